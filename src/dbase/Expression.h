@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dbase/Result.h"
+#include "dbase/Schema.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zeb {
+
+enum class ValueType { Text, Number, Date, Logical };
+
+/// A dBASE expression, compiled once against one or more tables and then evaluated on their records.
+/// Copies are cheap, and none refers to the schemas it was compiled against.
+class CExpression {
+public:
+    /// One record of each table, in the order of the schemas given to `Compile`.
+    using Records = std::span<const RecordView>;
+
+    /// A bare field name means the first table that has it; `TABLE->FIELD` names the table.
+    /// `DELETED()` and `RECNO()` speak of the first table.
+    [[nodiscard]] static Result<CExpression> Compile(std::string_view text, std::span<const Schema* const> tables);
+    [[nodiscard]] static Result<CExpression> Compile(std::string_view text, const Schema& table);
+
+    [[nodiscard]] ValueType Type() const;
+
+    /// The longest text that `AppendText` can give: the key length of a tag on this expression.
+    [[nodiscard]] std::size_t MaxLength() const;
+
+    /// The value of a logical expression.
+    [[nodiscard]] bool Test(Records records) const;
+    [[nodiscard]] bool Test(const RecordView& record) const { return Test({&record, 1}); }
+
+    /// Appends the value as text. It allocates nothing once `out` has grown.
+    void AppendText(Records records, std::string& out) const;
+    void AppendText(const RecordView& record, std::string& out) const { AppendText({&record, 1}, out); }
+
+private:
+    struct Node;
+    explicit CExpression(std::shared_ptr<const Node> root);
+
+    std::shared_ptr<const Node> m_root;
+};
+
+/// The expression whose value is exactly `text`, whatever it holds. Every text that comes from the
+/// user or from a record enters a query through this function.
+[[nodiscard]] std::string TextLiteral(std::string_view text);
+
+} // namespace zeb
