@@ -7,13 +7,19 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zeb {
+
+struct ExpressionNode;
 
 enum class ValueType { Text, Number, Date, Logical };
 
 /// A dBASE expression, compiled once against one or more tables and then evaluated on their records.
 /// Copies are cheap, and none refers to the schemas it was compiled against.
+///
+/// It knows texts in either kind of quotes, numbers, `.T.` and `.F.`; `+` on texts; the comparisons;
+/// `.NOT.`, `.AND.` and `.OR.`; and TRIM, UPPER, SUBSTR, DTOS, IIF, DELETED and RECNO.
 class CExpression {
 public:
     /// One record of each table, in the order of the schemas given to `Compile`.
@@ -21,7 +27,8 @@ public:
 
     /// A bare field name means the first table that has it; `TABLE->FIELD` names the table.
     /// `DELETED()` and `RECNO()` speak of the first table.
-    [[nodiscard]] static Result<CExpression> Compile(std::string_view text, std::span<const Schema* const> tables);
+    [[nodiscard]] static Result<CExpression> Compile(std::string_view text,
+                                                     std::span<const Schema* const> tables);
     [[nodiscard]] static Result<CExpression> Compile(std::string_view text, const Schema& table);
 
     [[nodiscard]] ValueType Type() const;
@@ -37,11 +44,19 @@ public:
     void AppendText(Records records, std::string& out) const;
     void AppendText(const RecordView& record, std::string& out) const { AppendText({&record, 1}, out); }
 
-private:
-    struct Node;
-    explicit CExpression(std::shared_ptr<const Node> root);
+    /// The conditions that `.AND.` joins, all of which must hold; the expression itself if it joins none.
+    [[nodiscard]] std::vector<CExpression> Terms() const;
 
-    std::shared_ptr<const Node> m_root;
+    /// Whether the value depends on a record other than the first.
+    [[nodiscard]] bool ReadsRelatedTables() const;
+
+    /// The same operations on the same fields, however they were spelled.
+    bool operator==(const CExpression& other) const;
+
+private:
+    explicit CExpression(std::shared_ptr<const ExpressionNode> root);
+
+    std::shared_ptr<const ExpressionNode> m_root;
 };
 
 /// The expression whose value is exactly `text`, whatever it holds. Every text that comes from the
