@@ -1,5 +1,10 @@
 # The few shapes of target that the project has.
 
+# Only the headers that most files need: each one more slows every file down a little.
+set(ZEB_CORE_HEADERS <QDateTime> <QDir> <QFile> <QObject> <QStringList> <QVariant>)
+set(ZEB_WIDGET_HEADERS ${ZEB_CORE_HEADERS}
+    <QApplication> <QBoxLayout> <QComboBox> <QDialog> <QKeyEvent> <QListView> <QPainter> <QPushButton>)
+
 # zeb_sources(<variable> <folder>...): every source and header of the folders.
 function(zeb_sources variable)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE sources)
@@ -15,8 +20,7 @@ function(zeb_precompiled name)
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
     target_precompile_headers(${name} PRIVATE
-        <algorithm> <array> <chrono> <filesystem> <functional> <map> <memory> <optional> <ranges> <span>
-        <string> <variant> <vector> <tl/expected.hpp> ${arg_HEADERS})
+        <algorithm> <chrono> <filesystem> <functional> <ranges> <span> <tl/expected.hpp> ${arg_HEADERS})
 endfunction()
 
 # zeb_library(<folder> [PRECOMPILED <name>] LINKS <library>...): one folder of src/, less its main.cpp.

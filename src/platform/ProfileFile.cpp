@@ -1,0 +1,123 @@
+#include "platform/ProfileFile.h"
+
+#include "platform/CodePage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <charconv>
+
+namespace zeb {
+namespace {
+
+/// We write UTF-8, with or without its mark; a line that isn't comes from an older editor.
+QString Decode(const QByteArray& line) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(line + '\n');
+    return (utf8.hasError() ? FromWindows1252(line.toStdString()) : text).trimmed();
+}
+
+bool SameName(const QString& written, const QString& name) {
+    return written.trimmed().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+bool IsQuoted(const QString& value) {
+    return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+           value.back() == value.front();
+}
+
+} // namespace
+
+CProfileFile::CProfileFile(const QByteArray& contents)
+    : m_lines(contents.split('\n')), m_lineEnd(contents.contains("\r\n") ? "\r" : "") {
+    if (m_lines.back().isEmpty()) {
+        m_lines.removeLast();
+    }
+}
+
+tl::expected<CProfileFile, QString> CProfileFile::Load(const QString& path) {
+    QFile file(path);
+    if (!file.exists() && !QFileInfo(path).isSymLink()) {
+        return CProfileFile();
+    }
+    const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError) {
+        return tl::unexpected(file.errorString());
+    }
+    return CProfileFile(contents);
+}
+
+tl::expected<void, QString> CProfileFile::Save(const QString& path) const {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_lines.join('\n') + '\n') < 0 || !file.commit()) {
+        return tl::unexpected(file.errorString());
+    }
+    return {};
+}
+
+std::optional<QString> CProfileFile::Text(const QString& section, const QString& key) const {
+    const auto line = Find(section, key).key;
+    if (!line) {
+        return std::nullopt;
+    }
+    const QString value = Decode(m_lines[*line]).section('=', 1).trimmed();
+    return IsQuoted(value) ? value.mid(1, value.size() - 2) : value;
+}
+
+std::optional<int> CProfileFile::Integer(const QString& section, const QString& key) const {
+    const std::string text = Text(section, key).value_or(QString()).toStdString();
+    int number = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+    return result.ec == std::errc() ? std::optional(number) : std::nullopt;
+}
+
+void CProfileFile::Set(const QString& section, const QString& key, QString value, char quote) {
+    value.replace('\r', ' ').replace('\n', ' ').replace(QChar::Null, ' ');
+    if (quote == 0 && (IsQuoted(value) || value != value.trimmed())) {
+        quote = '"';
+    }
+    if (quote != 0) {
+        value = quote + value + quote;
+    }
+    const QByteArray line = (key + '=' + value).toUtf8() + m_lineEnd;
+
+    const Place place = Find(section, key);
+    if (place.key) {
+        m_lines[*place.key] = line;
+    } else if (place.sectionEnd) {
+        m_lines.insert(*place.sectionEnd, line);
+    } else {
+        if (!m_lines.isEmpty()) {
+            m_lines << m_lineEnd;
+        }
+        m_lines << '[' + section.toUtf8() + ']' + m_lineEnd << line;
+    }
+}
+
+CProfileFile::Place CProfileFile::Find(const QString& section, const QString& key) const {
+    Place place;
+    bool inside = false;
+    for (qsizetype i = 0; i < m_lines.size() && !place.key; ++i) {
+        const QByteArray& bytes = m_lines[i];
+        if (!inside && !bytes.contains('[')) {
+            continue;
+        }
+        const QString line = Decode(bytes);
+        if (line.startsWith('[')) {
+            inside = SameName(line.mid(1).section(']', 0, 0), section);
+        } else if (line.startsWith(';') || !line.contains('=')) {
+            continue;
+        } else if (inside && SameName(line.section('=', 0, 0), key)) {
+            place.key = i;
+        }
+        if (inside) {
+            place.sectionEnd = i + 1;
+        }
+    }
+    return place;
+}
+
+} // namespace zeb

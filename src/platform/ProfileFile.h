@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <tl/expected.hpp>
+
+#include <optional>
+
+namespace zeb {
+
+/// The text of a profile file: `[section]` lines, `key=value` lines, and anything else, which is kept
+/// byte for byte. Names ignore case, and of two with one name the first counts.
+class CProfileFile {
+public:
+    explicit CProfileFile(const QByteArray& contents = {});
+
+    /// A missing file is an empty one. The error is the system's reason for not reading it.
+    [[nodiscard]] static tl::expected<CProfileFile, QString> Load(const QString& path);
+
+    /// Replaces the file atomically. The error is the system's reason for not doing so.
+    [[nodiscard]] tl::expected<void, QString> Save(const QString& path) const;
+
+    /// The value without the blanks and the one pair of quotes around it; nothing when there is no such key.
+    [[nodiscard]] std::optional<QString> Text(const QString& section, const QString& key) const;
+
+    /// The decimal number that the value starts with; nothing when it starts with none.
+    [[nodiscard]] std::optional<int> Integer(const QString& section, const QString& key) const;
+
+    /// Changes or adds one line, so that `Text` gives `value` back with its line breaks turned into blanks.
+    /// The value stands between two `quote`s when that is given, or when it could not be read back otherwise.
+    void Set(const QString& section, const QString& key, QString value, char quote = 0);
+
+private:
+    struct Place {
+        std::optional<qsizetype> key;        ///< The key's line.
+        std::optional<qsizetype> sectionEnd; ///< Where a new key of the section goes.
+    };
+
+    [[nodiscard]] Place Find(const QString& section, const QString& key) const;
+
+    QList<QByteArray> m_lines; ///< Each without its LF.
+    QByteArray m_lineEnd;      ///< What precedes the LF of a new line: CR in a file that has them.
+};
+
+} // namespace zeb

@@ -1,0 +1,119 @@
+#include "support/FakePlatform.h"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+using testing::ElementsAre;
+
+struct SettingsTest : testing::Test, FakePlatform {
+    static void Given(const QByteArray& contents) { WriteFile(SettingsFile(), contents); }
+};
+
+TEST_F(SettingsTest, MissingEmptyAndBinaryFilesGiveTheDefaults) {
+    const auto expectDefaults = [&] {
+        EXPECT_TRUE(settings.Get(setting::FirstRun));
+        EXPECT_EQ(settings.Get(setting::Hardware), "NONE");
+        EXPECT_EQ(settings.Get(setting::StartupView), 2);
+        EXPECT_EQ(settings.Get(setting::Width), 640);
+    };
+    expectDefaults();
+    for (const QByteArray& contents : {QByteArray(), QByteArray("\0\xFF[\n=\x80]\n[\r=", 11)}) {
+        Given(contents);
+        expectDefaults();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SettingsTest, ReadsFlagsCodesAndIntegersByTheirRules) {
+    const struct {
+        QByteArray text;
+        bool onUnlessZero, onlyOne;
+        int code, integer;
+    } cases[]{
+        {"0", false, false, 0, 0},   {"1", true, true, 1, 1},      {"01", false, false, 0, 1},
+        {"9", true, false, 2, 9},    {"yes", true, false, 2, 640}, {"", true, false, -48, 640},
+        {"-5", true, false, -3, -5}, {"12px", true, true, 1, 12},  {"99999999999", true, false, 2, 640},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        Given("[Dial]\nprefix=" + c.text + "\n[Startup View]\ncode=" + c.text +
+              "\n[Position]\nwidth=" + c.text);
+        EXPECT_EQ(settings.Get(setting::UsePrefix), c.onUnlessZero);
+        EXPECT_EQ(settings.Get(setting::DialPrefix), c.onlyOne);
+        EXPECT_EQ(settings.Get(setting::StartupView), c.code);
+        EXPECT_EQ(settings.Get(setting::Width), c.integer);
+    }
+}
+
+TEST_F(SettingsTest, ReadsWhatOtherEditorsWrite) {
+    Given(
+        "\xEF\xBB\xBF[ dial ]\r\n;prefixinput=7\r\n PREFIXINPUT = 8,,%=1 \r\nareacode='20255'\r\n"
+        "[Sound]\nprefixinput=6\nfile=caf\xE9");
+    EXPECT_EQ(settings.Get(setting::Prefix), "8,,%=1");
+    EXPECT_EQ(settings.Get(setting::AreaCode), "202");
+    EXPECT_EQ(settings.Get(setting::RingTune), "café");
+}
+
+TEST_F(SettingsTest, AWriteKeepsEveryOtherLine) {
+    Given("; mine\r\n[dial]\r\nPrefix = 0\r\nodd=\xE9\r\n\r\n; about colours\r\n[Other]\r\nprefix=x\r\n");
+    EXPECT_TRUE(settings.Set({{setting::UsePrefix, true}, {setting::AreaCode, "202"}, {setting::Scheme, 3}}));
+    EXPECT_EQ(ReadFile(SettingsFile()),
+              "; mine\r\n[dial]\r\nprefix=1\r\nodd=\xE9\r\nareacode='202'\r\n\r\n; about colours\r\n"
+              "[Other]\r\nprefix=x\r\n\r\n[Color]\r\nscheme=03\r\n");
+}
+
+TEST_F(SettingsTest, EveryTextComesBackAndNoneStartsALine) {
+    for (const QString text : {"", " padded ", "\"quoted\"", "'", "a=b;c", "[Dial]", "Zoë ☎"}) {
+        settings.Set(setting::RingTune, text);
+        EXPECT_EQ(settings.Get(setting::RingTune), text);
+    }
+    settings.Set(setting::RingTune, "x\n[Hardware]\rtype=MODEM");
+    EXPECT_EQ(settings.Get(setting::RingTune), "x [Hardware] type=MODEM");
+    EXPECT_EQ(settings.Get(setting::Hardware), "NONE");
+}
+
+TEST_F(SettingsTest, AnUnreadableFileIsNeverReplacedAndTheValueHoldsForTheRun) {
+    // A link to itself cannot be read even by root, while its folder can be written.
+    QDir().mkpath(SettingsFolder());
+    ASSERT_TRUE(QFile::link(SettingsFile(), SettingsFile()));
+
+    EXPECT_FALSE(settings.Set(setting::Hardware, "MODEM"));
+    EXPECT_TRUE(QFileInfo(SettingsFile()).isSymLink());
+    EXPECT_TRUE(messages.Take().value(0).contains(SettingsFile()));
+    EXPECT_EQ(settings.Get(setting::Hardware), "MODEM");
+
+    QFile::remove(SettingsFile());
+    EXPECT_TRUE(settings.Set(setting::RingOn, false));
+    EXPECT_EQ(ReadFile(SettingsFile()), "[Hardware]\ntype=MODEM\n\n[Sound]\nsoundonflag=0\n");
+}
+
+TEST_F(SettingsTest, AWriteThatFailsIsReported) {
+    WriteFile(SettingsFolder(), "a file where the folder should be");
+    EXPECT_FALSE(settings.Set(setting::RingOn, false));
+    EXPECT_THAT(messages.shown, ElementsAre(testing::Field(&Message::icon, MessageIcon::Stop)));
+}
+
+TEST_F(SettingsTest, TheDataFolderIsPrivateAndFollowsThePathSetting) {
+    EXPECT_EQ(DataFolder(settings), home.Path() + "/.local/share/zeborg");
+    EXPECT_EQ(QFile::permissions(DataFolder(settings)) & 0x77, 0);
+
+    for (const QString& path : {home.Path() + "/my/book/", QString("~/my/book"), QString("my/book")}) {
+        settings.Set(setting::Path, path);
+        EXPECT_EQ(DataFolder(settings), home.Path() + "/my/book");
+    }
+    EXPECT_TRUE(QDir(home.Path() + "/my/book").exists());
+}
+
+TEST_F(SettingsTest, TheUsersFileWinsOverTheShippedOne) {
+    EXPECT_EQ(ShippedFile(home.Path(), "beep.wav"), ":/beep.wav");
+    WriteFile(home.Path() + "/beep.wav", "mine");
+    EXPECT_EQ(ReadFile(ShippedFile(home.Path(), "beep.wav")), "mine");
+    EXPECT_EQ(ShippedFile(home.Path(), "FROMTOP.BMP"), "");
+}
+
+} // namespace
+} // namespace zeb
