@@ -1,0 +1,108 @@
+#include "tablelayer/RecordTable.h"
+
+#include "platform/CodePage.h"
+#include "tablelayer/DateStr.h"
+#include "tablelayer/Records.h"
+
+#include <algorithm>
+
+namespace zeb {
+namespace {
+
+constexpr std::string_view KeyTag = "KEY_T";
+constexpr std::size_t MostDeletedRecordsKept = 500;
+
+/// A contact key less its last TAB and the blanks before that, with which other programs pad the business.
+std::string_view KeyStem(std::string_view key) {
+    if (key.ends_with('\t'))
+        key.remove_suffix(1);
+    return key.substr(0, key.find_last_not_of(' ') + 1);
+}
+
+} // namespace
+
+bool NeedsPacking(std::size_t recordCount, std::size_t liveCount) {
+    const std::size_t deleted = recordCount - liveCount;
+    return deleted > recordCount / 2 || deleted > MostDeletedRecordsKept;
+}
+
+Result<> CRecordTable::Open(const CDbContext& context, const std::function<bool()>& mustRebuild) {
+    return CDbTable::Open(context, m_schema, m_tags, mustRebuild)
+        .map([this](std::unique_ptr<CDbTable> table) { m_table = std::move(table); });
+}
+
+Result<> CRecordTable::CheckOpen() const {
+    if (!IsOpen())
+        return Fail(ErrorCode::NotFound, m_schema.name + " is not open");
+    return {};
+}
+
+bool CRecordTable::IsLive(RecordNumber number) const {
+    if (!IsOpen())
+        return false;
+    std::string buffer;
+    const Result<RecordView> record = m_table->Read(number, buffer);
+    return record && !record->IsDeleted();
+}
+
+Result<CDbTag> CRecordTable::Tag(std::string_view name) const {
+    return CheckOpen().and_then([&] { return m_table->Tag(name); });
+}
+
+Result<> CRecordTable::WalkKeys(std::string_view tagName, std::string_view from,
+                                const KeyVisitor& visit) const {
+    return Tag(tagName).and_then([&](CDbTag tag) {
+        Result<> moved = tag.Seek(from).map([](SeekResult) {});
+        while (!tag.AtEnd() && visit(tag.Key(), tag.RecordNumber()))
+            moved = tag.Skip().map([](std::size_t) {});
+        return moved;
+    });
+}
+
+Result<> CRecordTable::Scan(const CDbTable::Visitor& visit, RecordNumber first) const {
+    return CheckOpen().and_then([&] {
+        return m_table->Scan([&](const RecordView& record) { return record.IsDeleted() || visit(record); },
+                             first);
+    });
+}
+
+Result<RecordNumbers> CRecordTable::RecordsOfContact(const QString& key) const {
+    const std::optional<std::string> bytes = ToWindows1252(key);
+    RecordNumbers numbers;
+    if (!bytes || key.isEmpty() || key == NoContactKey)
+        return numbers;
+    const std::string_view stem = KeyStem(*bytes);
+    const auto collect = [&](std::string_view found, RecordNumber number) {
+        if (KeyStem(found) == stem)
+            numbers.push_back(number);
+        return found.starts_with(stem);
+    };
+    return WalkKeys(KeyTag, stem, collect).map([&] {
+        std::ranges::sort(numbers);
+        return std::move(numbers);
+    });
+}
+
+Result<RecordNumbers> CRecordTable::RecordsOfDays(std::string_view tagName, const CDateStr& first,
+                                                  const CDateStr& last) const {
+    RecordNumbers numbers;
+    const auto collect = [&](std::string_view key, RecordNumber number) {
+        const bool inRange = key.substr(0, last.Len()) <= last.Bytes();
+        if (inRange)
+            numbers.push_back(number);
+        return inRange;
+    };
+    return WalkKeys(tagName, first.Bytes(), collect).map([&] { return std::move(numbers); });
+}
+
+Result<> CRecordTable::DeleteRecord(RecordNumber number) {
+    return CheckOpen().and_then([&] { return m_table->Delete(number); });
+}
+
+Result<> CRecordTable::PackIfNeeded() {
+    return Tag(KeyTag).and_then(&CDbTag::KeyCount).and_then([this](std::size_t liveCount) {
+        return NeedsPacking(RecordCount(), liveCount) ? m_table->Pack() : Result<>();
+    });
+}
+
+} // namespace zeb

@@ -1,0 +1,180 @@
+#include "tablelayer/TableOf.h"
+
+#include "platform/CodePage.h"
+#include "tablelayer/FieldStr.h"
+#include "tablelayer/TableDefinitions.h"
+
+#include <algorithm>
+
+namespace zeb {
+namespace {
+
+constexpr std::size_t MemoFieldWidth = 10;
+
+template <class Record>
+Schema SchemaOf() {
+    std::vector<FieldInfo> fields;
+    for (const RecordField<Record>& field : FieldsOf<Record>()) {
+        const auto width = static_cast<std::size_t>(field.width);
+        fields.push_back({field.name, field.type, field.type == FieldType::Memo ? MemoFieldWidth : width});
+    }
+    return Schema::Of(DefinitionOf<Record>().name, std::move(fields));
+}
+
+std::optional<std::string> StoredBytes(const QString& text) {
+    return text.contains(QChar::Null) ? std::nullopt : ToWindows1252(text);
+}
+
+void ShiftPriority(QString& priority, int offset) {
+    if (!priority.isEmpty())
+        priority[0] = QChar(static_cast<char16_t>(priority[0].unicode() + offset));
+}
+
+/// Only character fields are padded with NULs: other programs could not read such a date or number.
+void Store(CFieldStr value, FieldType type, std::string text) {
+    if (type == FieldType::Numeric && text.size() < value.Len())
+        text.insert(0, value.Len() - text.size(), ' ');
+    value.Assign(text);
+    if (type == FieldType::Character)
+        value.TrimRight();
+}
+
+/// An unchanged memo keeps its blocks, and its length even if another program made it longer than ours.
+void Store(CMemoStr memo, std::string_view text) {
+    if (memo.Bytes() == text)
+        return;
+    memo.Assign(text);
+    memo.TrimRight();
+}
+
+template <class Record>
+Result<> EncodeFields(const Record& record, const Schema& schema, RecordBuffer& buffer) {
+    auto place = schema.fields.begin();
+    for (const RecordField<Record>& field : FieldsOf<Record>()) {
+        std::optional<std::string> text = StoredBytes(record.*field.member);
+        if (!text)
+            return Fail(ErrorCode::BadRecord, place->name + " has a character that cannot be stored");
+        if (field.type == FieldType::Memo)
+            Store(CMemoStr(buffer, *place++, field.width), *text);
+        else
+            Store(CFieldStr(buffer, *place++), field.type, *std::move(text));
+    }
+    return {};
+}
+
+template <class Record>
+Result<> Encode(const Record& record, const Schema& schema, RecordBuffer& buffer) {
+    return EncodeFields(record, schema, buffer);
+}
+
+Result<> Encode(ToDoRecord record, const Schema& schema, RecordBuffer& buffer) {
+    ShiftPriority(record.priority, +1);
+    return EncodeFields(record, schema, buffer).map([&] {
+        // The status stands in the middle of a key, where it must always take up its place.
+        if (record.status.trimmed().isEmpty())
+            CFieldStr(buffer, *schema.Find("STATUS")).Fill(' ');
+    });
+}
+
+template <class Record>
+Record Decode(const Schema& schema, RecordBuffer& buffer) {
+    Record record;
+    auto place = schema.fields.begin();
+    for (const RecordField<Record>& field : FieldsOf<Record>()) {
+        QString& text = record.*field.member;
+        if (field.type == FieldType::Memo)
+            text = CMemoStr(buffer, *place++, field.width).Str();
+        else if (field.type == FieldType::Character)
+            text = CFieldStr(buffer, *place++).Str();
+        else
+            text = CFieldStr(buffer, *place++).Str().trimmed();
+    }
+    if constexpr (std::same_as<Record, ToDoRecord>)
+        ShiftPriority(record.priority, -1);
+    return record;
+}
+
+/// A damaged memo is loaded as a changed, empty one, so that a write replaces it.
+Result<RecordView> Load(const CDbTable& table, RecordNumber number, RecordBuffer& buffer) {
+    return table.Read(number, buffer.bytes).and_then([&](const RecordView& view) -> Result<RecordView> {
+        Result<std::string> memo = table.ReadMemo(view);
+        if (!memo && memo.error().code != ErrorCode::Damaged)
+            return tl::unexpected(memo.error());
+        buffer.memoChanged = !memo;
+        buffer.memo = std::move(memo).value_or("");
+        return view;
+    });
+}
+
+} // namespace
+
+template <class Record>
+bool IsStorable(const Record& record) {
+    return std::ranges::all_of(FieldsOf<Record>(), [&](const RecordField<Record>& field) {
+        return StoredBytes(record.*field.member).has_value();
+    });
+}
+
+template <class Record, class Order>
+CTableOf<Record, Order>::CTableOf() : CRecordTable(SchemaOf<Record>(), DefinitionOf<Record>().tags) {}
+
+template <class Record, class Order>
+std::string_view CTableOf<Record, Order>::TagName(Order order) {
+    return DefinitionOf<Record>().orderTags.at(static_cast<std::size_t>(order));
+}
+
+template <class Record, class Order>
+Result<RecordNumbers> CTableOf<Record, Order>::RecordsInOrder(Order order, std::string_view prefix) const {
+    return Tag(order).and_then([&](const CDbTag& tag) { return tag.RecordNumbers(prefix); });
+}
+
+template <class Record, class Order>
+Result<RecordNumbers> CTableOf<Record, Order>::RecordsOfDays(const CDateStr& first,
+                                                             const CDateStr& last) const {
+    return CRecordTable::RecordsOfDays(DefinitionOf<Record>().dateTag, first, last);
+}
+
+template <class Record, class Order>
+Result<StoredRecord<Record>> CTableOf<Record, Order>::ReadRecord(RecordNumber number) const {
+    RecordBuffer buffer;
+    return CheckOpen()
+        .and_then([&] { return Load(Table(), number, buffer); })
+        .map([&](const RecordView& view) {
+            return StoredRecord<Record>{Decode<Record>(GetSchema(), buffer), view.IsDeleted(),
+                                        buffer.memoChanged};
+        });
+}
+
+template <class Record, class Order>
+Result<RecordNumber> CTableOf<Record, Order>::AppendRecord(const Record& record) {
+    return CheckOpen().and_then([&] {
+        RecordBuffer buffer{Table().BlankRecord()};
+        return Encode(record, GetSchema(), buffer).and_then([&] {
+            return Table().Append(buffer.bytes, buffer.memo);
+        });
+    });
+}
+
+template <class Record, class Order>
+Result<> CTableOf<Record, Order>::UpdateRecord(RecordNumber number, const Record& record) {
+    RecordBuffer buffer;
+    return CheckOpen()
+        .and_then([&] { return Load(Table(), number, buffer); })
+        .and_then([&](const RecordView&) { return Encode(record, GetSchema(), buffer); })
+        .and_then([&] {
+            return buffer.memoChanged ? Table().Write(number, buffer.bytes, buffer.memo)
+                                      : Table().Write(number, buffer.bytes);
+        });
+}
+
+template class CTableOf<PhoneRecord, PhoneOrder>;
+template class CTableOf<CallRecord, CallOrder>;
+template class CTableOf<AppointmentRecord, AppointmentOrder>;
+template class CTableOf<ToDoRecord, ToDoOrder>;
+
+template bool IsStorable(const PhoneRecord&);
+template bool IsStorable(const CallRecord&);
+template bool IsStorable(const AppointmentRecord&);
+template bool IsStorable(const ToDoRecord&);
+
+} // namespace zeb

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tablelayer/Queries.h"
+#include "tablelayer/RecordTable.h"
+#include "tablelayer/Records.h"
+
+namespace zeb {
+
+template <class Record>
+struct StoredRecord {
+    Record record;
+    bool deleted = false;
+    bool memoDamaged = false; ///< Its bytes make no sense, and the record has an empty memo in its place.
+};
+
+/// A table whose records are read and written as values. `Order` names its filtered tags.
+template <class Record, class Order>
+class CTableOf : public CRecordTable {
+public:
+    CTableOf();
+
+    using CRecordTable::Tag;
+    using CRecordTable::WalkKeys;
+
+    [[nodiscard]] static std::string_view TagName(Order order);
+    [[nodiscard]] Result<CDbTag> Tag(Order order) const { return Tag(TagName(order)); }
+    [[nodiscard]] Result<> WalkKeys(Order order, std::string_view from, const KeyVisitor& visit) const {
+        return WalkKeys(TagName(order), from, visit);
+    }
+
+    /// In that order, the live records whose key starts with `prefix`.
+    [[nodiscard]] Result<RecordNumbers> RecordsInOrder(Order order, std::string_view prefix = {}) const;
+
+    /// The live records of those days, both included, in date order. The phone book has no dates.
+    [[nodiscard]] Result<RecordNumbers> RecordsOfDays(const CDateStr& first, const CDateStr& last) const;
+
+    /// Where a member lies in the bytes that `Scan` visits.
+    [[nodiscard]] const FieldInfo& Field(QString Record::*member) const {
+        return *GetSchema().Find(FieldOf<Record>(member).name);
+    }
+
+    [[nodiscard]] Result<StoredRecord<Record>> ReadRecord(RecordNumber number) const;
+
+    /// Both fail, and store nothing, unless the record `IsStorable`. A deleted record stays deleted.
+    [[nodiscard]] Result<RecordNumber> AppendRecord(const Record& record);
+    [[nodiscard]] Result<> UpdateRecord(RecordNumber number, const Record& record);
+};
+
+/// Whether Windows-1252 has every character of the record. A NUL, which would end its text, is none.
+template <class Record>
+[[nodiscard]] bool IsStorable(const Record& record);
+
+} // namespace zeb
