@@ -1,0 +1,148 @@
+#include "dbase/DbTable.h"
+
+#include "dbase/ProductionIndex.h"
+#include "dbase/TableStore.h"
+#include "dbase/Try.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace zeb {
+
+CDbTable::CDbTable(std::unique_ptr<CTableStore> store, std::unique_ptr<CProductionIndex> index)
+    : m_store(std::move(store)), m_index(std::move(index)) {}
+
+CDbTable::~CDbTable() {
+    std::ignore = Flush();
+}
+
+Result<std::unique_ptr<CDbTable>> CDbTable::Open(const CDbContext& context, const Schema& schema,
+                                                 std::span<const TagDefinition> tags,
+                                                 const std::function<bool()>& mustRebuild) {
+    ZEB_TRY_ASSIGN(auto store, CTableStore::Open(context, schema));
+    const bool rebuild = mustRebuild && mustRebuild();
+    ZEB_TRY_ASSIGN(auto index, CProductionIndex::Open(context, *store, tags, rebuild));
+    return std::unique_ptr<CDbTable>(new CDbTable(std::move(store), std::move(index)));
+}
+
+const Schema& CDbTable::GetSchema() const {
+    return m_store->GetSchema();
+}
+
+std::span<const TagDefinition> CDbTable::Tags() const {
+    return m_index->Definitions();
+}
+
+Result<CDbTag> CDbTable::Tag(std::string_view name) const {
+    const std::span<const TagDefinition> tags = Tags();
+    const auto found = std::ranges::find(tags, name, &TagDefinition::name);
+    if (found == tags.end())
+        return Fail(ErrorCode::NotFound, GetSchema().name + " has no tag " + std::string(name));
+    return CDbTag(*m_index, found - tags.begin());
+}
+
+RecordNumber CDbTable::RecordCount() const {
+    return m_store->Count();
+}
+
+Result<RecordView> CDbTable::Read(RecordNumber number, std::string& buffer) const {
+    return m_store->Read(number, buffer);
+}
+
+Result<std::string> CDbTable::ReadMemo(const RecordView& record) const {
+    return m_store->ReadMemo(record);
+}
+
+Result<> CDbTable::Scan(const Visitor& visit, RecordNumber first) const {
+    return m_store->Scan(visit, first);
+}
+
+std::string CDbTable::BlankRecord() const {
+    return std::string(GetSchema().RecordLength(), ' ');
+}
+
+Result<RecordNumber> CDbTable::Append(std::string_view record, std::string_view memo) {
+    ZEB_TRY(BeginChange(record));
+    ZEB_TRY(EndChange(m_store->Append(record, memo)));
+    return RecordCount();
+}
+
+Result<> CDbTable::Write(RecordNumber number, std::string_view record, std::optional<std::string_view> memo) {
+    std::string buffer;
+    ZEB_TRY_ASSIGN(const RecordView old, Read(number, buffer));
+    ZEB_TRY(BeginChange(record));
+    m_index->RecordChanged(old, {number, record});
+    return EndChange(m_store->Replace(old, record, memo));
+}
+
+Result<> CDbTable::Delete(RecordNumber number) {
+    std::string record;
+    ZEB_TRY(Read(number, record));
+    record.front() = '*';
+    return Write(number, record);
+}
+
+Result<> CDbTable::Pack() {
+    return Rewrite(false);
+}
+
+Result<> CDbTable::CompressMemos() {
+    return Rewrite(true);
+}
+
+Result<> CDbTable::Reindex() {
+    m_index->Invalidate();
+    return Flush();
+}
+
+Result<> CDbTable::Sync() {
+    ZEB_TRY(m_batchOutcome);
+    const Result<> outcome = m_store->Sync();
+    if (outcome)
+        m_index->ChangesStored();
+    else
+        Abandon(outcome.error());
+    return outcome;
+}
+
+Result<> CDbTable::Flush() {
+    ZEB_TRY(Sync());
+    return m_index->Flush();
+}
+
+Result<> CDbTable::BeginChange(std::string_view record) {
+    if (record.size() != GetSchema().RecordLength())
+        return Fail(ErrorCode::BadRecord, "That is not a record of " + GetSchema().name);
+    ZEB_TRY(m_batchOutcome);
+    return m_index->EraseStamp();
+}
+
+Result<> CDbTable::EndChange(Result<> outcome) {
+    if (!outcome)
+        Abandon(outcome.error());
+    return outcome && m_openBatches == 0 ? Sync() : outcome;
+}
+
+Result<> CDbTable::EndBatch() {
+    if (--m_openBatches > 0)
+        return m_batchOutcome;
+    ZEB_TRY(std::exchange(m_batchOutcome, {}));
+    return Sync();
+}
+
+Result<> CDbTable::Rewrite(bool keepDeleted) {
+    ZEB_TRY(Sync());
+    ZEB_TRY(m_index->EraseStamp());
+    m_index->Invalidate();
+    ZEB_TRY(m_store->Rewrite(keepDeleted));
+    return m_index->Flush();
+}
+
+void CDbTable::Abandon(const Error& error) {
+    m_store->Discard();
+    m_index->ChangesDiscarded();
+    if (m_openBatches > 0)
+        m_batchOutcome = tl::unexpected(error);
+}
+
+} // namespace zeb

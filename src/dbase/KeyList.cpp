@@ -1,0 +1,67 @@
+#include "dbase/KeyList.h"
+
+#include "dbase/Bytes.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace zeb {
+namespace {
+
+/// Eight bytes of a key as a number, which compares far faster than the key itself.
+struct Item {
+    std::uint64_t slice;
+    std::uint32_t index;
+
+    bool operator<(const Item& other) const {
+        return slice != other.slice ? slice < other.slice : index < other.index;
+    }
+};
+
+std::uint64_t Slice(std::string_view key, std::size_t depth) {
+    if (depth + sizeof(std::uint64_t) <= key.size())
+        return __builtin_bswap64(Load<std::uint64_t>(key.data() + depth));
+    std::array<char, sizeof(std::uint64_t)> bytes{};
+    key.copy(bytes.data(), bytes.size(), std::min(depth, key.size()));
+    return __builtin_bswap64(Load<std::uint64_t>(bytes.data()));
+}
+
+/// Sorts items whose keys agree in their first `depth` bytes.
+void Sort(const CKeyList& keys, std::span<Item> items, std::size_t depth) {
+    for (Item& item : items)
+        item.slice = Slice(keys.Key(item.index), depth);
+    if (!std::is_sorted(items.begin(), items.end()))
+        std::sort(items.begin(), items.end());
+
+    for (auto run = items.begin(); run != items.end();) {
+        const std::uint64_t slice = run->slice;
+        const auto end =
+            std::find_if(run, items.end(), [&](const Item& item) { return item.slice != slice; });
+        const bool keysGoOn = (slice & 0xFF) != 0;
+        if (keysGoOn && end - run > 1)
+            Sort(keys, {run, end}, depth + sizeof slice);
+        run = end;
+    }
+}
+
+} // namespace
+
+void CKeyList::Add(std::string_view key, RecordNumber record) {
+    m_text += key;
+    m_starts.push_back(m_text.size());
+    m_records.push_back(record);
+}
+
+std::vector<std::uint32_t> CKeyList::SortedOrder() const {
+    std::vector<Item> items(Size());
+    for (std::uint32_t index = 0; index < items.size(); ++index)
+        items[index].index = index;
+    Sort(*this, items, 0);
+
+    std::vector<std::uint32_t> order(items.size());
+    std::ranges::transform(items, order.begin(), &Item::index);
+    return order;
+}
+
+} // namespace zeb

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "dbase/Schema.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeb {
+
+/// Many keys with their records, stored compactly in order to be sorted. Keys hold no NUL.
+class CKeyList {
+public:
+    void Add(std::string_view key, RecordNumber record);
+
+    [[nodiscard]] std::size_t Size() const { return m_records.size(); }
+    [[nodiscard]] RecordNumber Record(std::size_t index) const { return m_records[index]; }
+    [[nodiscard]] std::string_view Key(std::size_t index) const {
+        return {m_text.data() + m_starts[index], m_starts[index + 1] - m_starts[index]};
+    }
+
+    /// The indexes in the order of their keys as unsigned bytes; equal keys stay as they were added.
+    [[nodiscard]] std::vector<std::uint32_t> SortedOrder() const;
+
+private:
+    std::string m_text;
+    std::vector<std::size_t> m_starts{0};
+    std::vector<RecordNumber> m_records;
+};
+
+} // namespace zeb

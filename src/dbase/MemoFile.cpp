@@ -1,0 +1,155 @@
+#include "dbase/MemoFile.h"
+
+#include "dbase/Bytes.h"
+#include "dbase/Try.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace zeb {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::size_t NameAt = 8;
+constexpr std::size_t NameLength = 8;
+constexpr std::size_t BlockSizeAt = 20;
+constexpr std::size_t HeaderLength = 22;
+
+constexpr std::string_view Signature = "\xFF\xFF\x08\x00"sv;
+constexpr std::size_t PrefixLength = 8;
+constexpr std::string_view Trailer = "\x1F\x1F";
+constexpr char EndMark = 0x1A;
+
+/// A next free block further than this beyond the file's end is taken for noise.
+constexpr std::uint64_t MaxLostBlocks = 1 << 20;
+
+tl::unexpected<Error> DamagedMemo() {
+    return Fail(ErrorCode::Damaged, "The memo is damaged");
+}
+
+/// Zero for an empty field.
+std::optional<std::uint32_t> ParseReference(std::string_view reference) {
+    constexpr std::string_view Padding = " \0"sv;
+    const std::size_t start = reference.find_first_not_of(Padding);
+    if (start == std::string_view::npos)
+        return 0;
+
+    const char* const end = reference.data() + reference.find_last_not_of(Padding) + 1;
+    std::uint32_t block = 0;
+    const auto parsed = std::from_chars(reference.data() + start, end, block);
+    if (parsed.ec != std::errc{} || parsed.ptr != end)
+        return std::nullopt;
+    return block;
+}
+
+std::uint64_t BlocksFor(std::uint64_t bytes, std::size_t blockSize) {
+    return (bytes + blockSize - 1) / blockSize;
+}
+
+} // namespace
+
+Result<std::unique_ptr<CMemoFile>> CMemoFile::Open(std::unique_ptr<CFile> file, MemoForm form) {
+    std::array<char, HeaderLength> header{};
+    ZEB_TRY(file->Read(0, header));
+    ZEB_TRY_ASSIGN(const FileStatus status, file->Status());
+
+    auto memos = std::make_unique<CMemoFile>(std::move(file), form);
+    if (const auto stated = Load<std::uint16_t>(&header[BlockSizeAt]);
+        form == MemoForm::Counted && stated != 0)
+        memos->m_blockSize = stated;
+    memos->m_size = status.size;
+
+    // Records may still point past the end of a file that was cut short; they must not get another's memo.
+    const std::uint64_t present = BlocksFor(status.size, memos->m_blockSize);
+    const std::uint64_t claimed = Load<std::uint32_t>(header.data());
+    memos->m_nextBlock = claimed > present + MaxLostBlocks ? present : std::max(present, claimed);
+    return memos;
+}
+
+Result<std::unique_ptr<CMemoFile>> CMemoFile::Create(std::unique_ptr<CFile> file,
+                                                     std::string_view tableName) {
+    ZEB_TRY_ASSIGN(const FileStatus status, file->Status());
+    if (status.size <= StandardBlockSize) {
+        std::string header(StandardBlockSize, '\0');
+        Store<std::uint32_t>(header.data(), 1);
+        tableName.copy(&header[NameAt], NameLength);
+        Store<std::uint16_t>(&header[BlockSizeAt], StandardBlockSize);
+        ZEB_TRY(file->Write(0, header));
+        ZEB_TRY(file->Sync());
+    }
+    return Open(std::move(file), MemoForm::Counted);
+}
+
+Result<std::string> CMemoFile::Read(std::string_view reference) const {
+    const std::optional<std::uint32_t> block = ParseReference(reference);
+    if (block == 0u)
+        return std::string();
+    if (!block || *block * m_blockSize >= m_size)
+        return DamagedMemo();
+    const std::uint64_t offset = *block * m_blockSize;
+    return m_form == MemoForm::Counted ? ReadCounted(offset) : ReadTerminated(offset);
+}
+
+Result<std::string> CMemoFile::Append(std::string_view text, std::size_t width) {
+    if (text.empty())
+        return std::string(width, ' ');
+
+    std::string blocks(Signature);
+    blocks.resize(PrefixLength);
+    Store<std::uint32_t>(&blocks[Signature.size()], PrefixLength + text.size());
+    blocks.append(text).append(Trailer);
+    blocks.resize(BlocksFor(blocks.size(), m_blockSize) * m_blockSize);
+    ZEB_TRY(m_file->Write(m_nextBlock * m_blockSize, blocks));
+
+    std::string reference = std::string(width, ' ') + std::to_string(m_nextBlock);
+    m_nextBlock += blocks.size() / m_blockSize;
+    m_size = m_nextBlock * m_blockSize;
+    m_unsynced = true;
+    return reference.substr(reference.size() - width);
+}
+
+Result<> CMemoFile::Sync() {
+    if (!m_unsynced)
+        return {};
+    std::array<char, sizeof(std::uint32_t)> next{};
+    Store<std::uint32_t>(next.data(), m_nextBlock);
+    ZEB_TRY(m_file->Write(0, {next.data(), next.size()}));
+    ZEB_TRY(m_file->Sync());
+    m_unsynced = false;
+    return {};
+}
+
+Result<std::string> CMemoFile::ReadCounted(std::uint64_t offset) const {
+    std::string bytes(std::min<std::uint64_t>(StandardBlockSize, m_size - offset), '\0');
+    ZEB_TRY(m_file->Read(offset, bytes));
+    if (bytes.size() < PrefixLength || !bytes.starts_with(Signature))
+        return DamagedMemo();
+    const std::size_t length = Load<std::uint32_t>(&bytes[Signature.size()]);
+    if (length < PrefixLength || length > m_size - offset)
+        return DamagedMemo();
+
+    const std::size_t have = bytes.size();
+    bytes.resize(length);
+    if (length > have)
+        ZEB_TRY(m_file->Read(offset + have, std::span(bytes).subspan(have)));
+    return std::move(bytes.erase(0, PrefixLength));
+}
+
+Result<std::string> CMemoFile::ReadTerminated(std::uint64_t offset) const {
+    std::string text;
+    std::string block;
+    for (; offset < m_size; offset += m_blockSize) {
+        block.resize(std::min<std::uint64_t>(m_blockSize, m_size - offset));
+        ZEB_TRY(m_file->Read(offset, block));
+        const std::size_t end = block.find(EndMark);
+        text.append(block, 0, end);
+        if (end != std::string::npos)
+            break;
+    }
+    return text;
+}
+
+} // namespace zeb

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dbase/FileSystem.h"
+#include "dbase/Result.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zeb {
+
+enum class MemoForm {
+    Terminated, ///< dBASE III: the text runs up to an end mark. Only ever read.
+    Counted,    ///< dBASE IV: the text follows its length.
+};
+
+/// A .DBT file. Blocks are never reused; only rewriting the table reclaims them.
+class CMemoFile {
+public:
+    static constexpr std::size_t StandardBlockSize = 512;
+
+    CMemoFile(std::unique_ptr<CFile> file, MemoForm form) : m_file(std::move(file)), m_form(form) {}
+
+    [[nodiscard]] static Result<std::unique_ptr<CMemoFile>> Open(std::unique_ptr<CFile> file, MemoForm form);
+
+    /// As `Open`, but first gives a file that has no header one.
+    [[nodiscard]] static Result<std::unique_ptr<CMemoFile>> Create(std::unique_ptr<CFile> file,
+                                                                   std::string_view tableName);
+
+    [[nodiscard]] std::size_t BlockSize() const { return m_blockSize; }
+
+    /// The text that `reference`, the content of a memo field, points to.
+    [[nodiscard]] Result<std::string> Read(std::string_view reference) const;
+
+    /// Stores `text` in fresh blocks and returns the reference to it, `width` long. The old blocks stay
+    /// valid until the record points here, so a crash in between loses nothing.
+    [[nodiscard]] Result<std::string> Append(std::string_view text, std::size_t width);
+    [[nodiscard]] Result<> Sync();
+
+private:
+    Result<std::string> ReadCounted(std::uint64_t offset) const;
+    Result<std::string> ReadTerminated(std::uint64_t offset) const;
+
+    std::unique_ptr<CFile> m_file;
+    MemoForm m_form;
+    std::size_t m_blockSize = StandardBlockSize;
+    std::uint64_t m_size = 0;
+    std::uint64_t m_nextBlock = 0;
+    bool m_unsynced = false;
+};
+
+} // namespace zeb

@@ -1,0 +1,197 @@
+#include "dbase/ProductionIndex.h"
+
+#include "dbase/KeyList.h"
+#include "dbase/TreeBuilder.h"
+#include "dbase/Try.h"
+
+#include <algorithm>
+
+namespace zeb {
+namespace {
+
+constexpr std::size_t CachedBlocks = (12 << 20) / BlockSize;
+
+/// Building in bulk costs about a quarter as much for each record as inserting does.
+bool IsWorthRebuilding(RecordNumber missing, RecordNumber total) {
+    return missing >= 1000 && missing >= total / 4;
+}
+
+} // namespace
+
+CProductionIndex::CProductionIndex(std::unique_ptr<CFile> file, const CTableStore& table)
+    : m_file(std::move(file)),
+      m_table(table),
+      m_blocks(*m_file, CachedBlocks),
+      m_header(table.GetSchema().name) {}
+
+Result<std::unique_ptr<CProductionIndex>> CProductionIndex::Open(const CDbContext& context,
+                                                                 const CTableStore& table,
+                                                                 std::span<const TagDefinition> definitions,
+                                                                 bool rebuild) {
+    const std::filesystem::path path = context.Folder() / (table.GetSchema().name + ".MDX");
+    ZEB_TRY_ASSIGN(auto file, context.Files().Open(path, OpenMode::Create));
+    auto index = std::make_unique<CProductionIndex>(std::move(file), table);
+    for (const TagDefinition& definition : definitions)
+        ZEB_TRY(index->AddTag(definition));
+    if (!rebuild)
+        ZEB_TRY(index->Load());
+    ZEB_TRY(index->Flush());
+    return index;
+}
+
+Result<> CProductionIndex::EraseStamp() {
+    m_flushed = false;
+    if (!m_mayBeStamped)
+        return {};
+    ZEB_TRY(CIndexHeader::EraseStamp(*m_file));
+    ZEB_TRY(m_file->Sync());
+    m_mayBeStamped = false;
+    return {};
+}
+
+void CProductionIndex::RecordChanged(const RecordView& before, const RecordView& after) {
+    m_aheadOfTable = true;
+    for (Tag& tag : m_tags) {
+        if (!m_stale && after.number <= tag.covered && !Update(tag, before, after))
+            Invalidate();
+    }
+}
+
+void CProductionIndex::ChangesStored() {
+    if (!m_stale && !CatchUp(m_tags))
+        Invalidate();
+    m_aheadOfTable = false;
+}
+
+void CProductionIndex::ChangesDiscarded() {
+    if (std::exchange(m_aheadOfTable, false))
+        Invalidate();
+}
+
+Result<> CProductionIndex::Flush() {
+    if (m_flushed && !m_stale)
+        return {};
+    const Result<> outcome = WriteOut();
+    // A sync that failed may have dropped blocks which we took for written.
+    if (!outcome)
+        Invalidate();
+    return outcome;
+}
+
+Result<> CProductionIndex::AddTag(const TagDefinition& definition) {
+    ZEB_TRY_ASSIGN(const CTagKeys keys, CTagKeys::Compile(definition, m_table.GetSchema()));
+    m_definitions.push_back(definition);
+    m_tags.push_back({keys, CTagTree(m_blocks, keys.KeyLength())});
+    return m_header.AddTag(definition, m_tags.back().tree.Layout());
+}
+
+Result<> CProductionIndex::Load() {
+    ZEB_TRY_ASSIGN(const FileStatus table, m_table.Status());
+    ZEB_TRY_ASSIGN(const std::optional<IndexState> state, m_header.Read(*m_file, table));
+    if (state) {
+        Adopt(*state);
+        m_flushed = true;
+    }
+    return {};
+}
+
+void CProductionIndex::Adopt(const IndexState& state) {
+    m_blocks.Reset(state.space);
+    for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
+        m_tags[tag].tree.SetRoot(state.roots[tag]);
+        m_tags[tag].covered = m_table.Count();
+    }
+    m_stale = false;
+    ++m_version;
+}
+
+Result<> CProductionIndex::Prepare(std::size_t tag) {
+    if (m_stale || m_tags[tag].covered != m_table.Count()) {
+        m_aheadOfTable = true;
+        ZEB_TRY(m_stale ? Rebuild() : CatchUp({&m_tags[tag], 1}));
+    }
+    return m_blocks.Trim();
+}
+
+Result<> CProductionIndex::CatchUp(std::span<Tag> tags) {
+    RecordNumber covered = m_table.Count();
+    for (const Tag& tag : tags)
+        covered = std::min(covered, tag.covered);
+    if (IsWorthRebuilding(m_table.Count() - covered, m_table.Count()))
+        return Rebuild();
+
+    Result<> outcome;
+    const auto takeIn = [&](const RecordView& record) {
+        return std::ranges::all_of(tags,
+                                   [&](Tag& tag) { return (outcome = TakeIn(tag, record)).has_value(); });
+    };
+    ZEB_TRY(m_table.Scan(takeIn, covered + 1));
+    return outcome;
+}
+
+Result<> CProductionIndex::TakeIn(Tag& tag, const RecordView& record) {
+    if (record.number <= tag.covered)
+        return {};
+    tag.covered = record.number;
+    if (!tag.keys.Make(record, m_key))
+        return {};
+    ++m_version;
+    ZEB_TRY(tag.tree.InsertNewest(m_key, record.number));
+    return m_blocks.Trim();
+}
+
+Result<> CProductionIndex::Update(Tag& tag, const RecordView& before, const RecordView& after) {
+    const bool wasIn = tag.keys.Make(before, m_oldKey);
+    const bool isIn = tag.keys.Make(after, m_key);
+    if (wasIn == isIn && m_oldKey == m_key)
+        return {};
+    ++m_version;
+    if (wasIn)
+        ZEB_TRY(tag.tree.Erase(m_oldKey, before.number));
+    if (isIn)
+        ZEB_TRY(tag.tree.Insert(m_key, after.number));
+    return m_blocks.Trim();
+}
+
+Result<> CProductionIndex::Rebuild() {
+    ZEB_TRY(EraseStamp());
+    std::vector<CKeyList> keys(m_tags.size());
+    const auto collect = [&](const RecordView& record) {
+        for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
+            if (m_tags[tag].keys.Make(record, m_key))
+                keys[tag].Add(m_key, record.number);
+        }
+        return true;
+    };
+    ZEB_TRY(m_table.Scan(collect, 1));
+
+    IndexState state{.roots = std::vector<TreeRoot>(m_tags.size())};
+    CTreeBuilder builder(*m_file, m_header.PageCount());
+    for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
+        ZEB_TRY_ASSIGN(state.roots[tag], builder.Build(keys[tag], m_tags[tag].tree.Layout()));
+    }
+    state.space.pageCount = builder.EndPage();
+    ZEB_TRY(m_file->Truncate(state.space.pageCount * PageSize));
+    Adopt(state);
+    return {};
+}
+
+Result<> CProductionIndex::WriteOut() {
+    ChangesStored();
+    if (m_stale)
+        ZEB_TRY(Rebuild());
+    ZEB_TRY(m_blocks.WriteChanged());
+    ZEB_TRY(m_file->Sync());
+
+    IndexState state{.space = m_blocks.Space()};
+    for (const Tag& tag : m_tags)
+        state.roots.push_back(tag.tree.Root());
+    ZEB_TRY_ASSIGN(const FileStatus table, m_table.Status());
+    m_mayBeStamped = true;
+    ZEB_TRY(m_header.Write(*m_file, state, table));
+    ZEB_TRY(m_file->Sync());
+    m_flushed = true;
+    return {};
+}
+
+} // namespace zeb

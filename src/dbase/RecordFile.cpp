@@ -1,0 +1,149 @@
+#include "dbase/RecordFile.h"
+
+#include "dbase/Try.h"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+namespace zeb {
+namespace {
+
+constexpr std::string_view EndOfFile = "\x1A";
+constexpr std::size_t MaxHeldBytes = 2 << 20;
+
+} // namespace
+
+CRecordFile::CRecordFile(std::unique_ptr<CFile> file, TableHeader header)
+    : m_file(std::move(file)), m_header(std::move(header)), m_written(m_header.recordCount) {}
+
+Result<std::unique_ptr<CRecordFile>> CRecordFile::Open(std::unique_ptr<CFile> file, std::string name) {
+    ZEB_TRY_ASSIGN(TableHeader header, TableHeader::Read(*file, std::move(name)));
+    return std::make_unique<CRecordFile>(std::move(file), std::move(header));
+}
+
+Result<std::unique_ptr<CRecordFile>> CRecordFile::Create(std::unique_ptr<CFile> file, const Schema& schema) {
+    auto records = std::make_unique<CRecordFile>(std::move(file), TableHeader::Of(schema));
+    ZEB_TRY(records->m_header.Write(*records->m_file));
+    records->m_mustCut = true;
+    return records;
+}
+
+RecordNumber CRecordFile::Count() const {
+    return m_written + m_appended.size() / m_header.recordLength;
+}
+
+Result<RecordNumber> CRecordFile::CountByLength() const {
+    ZEB_TRY_ASSIGN(const FileStatus status, Status());
+    const std::uint64_t count = (status.size - m_header.length) / m_header.recordLength;
+    if (count >= std::numeric_limits<RecordNumber>::max())
+        return Fail(ErrorCode::Damaged, m_header.schema.name + " has an impossible length");
+    return count;
+}
+
+Result<> CRecordFile::Repair() {
+    ZEB_TRY_ASSIGN(RecordNumber count, CountByLength());
+    if (count == m_header.recordCount)
+        return {};
+
+    // A power cut during an append can lengthen the file without filling it.
+    for (char mark = 0; count > m_header.recordCount; --count) {
+        ZEB_TRY(m_file->Read(EndOf(count - 1), {&mark, 1}));
+        if (mark == ' ' || mark == '*')
+            break;
+    }
+    m_written = m_header.recordCount = count;
+    m_mustCut = true;
+    return Sync();
+}
+
+Result<RecordView> CRecordFile::Read(RecordNumber number, std::string& buffer) const {
+    if (number == NoRecord || number > Count())
+        return Fail(ErrorCode::BadRecord, m_header.schema.name + " has no record " + std::to_string(number));
+    ZEB_TRY(ReadMany(number, 1, buffer));
+    return RecordView{number, buffer};
+}
+
+Result<> CRecordFile::ReadMany(RecordNumber first, RecordNumber count, std::string& buffer) const {
+    const std::size_t length = m_header.recordLength;
+    const RecordNumber before = first - 1;
+    const RecordNumber inFile = before < m_written ? std::min(count, m_written - before) : 0;
+
+    buffer.resize(inFile * length);
+    if (inFile > 0)
+        ZEB_TRY(m_file->Read(EndOf(before), buffer));
+    for (auto it = m_changed.lower_bound(first); it != m_changed.end() && it->first < first + inFile; ++it)
+        buffer.replace((it->first - first) * length, length, it->second);
+    if (inFile < count)
+        buffer.append(m_appended, (before + inFile - m_written) * length, (count - inFile) * length);
+    return {};
+}
+
+void CRecordFile::Put(RecordNumber number, std::string_view record) {
+    if (number <= m_written)
+        m_changed[number] = record;
+    else
+        m_appended.replace((number - m_written - 1) * record.size(), record.size(), record);
+}
+
+bool CRecordFile::IsFull() const {
+    return m_appended.size() + m_changed.size() * m_header.recordLength >= MaxHeldBytes;
+}
+
+Result<> CRecordFile::WriteHeld() {
+    if (m_mustCut)
+        ZEB_TRY(CutAfterWritten());
+
+    // Appends go first: on a full disk they fail before any record has been overwritten.
+    if (!m_appended.empty()) {
+        m_unsynced = true;
+        const RecordNumber count = Count();
+        ZEB_TRY(m_file->Write(EndOf(m_written), m_appended));
+        ZEB_TRY(m_file->Write(EndOf(count), EndOfFile));
+        m_written = count;
+        m_appended.clear();
+    }
+    for (const auto& [number, record] : m_changed) {
+        m_unsynced = true;
+        ZEB_TRY(m_file->Write(EndOf(number - 1), record));
+    }
+    m_changed.clear();
+    return {};
+}
+
+Result<> CRecordFile::Sync() {
+    ZEB_TRY(WriteHeld());
+    if (!m_unsynced)
+        return {};
+
+    const RecordNumber synced = std::exchange(m_header.recordCount, m_written);
+    const Result<> outcome = m_header.WriteCount(*m_file).and_then([&] { return m_file->Sync(); });
+    if (outcome)
+        m_unsynced = false;
+    else
+        m_header.recordCount = synced;
+    return outcome;
+}
+
+void CRecordFile::Discard() {
+    m_appended.clear();
+    m_changed.clear();
+    m_written = m_header.recordCount;
+    m_mustCut = m_mustCut || m_unsynced;
+    // If this fails too, the next sync tries again.
+    std::ignore = Sync();
+}
+
+std::uint64_t CRecordFile::EndOf(RecordNumber number) const {
+    return m_header.length + std::uint64_t{number} * m_header.recordLength;
+}
+
+Result<> CRecordFile::CutAfterWritten() {
+    m_unsynced = true;
+    ZEB_TRY(m_file->Truncate(EndOf(m_written) + EndOfFile.size()));
+    ZEB_TRY(m_file->Write(EndOf(m_written), EndOfFile));
+    m_mustCut = false;
+    return {};
+}
+
+} // namespace zeb

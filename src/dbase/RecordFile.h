@@ -1,0 +1,67 @@
+#pragma once
+
+#include "dbase/FileSystem.h"
+#include "dbase/Result.h"
+#include "dbase/Schema.h"
+#include "dbase/TableHeader.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zeb {
+
+/// A .DBF file. Changes are held in memory, where reads see them, until their owner has made the
+/// memos they point to durable and lets them out.
+class CRecordFile {
+public:
+    CRecordFile(std::unique_ptr<CFile> file, TableHeader header);
+
+    [[nodiscard]] static Result<std::unique_ptr<CRecordFile>> Open(std::unique_ptr<CFile> file,
+                                                                   std::string name);
+
+    /// Makes `file` an empty table, not yet synced.
+    [[nodiscard]] static Result<std::unique_ptr<CRecordFile>> Create(std::unique_ptr<CFile> file,
+                                                                     const Schema& schema);
+
+    [[nodiscard]] const TableHeader& Header() const { return m_header; }
+    [[nodiscard]] Result<FileStatus> Status() const { return m_file->Status(); }
+    [[nodiscard]] RecordNumber Count() const;
+
+    /// The whole records that the file's length has room for.
+    [[nodiscard]] Result<RecordNumber> CountByLength() const;
+
+    /// Makes the header's count agree with the file's length.
+    [[nodiscard]] Result<> Repair();
+
+    [[nodiscard]] Result<RecordView> Read(RecordNumber number, std::string& buffer) const;
+
+    /// Reads records that all exist, back to back.
+    [[nodiscard]] Result<> ReadMany(RecordNumber first, RecordNumber count, std::string& buffer) const;
+
+    /// Replaces a record, or with `Count() + 1` appends one.
+    void Put(RecordNumber number, std::string_view record);
+
+    /// Whether so much is held that it should be written out.
+    [[nodiscard]] bool IsFull() const;
+    [[nodiscard]] Result<> WriteHeld();
+    [[nodiscard]] Result<> Sync();
+
+    /// Forgets what is held and takes back the records appended since the last sync.
+    void Discard();
+
+private:
+    [[nodiscard]] std::uint64_t EndOf(RecordNumber number) const;
+    Result<> CutAfterWritten();
+
+    std::unique_ptr<CFile> m_file;
+    TableHeader m_header;                          ///< Its count is that of the last sync.
+    RecordNumber m_written;                        ///< The records in the file.
+    std::string m_appended;                        ///< The records that follow them.
+    std::map<RecordNumber, std::string> m_changed; ///< New values of records in the file.
+    bool m_unsynced = false;
+    bool m_mustCut = false;
+};
+
+} // namespace zeb

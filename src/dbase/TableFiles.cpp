@@ -1,0 +1,112 @@
+#include "dbase/TableFiles.h"
+
+#include "dbase/Try.h"
+
+namespace zeb {
+namespace {
+
+constexpr std::string_view Table = ".DBF";
+constexpr std::string_view Memo = ".DBT";
+constexpr std::string_view TableDraft = ".DBF.new";
+constexpr std::string_view MemoDraft = ".DBT.new";
+
+} // namespace
+
+Result<FilePair> CTableFiles::Open() {
+    auto table = Files().Open(PathOf(Table), OpenMode::Update);
+    if (table)
+        return OpenExisting(std::move(*table));
+    if (table.error().code == ErrorCode::NotFound)
+        return Create();
+    return tl::unexpected(table.error());
+}
+
+Result<FilePair> CTableFiles::CreateDrafts() {
+    ZEB_TRY(Settle());
+    m_unsettled = true;
+    FilePair drafts;
+    ZEB_TRY_ASSIGN(auto table, Files().Open(PathOf(TableDraft), OpenMode::Create));
+    ZEB_TRY_ASSIGN(drafts.records, CRecordFile::Create(std::move(table), m_schema));
+    // The memo draft must never be seen without the table's.
+    ZEB_TRY(SyncFolder());
+    ZEB_TRY_ASSIGN(drafts.memos, CreateMemos(MemoDraft));
+    return drafts;
+}
+
+Result<> CTableFiles::AdoptDrafts() {
+    ZEB_TRY(SyncFolder());
+    return Files().Rename(PathOf(TableDraft), PathOf(Table));
+}
+
+Result<> CTableFiles::Settle() {
+    if (!m_unsettled)
+        return {};
+    ZEB_TRY_ASSIGN(const bool abandoned, Files().Exists(PathOf(TableDraft)));
+    ZEB_TRY_ASSIGN(const bool hasMemoDraft, Files().Exists(PathOf(MemoDraft)));
+    if (abandoned) {
+        ZEB_TRY(Files().Remove(PathOf(MemoDraft)));
+        ZEB_TRY(SyncFolder());
+        ZEB_TRY(Files().Remove(PathOf(TableDraft)));
+    } else if (hasMemoDraft) {
+        ZEB_TRY(SyncFolder());
+        ZEB_TRY(Files().Rename(PathOf(MemoDraft), PathOf(Memo)));
+    }
+    ZEB_TRY(SyncFolder());
+    m_unsettled = false;
+    return {};
+}
+
+/// The table appears whole or not at all. Until then the lock on its draft keeps others out.
+Result<FilePair> CTableFiles::Create() {
+    ZEB_TRY_ASSIGN(auto draft, Files().Open(PathOf(TableDraft), OpenMode::Create));
+    ZEB_TRY_ASSIGN(const bool forestalled, Files().Exists(PathOf(Table)));
+    if (forestalled) {
+        ZEB_TRY(Files().Remove(PathOf(TableDraft)));
+        return Fail(ErrorCode::Locked, PathOf(Table).string() + " is taken");
+    }
+
+    FilePair pair;
+    ZEB_TRY_ASSIGN(pair.records, CRecordFile::Create(std::move(draft), m_schema));
+    ZEB_TRY(pair.records->Sync());
+    ZEB_TRY(Files().Remove(PathOf(MemoDraft)));
+    // A memo file left without its table keeps its texts, since the table may yet be restored.
+    ZEB_TRY_ASSIGN(pair.memos, CreateMemos(Memo));
+    ZEB_TRY(AdoptDrafts());
+    ZEB_TRY(SyncFolder());
+    return pair;
+}
+
+Result<FilePair> CTableFiles::OpenExisting(std::unique_ptr<CFile> table) {
+    FilePair pair;
+    ZEB_TRY_ASSIGN(pair.records, CRecordFile::Open(std::move(table), m_schema.name));
+    if (!pair.records->Header().Matches(m_schema))
+        return Fail(ErrorCode::Damaged, PathOf(Table).string() + " does not have the expected fields");
+
+    ZEB_TRY_ASSIGN(const bool hasTableDraft, Files().Exists(PathOf(TableDraft)));
+    ZEB_TRY_ASSIGN(const bool hasMemoDraft, Files().Exists(PathOf(MemoDraft)));
+    m_unsettled = hasTableDraft || hasMemoDraft;
+    ZEB_TRY(Settle());
+
+    if (FindMemoField(m_schema)) {
+        ZEB_TRY_ASSIGN(auto memos, Files().Open(PathOf(Memo), OpenMode::Update));
+        ZEB_TRY_ASSIGN(pair.memos, CMemoFile::Open(std::move(memos), MemoForm::Counted));
+        // With a wrong block size every memo would pass for damaged.
+        if (pair.memos->BlockSize() != CMemoFile::StandardBlockSize)
+            return Fail(ErrorCode::Damaged, PathOf(Memo).string() + " has a damaged header");
+    }
+    ZEB_TRY(pair.records->Repair());
+    return pair;
+}
+
+Result<std::unique_ptr<CMemoFile>> CTableFiles::CreateMemos(std::string_view extension) {
+    if (!FindMemoField(m_schema))
+        return nullptr;
+    ZEB_TRY_ASSIGN(auto file, Files().Open(PathOf(extension), OpenMode::Create));
+    return CMemoFile::Create(std::move(file), m_schema.name);
+}
+
+std::filesystem::path CTableFiles::PathOf(std::string_view extension) const {
+    return m_context.Folder() / (m_schema.name + std::string(extension));
+}
+
+} // namespace zeb

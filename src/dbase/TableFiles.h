@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dbase/DbContext.h"
+#include "dbase/MemoFile.h"
+#include "dbase/RecordFile.h"
+#include "dbase/Result.h"
+#include "dbase/Schema.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace zeb {
+
+struct FilePair {
+    std::unique_ptr<CRecordFile> records;
+    std::unique_ptr<CMemoFile> memos; ///< Null without a memo field.
+};
+
+/// Opens, creates and replaces a table's .DBF and .DBT, which only make sense together.
+///
+/// A new pair is written as two drafts. Renaming the table's draft is the step that makes it count:
+/// while that draft exists both are litter, and once it is gone the memo draft is the real memo file.
+class CTableFiles {
+public:
+    CTableFiles(CDbContext context, Schema schema)
+        : m_context(std::move(context)), m_schema(std::move(schema)) {}
+
+    [[nodiscard]] const Schema& GetSchema() const { return m_schema; }
+
+    /// Takes the lock before it looks at or changes anything else.
+    [[nodiscard]] Result<FilePair> Open();
+
+    /// An empty pair of drafts. Whatever becomes of them, `Settle` must follow.
+    [[nodiscard]] Result<FilePair> CreateDrafts();
+
+    /// Makes the drafts, which are synced, the table.
+    [[nodiscard]] Result<> AdoptDrafts();
+
+    /// Clears away or completes a replacement. Nothing may be stored until this has succeeded.
+    [[nodiscard]] Result<> Settle();
+
+private:
+    Result<FilePair> Create();
+    Result<FilePair> OpenExisting(std::unique_ptr<CFile> table);
+    Result<std::unique_ptr<CMemoFile>> CreateMemos(std::string_view extension);
+    [[nodiscard]] std::filesystem::path PathOf(std::string_view extension) const;
+    [[nodiscard]] CFileSystem& Files() const { return m_context.Files(); }
+    Result<> SyncFolder() { return Files().SyncFolder(m_context.Folder()); }
+
+    CDbContext m_context;
+    Schema m_schema;
+    bool m_unsettled = false;
+};
+
+} // namespace zeb

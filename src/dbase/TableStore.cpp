@@ -1,0 +1,139 @@
+#include "dbase/TableStore.h"
+
+#include "dbase/Try.h"
+
+#include <algorithm>
+
+namespace zeb {
+namespace {
+
+constexpr std::size_t ScanBytes = 96 << 10;
+
+Result<> SyncMemos(FilePair& pair) {
+    return pair.memos ? pair.memos->Sync() : Result<>{};
+}
+
+Result<> SyncPair(FilePair& pair) {
+    ZEB_TRY(SyncMemos(pair));
+    return pair.records->Sync();
+}
+
+} // namespace
+
+CTableStore::CTableStore(CTableFiles files, FilePair pair)
+    : m_files(std::move(files)), m_pair(std::move(pair)), m_memoField(FindMemoField(GetSchema())) {}
+
+Result<std::unique_ptr<CTableStore>> CTableStore::Open(const CDbContext& context, const Schema& schema) {
+    CTableFiles files(context, schema);
+    ZEB_TRY_ASSIGN(FilePair pair, files.Open());
+    return std::make_unique<CTableStore>(std::move(files), std::move(pair));
+}
+
+Result<RecordView> CTableStore::Read(RecordNumber number, std::string& buffer) const {
+    return m_pair.records->Read(number, buffer);
+}
+
+Result<std::string> CTableStore::ReadMemo(const RecordView& record) const {
+    if (!m_memoField)
+        return std::string();
+    return m_pair.memos->Read(record.Slot(*m_memoField));
+}
+
+Result<> CTableStore::Scan(const std::function<bool(const RecordView&)>& visit, RecordNumber first) const {
+    const std::size_t length = GetSchema().RecordLength();
+    const RecordNumber atOnce = ScanBytes / length + 1;
+    const auto last = [this, lastAtStart = Count()] { return std::min(lastAtStart, Count()); };
+    std::string many;
+    std::string one;
+    for (RecordNumber number = std::max<RecordNumber>(first, 1); number <= last();) {
+        ZEB_TRY(m_pair.records->ReadMany(number, std::min(atOnce, last() - number + 1), many));
+        const std::uint64_t changesWhenRead = m_changes;
+        for (std::size_t at = 0; at < many.size(); at += length, ++number) {
+            RecordView record{number, std::string_view(many).substr(at, length)};
+            if (m_changes != changesWhenRead) {
+                if (number > last())
+                    return {};
+                ZEB_TRY_ASSIGN(record, Read(number, one));
+            }
+            if (!visit(record))
+                return {};
+        }
+    }
+    return {};
+}
+
+Result<> CTableStore::Append(std::string_view record, std::string_view memo) {
+    ZEB_TRY(m_files.Settle());
+    return Put(m_pair, Count() + 1, std::string(record), memo);
+}
+
+Result<> CTableStore::Replace(const RecordView& old, std::string_view record,
+                              std::optional<std::string_view> memo) {
+    ZEB_TRY(m_files.Settle());
+    std::string bytes(record);
+    if (m_memoField)
+        bytes.replace(m_memoField->offset, m_memoField->width, old.Slot(*m_memoField));
+    // Most rewrites leave the text as it is, which then needs neither new blocks nor a sync.
+    if (memo && !memo->empty() && ReadMemo(old) == *memo)
+        memo.reset();
+    return Put(m_pair, old.number, std::move(bytes), memo);
+}
+
+Result<> CTableStore::Sync() {
+    return SyncPair(m_pair);
+}
+
+void CTableStore::Discard() {
+    ++m_changes;
+    m_pair.records->Discard();
+}
+
+Result<> CTableStore::Rewrite(bool keepDeleted) {
+    const Result<> switched = SwitchToCopy(keepDeleted);
+    const Result<> settled = m_files.Settle();
+    return switched ? settled : switched;
+}
+
+Result<> CTableStore::Put(FilePair& pair, RecordNumber number, std::string record,
+                          std::optional<std::string_view> memo) {
+    if (m_memoField && memo) {
+        ZEB_TRY_ASSIGN(const std::string reference, pair.memos->Append(*memo, m_memoField->width));
+        record.replace(m_memoField->offset, m_memoField->width, reference);
+    }
+    pair.records->Put(number, record);
+    const bool isDraft = &pair != &m_pair;
+    if (!isDraft)
+        ++m_changes;
+    if (!pair.records->IsFull())
+        return {};
+    if (!isDraft)
+        ZEB_TRY(SyncMemos(pair));
+    return pair.records->WriteHeld();
+}
+
+Result<> CTableStore::CopyInto(FilePair& drafts, const RecordView& record) {
+    // A damaged memo has no text to carry over, and must not cost its record or bar every pack.
+    const Result<std::string> memo = ReadMemo(record);
+    if (!memo && memo.error().code != ErrorCode::Damaged)
+        return tl::unexpected(memo.error());
+    return Put(drafts, drafts.records->Count() + 1, std::string(record.bytes), memo.value_or(""));
+}
+
+Result<> CTableStore::SwitchToCopy(bool keepDeleted) {
+    ZEB_TRY_ASSIGN(FilePair drafts, m_files.CreateDrafts());
+    Result<> copied;
+    const auto copy = [&](const RecordView& record) {
+        if (keepDeleted || !record.IsDeleted())
+            copied = CopyInto(drafts, record);
+        return copied.has_value();
+    };
+    ZEB_TRY(Scan(copy, 1));
+    ZEB_TRY(copied);
+    ZEB_TRY(SyncPair(drafts));
+    ZEB_TRY(m_files.AdoptDrafts());
+    m_pair = std::move(drafts);
+    ++m_changes;
+    return {};
+}
+
+} // namespace zeb

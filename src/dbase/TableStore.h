@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dbase/Result.h"
+#include "dbase/Schema.h"
+#include "dbase/TableFiles.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zeb {
+
+/// A table's records and memos, without its index. It sees to it that a memo is on the disk before
+/// the record that points to it is written.
+class CTableStore {
+public:
+    CTableStore(CTableFiles files, FilePair pair);
+
+    [[nodiscard]] static Result<std::unique_ptr<CTableStore>> Open(const CDbContext& context,
+                                                                   const Schema& schema);
+
+    [[nodiscard]] const Schema& GetSchema() const { return m_files.GetSchema(); }
+    [[nodiscard]] RecordNumber Count() const { return m_pair.records->Count(); }
+    [[nodiscard]] Result<FileStatus> Status() const { return m_pair.records->Status(); }
+
+    [[nodiscard]] Result<RecordView> Read(RecordNumber number, std::string& buffer) const;
+    [[nodiscard]] Result<std::string> ReadMemo(const RecordView& record) const;
+    [[nodiscard]] Result<> Scan(const std::function<bool(const RecordView&)>& visit,
+                                RecordNumber first) const;
+
+    /// These are durable after the next `Sync`. After any failure, `Discard`.
+    [[nodiscard]] Result<> Append(std::string_view record, std::string_view memo);
+    [[nodiscard]] Result<> Replace(const RecordView& old, std::string_view record,
+                                   std::optional<std::string_view> memo);
+    [[nodiscard]] Result<> Sync();
+    void Discard();
+
+    /// Copies the table into fresh files, which then take the place of the old ones.
+    [[nodiscard]] Result<> Rewrite(bool keepDeleted);
+
+private:
+    Result<> Put(FilePair& pair, RecordNumber number, std::string record,
+                 std::optional<std::string_view> memo);
+    Result<> CopyInto(FilePair& drafts, const RecordView& record);
+    Result<> SwitchToCopy(bool keepDeleted);
+
+    CTableFiles m_files;
+    FilePair m_pair;
+    const FieldInfo* m_memoField;
+    std::uint64_t m_changes = 0;
+};
+
+} // namespace zeb

@@ -1,0 +1,35 @@
+#include "dbase/TagKeys.h"
+
+#include "dbase/Try.h"
+
+#include <algorithm>
+
+namespace zeb {
+
+CTagKeys::CTagKeys(CExpression key, std::optional<CExpression> filter)
+    : m_key(std::move(key)),
+      m_filter(std::move(filter)),
+      m_keyLength(std::clamp<std::size_t>(m_key.MaxLength(), 1, MaxKeyLength)) {}
+
+Result<CTagKeys> CTagKeys::Compile(const TagDefinition& definition, const Schema& schema) {
+    ZEB_TRY_ASSIGN(CExpression key, CExpression::Compile(definition.key, schema));
+    if (definition.filter.empty())
+        return CTagKeys(std::move(key), std::nullopt);
+
+    ZEB_TRY_ASSIGN(CExpression filter, CExpression::Compile(definition.filter, schema));
+    if (filter.Type() != ValueType::Logical)
+        return Fail(ErrorCode::BadExpression, "The filter of " + definition.name + " is not a condition");
+    return CTagKeys(std::move(key), std::move(filter));
+}
+
+bool CTagKeys::Make(const RecordView& record, std::string& key) const {
+    key.clear();
+    if (m_filter && !m_filter->Test(record))
+        return false;
+    m_key.AppendText(record, key);
+    if (key.size() > m_keyLength)
+        key.resize(m_keyLength);
+    return true;
+}
+
+} // namespace zeb

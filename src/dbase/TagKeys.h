@@ -1,0 +1,32 @@
+#pragma once
+
+#include "dbase/Expression.h"
+#include "dbase/Result.h"
+#include "dbase/Schema.h"
+
+#include <optional>
+#include <string>
+
+namespace zeb {
+
+/// What a tag's definition makes of a record.
+class CTagKeys {
+public:
+    static constexpr std::size_t MaxKeyLength = 100;
+
+    [[nodiscard]] static Result<CTagKeys> Compile(const TagDefinition& definition, const Schema& schema);
+
+    [[nodiscard]] std::size_t KeyLength() const { return m_keyLength; }
+
+    /// Puts the record's key, unpadded, into `key`. False when the tag leaves the record out.
+    [[nodiscard]] bool Make(const RecordView& record, std::string& key) const;
+
+private:
+    CTagKeys(CExpression key, std::optional<CExpression> filter);
+
+    CExpression m_key;
+    std::optional<CExpression> m_filter;
+    std::size_t m_keyLength;
+};
+
+} // namespace zeb

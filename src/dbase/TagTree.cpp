@@ -1,0 +1,280 @@
+#include "dbase/TagTree.h"
+
+#include "dbase/Try.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zeb {
+namespace {
+
+constexpr RecordNumber AboveAllRecords = std::numeric_limits<RecordNumber>::max();
+
+/// No sound tree comes near this; a deeper one has a loop.
+constexpr std::size_t MaxDepth = 32;
+
+tl::unexpected<Error> DamagedTree() {
+    return Fail(ErrorCode::Damaged, "An index tag is damaged");
+}
+
+/// Compares a stored key with `key` as if that were padded too.
+int CompareKeys(std::string_view stored, std::string_view key) {
+    if (key.size() >= stored.size())
+        return stored.compare(key);
+    const int order = stored.substr(0, key.size()).compare(key);
+    return order != 0 ? order : stored[key.size()] != '\0';
+}
+
+} // namespace
+
+Result<> CTagTree::Start(TreePosition& position, Direction direction) {
+    position.path.clear();
+    if (m_root.keyCount > 0)
+        ZEB_TRY(Descend(position.path, m_root.page, direction));
+    return Arrive(position);
+}
+
+Result<> CTagTree::Seek(TreePosition& position, std::string_view text) {
+    ZEB_TRY(Locate(position.path, text, NoRecord));
+    return Arrive(position);
+}
+
+Result<> CTagTree::Step(TreePosition& position, Direction direction) {
+    ZEB_TRY(Advance(position.path, direction));
+    return Arrive(position);
+}
+
+Result<> CTagTree::StepFromStale(TreePosition& position, Direction direction) {
+    const bool forward = direction == Direction::Forward;
+    ZEB_TRY(Locate(position.path, position.key, position.record + (forward ? 1 : 0)));
+    return forward ? Arrive(position) : Step(position, direction);
+}
+
+Result<std::vector<RecordNumber>> CTagTree::RecordNumbers(std::string_view prefix) {
+    std::vector<RecordNumber> records;
+    if (prefix.empty())
+        records.reserve(m_root.keyCount);
+    TreePath path;
+    ZEB_TRY(Locate(path, prefix, NoRecord));
+    while (!path.empty()) {
+        ZEB_TRY_ASSIGN(const CIndexNode leaf, Node(path.back().page));
+        for (std::size_t& slot = path.back().slot; slot < leaf.KeyCount(); ++slot) {
+            if (!prefix.empty() && !leaf.Key(slot).starts_with(prefix))
+                return records;
+            records.push_back(leaf.Number(slot));
+        }
+        if (records.size() > m_root.keyCount)
+            return DamagedTree();
+        ZEB_TRY(m_blocks->Trim());
+        ZEB_TRY(Advance(path, Direction::Forward));
+    }
+    return records;
+}
+
+Result<> CTagTree::Insert(std::string_view key, RecordNumber record) {
+    ZEB_TRY(Locate(m_path, key, record));
+    ++m_root.keyCount;
+    return InsertAtPath(record, key);
+}
+
+Result<> CTagTree::InsertNewest(std::string_view key, RecordNumber record) {
+    ZEB_TRY(Locate(m_path, key, AboveAllRecords));
+    ++m_root.keyCount;
+    return InsertAtPath(record, key);
+}
+
+Result<> CTagTree::Erase(std::string_view key, RecordNumber record) {
+    ZEB_TRY(Locate(m_path, key, record));
+    const auto [page, slot] = m_path.back();
+    m_path.pop_back();
+    ZEB_TRY_ASSIGN(CIndexNode leaf, EditNode(page));
+    if (slot == leaf.KeyCount() || leaf.Number(slot) != record)
+        return DamagedTree();
+    leaf.Erase(slot);
+    --m_root.keyCount;
+
+    if (slot < leaf.KeyCount() || m_path.empty())
+        return {};
+    if (slot > 0)
+        return SetHighestKey(leaf.Key(slot - 1));
+    ZEB_TRY(m_blocks->Free(page));
+    ZEB_TRY(RemoveChildAtPath());
+    return ShortenRoot();
+}
+
+Result<CIndexNode> CTagTree::Node(PageNumber page) {
+    ZEB_TRY_ASSIGN(IndexBlock* const block, m_blocks->Get(page));
+    const CIndexNode node(*block, m_layout);
+    if (node.KeyCount() > m_layout.capacity)
+        return DamagedTree();
+    return node;
+}
+
+Result<CIndexNode> CTagTree::EditNode(PageNumber page) {
+    ZEB_TRY(m_blocks->Edit(page));
+    return Node(page);
+}
+
+/// Finds the first entry at or after the given one. With none, the path ends just past the last entry.
+Result<> CTagTree::Locate(TreePath& path, std::string_view key, RecordNumber record) {
+    path.clear();
+    for (PageNumber page = m_root.page; path.size() < MaxDepth;) {
+        ZEB_TRY_ASSIGN(const CIndexNode node, Node(page));
+        ZEB_TRY_ASSIGN(const std::size_t slot, LowerBound(node, key, record));
+        path.push_back({page, slot});
+        if (node.IsLeaf())
+            return {};
+        page = node.Number(slot);
+    }
+    return DamagedTree();
+}
+
+Result<std::size_t> CTagTree::LowerBound(const CIndexNode& node, std::string_view key, RecordNumber record) {
+    std::size_t low = 0;
+    for (std::size_t high = node.KeyCount(); low < high;) {
+        const std::size_t middle = (low + high) / 2;
+        const int order = CompareKeys(node.Key(middle), key);
+        bool below = order < 0 || (order == 0 && record == AboveAllRecords);
+        if (order == 0 && record != NoRecord && record != AboveAllRecords) {
+            // A branch has no record numbers, so among equal keys only the leaves can tell the way.
+            const std::uint32_t number = node.Number(middle);
+            ZEB_TRY_ASSIGN(const RecordNumber highest, node.IsLeaf() ? number : HighestRecord(number));
+            below = highest < record;
+        }
+        if (below)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+Result<RecordNumber> CTagTree::HighestRecord(PageNumber page) {
+    for (std::size_t depth = 0; depth < MaxDepth; ++depth) {
+        ZEB_TRY_ASSIGN(const CIndexNode node, Node(page));
+        if (node.SlotCount() == 0)
+            break;
+        page = node.Number(node.SlotCount() - 1);
+        if (node.IsLeaf())
+            return page;
+    }
+    return DamagedTree();
+}
+
+/// Extends the path to the entry below `page` that a walk in that direction meets first.
+Result<> CTagTree::Descend(TreePath& path, PageNumber page, Direction direction) {
+    while (path.size() < MaxDepth) {
+        ZEB_TRY_ASSIGN(const CIndexNode node, Node(page));
+        if (node.SlotCount() == 0)
+            break;
+        path.push_back({page, direction == Direction::Forward ? 0 : node.SlotCount() - 1});
+        if (node.IsLeaf())
+            return {};
+        page = node.Number(path.back().slot);
+    }
+    return DamagedTree();
+}
+
+/// Off the end the path is empty.
+Result<> CTagTree::Advance(TreePath& path, Direction direction) {
+    const bool forward = direction == Direction::Forward;
+    for (; !path.empty(); path.pop_back()) {
+        auto& [page, slot] = path.back();
+        ZEB_TRY_ASSIGN(const CIndexNode node, Node(page));
+        if (forward ? slot + 1 < node.SlotCount() : slot > 0) {
+            slot = forward ? slot + 1 : slot - 1;
+            return node.IsLeaf() ? Result<>{} : Descend(path, node.Number(slot), direction);
+        }
+    }
+    return {};
+}
+
+/// Takes the key and the record from the end of the position's path.
+Result<> CTagTree::Arrive(TreePosition& position) {
+    if (!position.path.empty()) {
+        const auto [page, slot] = position.path.back();
+        ZEB_TRY_ASSIGN(const CIndexNode leaf, Node(page));
+        if (slot < leaf.KeyCount()) {
+            position.key = UpToNul(leaf.Key(slot));
+            position.record = leaf.Number(slot);
+            return {};
+        }
+    }
+    position = {};
+    return {};
+}
+
+Result<> CTagTree::InsertAtPath(std::uint32_t number, std::string_view key) {
+    const TreeStep step = m_path.back();
+    m_path.pop_back();
+    ZEB_TRY_ASSIGN(CIndexNode node, EditNode(step.page));
+    if (node.IsFull())
+        return Split(step, number, key);
+    node.Insert(step.slot, number, key);
+    return {};
+}
+
+/// The lower part moves to a new node, so that what the parent says of the old one stays true.
+Result<> CTagTree::Split(TreeStep step, std::uint32_t number, std::string_view key) {
+    ZEB_TRY_ASSIGN(const PageNumber leftPage, m_blocks->Allocate());
+    ZEB_TRY_ASSIGN(CIndexNode left, EditNode(leftPage));
+    ZEB_TRY_ASSIGN(CIndexNode right, EditNode(step.page));
+
+    // Keys that arrive in order, as dates do, leave full leaves behind them.
+    const bool isLeaf = right.IsLeaf();
+    const std::size_t moved = isLeaf && step.slot == right.KeyCount() ? step.slot : right.KeyCount() / 2;
+    right.MoveFrontTo(left, moved);
+    const std::string highest = isLeaf ? std::string(left.Key(moved - 1)) : left.DropLastKey();
+    if (step.slot < moved)
+        left.Insert(step.slot, number, key);
+    else
+        right.Insert(step.slot - moved, number, key);
+
+    if (m_path.empty()) {
+        ZEB_TRY_ASSIGN(m_root.page, m_blocks->Allocate());
+        ZEB_TRY_ASSIGN(CIndexNode root, EditNode(m_root.page));
+        root.SetNumber(0, step.page);
+        m_path.push_back({m_root.page, 0});
+    }
+    return InsertAtPath(leftPage, highest);
+}
+
+Result<> CTagTree::RemoveChildAtPath() {
+    while (!m_path.empty()) {
+        const auto [page, slot] = m_path.back();
+        m_path.pop_back();
+        ZEB_TRY_ASSIGN(CIndexNode branch, EditNode(page));
+        if (slot < branch.KeyCount()) {
+            branch.Erase(slot);
+            return {};
+        }
+        if (slot > 0)
+            return SetHighestKey(branch.DropLastKey());
+        ZEB_TRY(m_blocks->Free(page));
+    }
+    return DamagedTree();
+}
+
+/// Tells the nearest branch that records it the new highest key of the child at the path's end.
+Result<> CTagTree::SetHighestKey(std::string_view key) {
+    for (; !m_path.empty(); m_path.pop_back()) {
+        const auto [page, slot] = m_path.back();
+        ZEB_TRY_ASSIGN(CIndexNode branch, EditNode(page));
+        if (slot < branch.KeyCount()) {
+            branch.SetKey(slot, key);
+            break;
+        }
+    }
+    return {};
+}
+
+Result<> CTagTree::ShortenRoot() {
+    while (true) {
+        ZEB_TRY_ASSIGN(const CIndexNode root, Node(m_root.page));
+        if (root.IsLeaf() || root.KeyCount() > 0)
+            return {};
+        ZEB_TRY(m_blocks->Free(std::exchange(m_root.page, root.Number(0))));
+    }
+}
+
+} // namespace zeb

@@ -1,0 +1,58 @@
+#include "dbase/TreeBuilder.h"
+
+#include "dbase/Try.h"
+
+#include <algorithm>
+
+namespace zeb {
+namespace {
+
+constexpr std::size_t BufferSize = 256 * BlockSize;
+
+} // namespace
+
+Result<TreeRoot> CTreeBuilder::Build(const CKeyList& keys, const NodeLayout& layout) {
+    std::vector<Entry> level;
+    level.reserve(keys.Size());
+    for (const std::uint32_t index : keys.SortedOrder())
+        level.push_back({keys.Record(index), keys.Key(index)});
+
+    for (bool leaves = true; leaves || level.size() > 1; leaves = false) {
+        ZEB_TRY_ASSIGN(level, WriteLevel(level, layout, leaves));
+    }
+    ZEB_TRY(WriteBuffer());
+    return TreeRoot{level.front().number, static_cast<std::uint32_t>(keys.Size())};
+}
+
+/// Returns the entries of the level above: each node written, with its highest key.
+Result<std::vector<CTreeBuilder::Entry>> CTreeBuilder::WriteLevel(std::span<const Entry> entries,
+                                                                  const NodeLayout& layout, bool leaves) {
+    std::vector<Entry> above;
+    do {
+        const auto taken = entries.first(std::min(entries.size(), layout.capacity + (leaves ? 0 : 1)));
+        entries = entries.subspan(taken.size());
+
+        IndexBlock block{};
+        CIndexNode node(block, layout);
+        for (const Entry& entry : leaves ? taken : taken.first(taken.size() - 1))
+            node.Insert(node.KeyCount(), entry.number, entry.key);
+        if (!leaves)
+            node.SetNumber(node.KeyCount(), taken.back().number);
+        Seal(block, m_nextPage);
+
+        above.push_back({m_nextPage, taken.empty() ? std::string_view() : taken.back().key});
+        m_buffer.append(block.data(), block.size());
+        m_nextPage += PagesPerBlock;
+        if (m_buffer.size() >= BufferSize)
+            ZEB_TRY(WriteBuffer());
+    } while (!entries.empty());
+    return above;
+}
+
+Result<> CTreeBuilder::WriteBuffer() {
+    ZEB_TRY(m_file.Write(m_nextPage * PageSize - m_buffer.size(), m_buffer));
+    m_buffer.clear();
+    return {};
+}
+
+} // namespace zeb

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "dbase/FileSystem.h"
+#include "dbase/IndexNode.h"
+#include "dbase/KeyList.h"
+#include "dbase/Result.h"
+#include "dbase/TagTree.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeb {
+
+/// Writes whole trees from the leaves up, with full nodes, one block after the other.
+class CTreeBuilder {
+public:
+    CTreeBuilder(CFile& file, PageNumber firstPage) : m_file(file), m_nextPage(firstPage) {}
+
+    [[nodiscard]] Result<TreeRoot> Build(const CKeyList& keys, const NodeLayout& layout);
+
+    /// The page after the last one written.
+    [[nodiscard]] PageNumber EndPage() const { return m_nextPage; }
+
+private:
+    struct Entry {
+        std::uint32_t number;
+        std::string_view key;
+    };
+
+    Result<std::vector<Entry>> WriteLevel(std::span<const Entry> entries, const NodeLayout& layout,
+                                          bool leaves);
+    Result<> WriteBuffer();
+
+    CFile& m_file;
+    PageNumber m_nextPage;
+    std::string m_buffer; ///< The blocks just before `m_nextPage`.
+};
+
+} // namespace zeb
