@@ -25,7 +25,6 @@ public:
     /// A file's full path, `NoSoundFile`, or an empty text for the default tune.
     [[nodiscard]] const QString& Tune() const { return m_tune; }
 
-    void accept() override;
     void done(int result) override;
 
 private:
@@ -33,6 +32,7 @@ private:
     void Finish(const QString& tune);
 
     Platform& m_platform;
+    bool m_storedInTable; ///< Not so the default tunes, which are kept in the settings.
     QString m_tune;
     bool m_testing = false;
 };

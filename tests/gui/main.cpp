@@ -1,10 +1,9 @@
-#include <QApplication>
+#include "gui/GuiTest.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
+    const auto application = zeb::MakeOffscreenApplication(argc, argv);
     return RUN_ALL_TESTS();
 }

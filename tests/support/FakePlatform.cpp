@@ -7,16 +7,6 @@
 
 #include <utility>
 
-QT_BEGIN_NAMESPACE
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << testing::PrintToString(text.toStdString());
-}
-
-void PrintTo(const QByteArray& bytes, std::ostream* out) {
-    *out << testing::PrintToString(bytes.toStdString());
-}
-QT_END_NAMESPACE
-
 namespace zeb {
 
 bool CFakeMessageBoxes::Show(const Message& message) {

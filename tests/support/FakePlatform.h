@@ -4,17 +4,12 @@
 #include "platform/Platform.h"
 #include "support/FakeClock.h"
 #include "support/FakeSerialPort.h"
+#include "support/Printers.h"
 
 #include <QTemporaryDir>
 
 #include <deque>
-#include <ostream>
 #include <vector>
-
-QT_BEGIN_NAMESPACE
-void PrintTo(const QString& text, std::ostream* out);
-void PrintTo(const QByteArray& bytes, std::ostream* out);
-QT_END_NAMESPACE
 
 namespace zeb {
 

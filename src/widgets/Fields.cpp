@@ -1,0 +1,184 @@
+#include "widgets/Fields.h"
+
+#include "widgets/Look.h"
+
+#include <QGridLayout>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QStylePainter>
+#include <QToolTip>
+#include <QValidator>
+
+namespace zeb {
+namespace {
+
+bool IsControl(QChar character) {
+    const auto category = character.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
+QString OneLine(QString text) {
+    std::replace_if(text.begin(), text.end(), IsControl, QChar(' '));
+    return text;
+}
+
+class COneLineValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& /*position*/) const override {
+        text = OneLine(text);
+        return Acceptable;
+    }
+};
+
+QString WithLineFeeds(QString text) {
+    return text.replace("\r\n", "\n").replace('\r', '\n').remove(QChar::Null);
+}
+
+qsizetype StoredLength(const QString& text) {
+    return text.size() + text.count('\n') + text.count(QChar::ParagraphSeparator);
+}
+
+} // namespace
+
+CLineEdit::CLineEdit(int maxLength, const QString& text) {
+    setMaxLength(maxLength);
+    setValidator(new COneLineValidator(this));
+    setText(text);
+    setCursorPosition(0);
+}
+
+CTextEdit::CTextEdit(int maxLength, const QString& text) : m_maxLength(maxLength) {
+    setTabChangesFocus(true);
+    SetText(text);
+}
+
+QString CTextEdit::Text() const {
+    return document()->isModified() ? toPlainText().replace('\n', "\r\n") : m_given;
+}
+
+void CTextEdit::SetText(const QString& text) {
+    m_given = text;
+    setPlainText(WithLineFeeds(text));
+    document()->setModified(false);
+}
+
+void CTextEdit::SetVisibleLines(int lines) {
+    m_visibleLines = lines;
+    updateGeometry();
+}
+
+QSize CTextEdit::sizeHint() const {
+    const int margins = 2 * (frameWidth() + qRound(document()->documentMargin()));
+    return {Scaled(200), m_visibleLines * fontMetrics().lineSpacing() + margins};
+}
+
+QSize CTextEdit::minimumSizeHint() const {
+    return {Scaled(80), sizeHint().height() - (m_visibleLines - 1) / 2 * fontMetrics().lineSpacing()};
+}
+
+void CTextEdit::keyPressEvent(QKeyEvent* event) {
+    const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool typed = !event->text().isEmpty() && !IsControl(event->text().front());
+    if ((newLine && Room() < 2) || (typed && Room() < event->text().size())) {
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+    event->setCommitString(event->commitString().left(std::max<qsizetype>(Room(), 0)),
+                           event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void CTextEdit::insertFromMimeData(const QMimeData* source) {
+    const qsizetype room = std::max<qsizetype>(Room(), 0);
+    QString text = WithLineFeeds(source->text()).left(room);
+    while (StoredLength(text) > room) {
+        text.chop(1);
+    }
+    insertPlainText(text);
+}
+
+qsizetype CTextEdit::Room() const {
+    return m_maxLength - StoredLength(toPlainText()) + StoredLength(textCursor().selectedText());
+}
+
+CRadioGroup::CRadioGroup(const QStringList& texts, int current, int columns) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins({});
+    grid->setVerticalSpacing(Scaled(2));
+    const int rows = (static_cast<int>(texts.size()) + columns - 1) / columns;
+    for (int i = 0; i < texts.size(); ++i) {
+        m_buttons.addButton(new QRadioButton(texts[i]), i);
+        grid->addWidget(At(i), i % rows, i / rows);
+    }
+    SetCurrent(current);
+    connect(&m_buttons, &QButtonGroup::idClicked, this, &CRadioGroup::Chosen);
+}
+
+void CRadioGroup::SetCurrent(int index) {
+    if (QAbstractButton* button = At(index)) {
+        button->setChecked(true);
+    }
+}
+
+CValueLabel::CValueLabel(const QString& text) : QLabel(text) {
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void CValueLabel::SetColor(const QColor& color) {
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, color);
+    setPalette(colors);
+}
+
+QSize CValueLabel::sizeHint() const {
+    return {Scaled(120), minimumSizeHint().height()};
+}
+
+QSize CValueLabel::minimumSizeHint() const {
+    return {Scaled(20), fontMetrics().height() + height() - contentsRect().height()};
+}
+
+bool CValueLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip &&
+        fontMetrics().horizontalAdvance(text()) > contentsRect().width()) {
+        const QString tip = "<p style='white-space:pre'>" + text().toHtmlEscaped() + "</p>";
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void CValueLabel::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    drawFrame(&painter);
+    const QString shown = fontMetrics().elidedText(OneLine(text()), Qt::ElideRight, contentsRect().width());
+    painter.drawItemText(contentsRect(), alignment(), palette(), isEnabled(), shown, foregroundRole());
+}
+
+QComboBox* Choice(const QStringList& texts, int current) {
+    auto* combo = new QComboBox;
+    combo->addItems(texts);
+    combo->setCurrentIndex(current);
+    return combo;
+}
+
+QLabel* Note(const QString& text) {
+    auto* note = new QLabel(text);
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    return note;
+}
+
+QString Literal(QString text) {
+    return text.replace('&', "&&");
+}
+
+} // namespace zeb

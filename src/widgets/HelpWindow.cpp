@@ -1,0 +1,81 @@
+#include "widgets/HelpWindow.h"
+
+#include "widgets/Dialog.h"
+#include "widgets/Layout.h"
+#include "widgets/Look.h"
+
+#include <QDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+namespace zeb {
+namespace {
+
+class CHelpWindow final : public QDialog {
+public:
+    explicit CHelpWindow(QWidget* owner) : QDialog(owner) {
+        auto* back = Button("&Back", [this] { m_text->backward(); });
+        back->setEnabled(false);
+        setWindowTitle("Help");
+        setLayout(Column{Named("Help", m_text), Buttons{back, Button("&Close", [this] { close(); })}});
+        resize(Scaled(520), Scaled(420));
+
+        m_text->document()->setDocumentMargin(Scaled(12));
+        connect(m_text, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+        connect(m_text, &QTextBrowser::sourceChanged, this, &CHelpWindow::StyleHeadings);
+    }
+
+    void Show(HelpTopic topic) {
+        m_text->setSource(QUrl("qrc" + HelpFile(topic)));
+        show();
+        raise();
+        activateWindow();
+    }
+
+private:
+    void StyleHeadings() {
+        for (QTextBlock block = m_text->document()->begin(); block.isValid(); block = block.next()) {
+            QTextBlockFormat format = block.blockFormat();
+            if (format.headingLevel() == 0) {
+                continue;
+            }
+            format.setTopMargin(Scaled(12));
+            format.setBottomMargin(Scaled(6));
+            QTextCharFormat purple;
+            purple.setForeground(color::Purple);
+            QTextCursor cursor(block);
+            cursor.setBlockFormat(format);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(purple);
+        }
+    }
+
+    QTextBrowser* m_text = new QTextBrowser;
+};
+
+CHelpWindow* HelpWindowOf(QWidget* window) {
+    for (QObject* child : window->children()) {
+        if (auto* help = dynamic_cast<CHelpWindow*>(child)) {
+            return help;
+        }
+    }
+    auto* help = new CHelpWindow(window);
+    if (const auto* dialog = qobject_cast<QDialog*>(window)) {
+        QObject::connect(dialog, &QDialog::finished, help, &QWidget::hide);
+    }
+    return help;
+}
+
+} // namespace
+
+void ShowHelp(HelpTopic topic, QWidget* owner) {
+    HelpWindowOf(owner->window())->Show(topic);
+}
+
+QString HelpFile(HelpTopic topic) {
+    const QDir folder(":/help");
+    const QStringList names = folder.entryList({QString("%1-*.md").arg(static_cast<int>(topic))});
+    return names.isEmpty() ? QString() : folder.filePath(names.front());
+}
+
+} // namespace zeb

@@ -1,0 +1,73 @@
+#include "gui/GuiTest.h"
+#include "widgets/CalendarPopupDlg.h"
+#include "widgets/DateField.h"
+#include "widgets/MonthGrid.h"
+#include "widgets/Months.h"
+
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+TEST(Months, StepsKeepTheDayOrTakeTheMonthsLast) {
+    const struct {
+        QString from;
+        int months;
+        QString to;
+    } cases[]{
+        {"19990115", 1, "19990215"},  {"19990131", 1, "19990228"},  {"20000331", -1, "20000229"},
+        {"19991231", 1, "20000131"},  {"20000229", 12, "20010228"}, {"20000229", -12, "19990228"},
+        {"19990301", 12, "20000301"}, {"99991215", 1, "99991215"},  {"00010115", -12, "00010115"},
+    };
+    for (const auto& [from, months, to] : cases) {
+        EXPECT_EQ(StepMonths(CDateStr(from), months).Text(), to);
+    }
+}
+
+TEST(Months, AGridHasFourToSixRows) {
+    EXPECT_EQ(WeekRowsInMonth(CDateStr(1998, 2, 10)), 4);
+    EXPECT_EQ(WeekRowsInMonth(CDateStr(2027, 3, 15)), 5);
+    EXPECT_EQ(WeekRowsInMonth(CDateStr(2027, 1, 31)), 6);
+}
+
+struct DatePickerTest : GuiTest {
+    QString Pick(const std::function<void(CCalendarPopupDlg&)>& user) {
+        dialogs.Expect<CCalendarPopupDlg>(user);
+        Click(field, "Pick a date");
+        return TextOf(field, "Date");
+    }
+
+    CDateField field{clock, CDateStr(2027, 1, 31)};
+};
+
+TEST_F(DatePickerTest, AClickOnADayPicksItAndAClickBesideDoesNothing) {
+    EXPECT_EQ(Pick([](CCalendarPopupDlg& picker) {
+                  Click(picker, ">");
+                  Click(picker, ">>");
+                  EXPECT_THAT(Labels(picker), testing::Contains("Feb 2028"));
+                  auto& grid = Find<CMonthGrid>(picker);
+                  QTest::mouseClick(&grid, Qt::LeftButton, {},
+                                    {5, grid.CellRect(CDateStr(2028, 2, 1)).center().y()});
+                  EXPECT_TRUE(picker.isVisible());
+                  QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(CDateStr(2028, 2, 29)).center());
+              }),
+              "Feb 29,2028");
+}
+
+TEST_F(DatePickerTest, WorksByKeyboardAndEscapeKeepsTheDate) {
+    const auto press = [](Qt::Key last) {
+        return [last](CCalendarPopupDlg& picker) {
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, last}) {
+                QTest::keyClick(picker.focusWidget(), key);
+            }
+            EXPECT_FALSE(picker.isVisible());
+        };
+    };
+    EXPECT_EQ(Pick(press(Qt::Key_Escape)), "Jan 31,2027");
+    EXPECT_EQ(Pick(press(Qt::Key_Return)), "Mar 08,2027");
+}
+
+} // namespace
+} // namespace zeb

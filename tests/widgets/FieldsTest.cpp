@@ -1,0 +1,112 @@
+#include "gui/GuiTest.h"
+#include "widgets/Busy.h"
+#include "widgets/DesktopMessageBoxes.h"
+#include "widgets/Dialog.h"
+#include "widgets/Fields.h"
+#include "widgets/Layout.h"
+#include "widgets/SpinFields.h"
+
+#include <QMessageBox>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+struct CSampleDlg : CDialog {
+    explicit CSampleDlg(Platform& platform) : CDialog(platform, "Sample") {
+        setLayout(Column{Grid{{"&Name:", name}, {"No&tes:", notes}}, Buttons{Ok(), Cancel()}});
+    }
+
+    void OnOK() override {
+        if (CanStore({name, notes})) {
+            CDialog::OnOK();
+        }
+    }
+
+    CLineEdit* name = new CLineEdit(10);
+    CTextEdit* notes = new CTextEdit(8);
+};
+
+struct FieldsTest : GuiTest {
+    CSampleDlg dialog{platform};
+};
+
+TEST_F(FieldsTest, PastedControlCharactersBecomeBlanks) {
+    Type(dialog, "Name", "Ann\tLee\r\nand more");
+    EXPECT_EQ(dialog.name->text(), "Ann Lee  a");
+}
+
+TEST_F(FieldsTest, SeveralLinesNeverExceedTheirStoredLength) {
+    Type(dialog, "Notes", "abc\ndefghi");
+    QTest::keyClicks(dialog.notes, "x");
+    EXPECT_EQ(dialog.notes->Text(), "abc\r\ndef");
+
+    QTest::keyClick(dialog.notes, Qt::Key_Backspace);
+    QTest::keyClick(dialog.notes, Qt::Key_Return);
+    QTest::keyClicks(dialog.notes, "yz");
+    EXPECT_EQ(dialog.notes->Text(), "abc\r\ndey");
+}
+
+TEST_F(FieldsTest, NotesThatWereNotTouchedComeBackExactly) {
+    dialog.notes->SetText("written\nelsewhere,\u00A0too long");
+    EXPECT_EQ(dialog.notes->Text(), "written\nelsewhere,\u00A0too long");
+}
+
+TEST_F(FieldsTest, ADialogStaysOpenOnATextThatTheTablesCannotHold) {
+    dialogs.Expect([&](QDialog&) {
+        Type(dialog, "Notes", "Łódź");
+        QTest::keyClick(dialog.name, Qt::Key_Return);
+        EXPECT_THAT(messages.Take().value(0).toStdString(), testing::HasSubstr("\"Ł\""));
+        EXPECT_EQ(dialog.focusWidget(), dialog.notes);
+        Type(dialog, "Notes", "Zoë €");
+        QTest::keyClick(dialog.name, Qt::Key_Return);
+    });
+    EXPECT_TRUE(dialog.DoModal());
+}
+
+TEST(SpinFields, MinutesCarryIntoHoursAndTheDayWraps) {
+    CTimeField time(23 * 60 + 59);
+    time.setCurrentSection(QTimeEdit::MinuteSection);
+    time.stepUp();
+    EXPECT_EQ(time.text(), "12:00 AM");
+    time.setCurrentSection(QTimeEdit::HourSection);
+    time.stepDown();
+    EXPECT_EQ(time.MinuteOfDay(), 23 * 60);
+
+    CNumberField interval(1, 99, 99);
+    interval.stepUp();
+    EXPECT_EQ(interval.text(), "01");
+}
+
+TEST_F(FieldsTest, AQuestionIsPlainTextAndOnlyYesAgrees) {
+    CDesktopMessageBoxes boxes("Title");
+    const CWaitCursor waiting;
+    for (const bool agreed : {true, false}) {
+        dialogs.Expect<QMessageBox>([agreed](QMessageBox& box) {
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            EXPECT_EQ(box.windowModality(), Qt::WindowModal);
+            EXPECT_FALSE(QApplication::overrideCursor());
+            box.button(agreed ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        EXPECT_EQ(boxes.Ask("Delete '<img src=x>' ?"), agreed);
+    }
+    EXPECT_TRUE(QApplication::overrideCursor());
+}
+
+TEST_F(FieldsTest, PumpingDeliversPostedWorkAndDiscardsInput) {
+    bool busy = false;
+    QApplication::postEvent(dialog.name, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, {}, "x"));
+    QMetaObject::invokeMethod(
+        &dialog, [&] { busy = AppBusy(); }, Qt::QueuedConnection);
+    while (!busy) {
+        PumpWaitingMessages();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.name->text(), "");
+    EXPECT_FALSE(AppBusy());
+}
+
+} // namespace
+} // namespace zeb
