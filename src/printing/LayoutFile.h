@@ -1,0 +1,21 @@
+#pragma once
+
+#include "dbase/Result.h"
+#include "printing/Report.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace zeb {
+
+/// Reads the report of a name such as "CALL1PC.REP": the file of that name in `dataFolder`, else the layout
+/// "CALL1.REP", in the styling that the name ends in. An error names the file and the line.
+[[nodiscard]] Result<Report> ReadLayout(const QString& dataFolder, const QString& fileName,
+                                        const std::vector<const CDbTable*>& tables, const ReportForms& forms);
+
+/// The user's picture of that name, else the shipped drawing of the same base name.
+[[nodiscard]] std::optional<CReportPicture> FindPicture(const QString& dataFolder, const QString& fileName);
+
+} // namespace zeb
