@@ -177,7 +177,7 @@ private:
 
     void Picture(Statement& statement) {
         const QRect box = statement.Box();
-        if (const std::optional<CReportPicture> picture = FindPicture(m_dataFolder, FileName(statement)))
+        if (const auto picture = CReportPicture::Load(ShippedFile(m_dataFolder, FileName(statement))))
             Add(statement, {box, *picture});
     }
 
@@ -246,12 +246,6 @@ Result<Report> ReadLayout(const QString& dataFolder, const QString& fileName,
     const bool isOwn = !ShippedFile(dataFolder, fileName).isEmpty();
     return CLayoutReader(dataFolder, Stylings.indexOf(parts.captured(2)), tables, forms)
         .Read(isOwn ? fileName : parts.captured(1) + ".REP");
-}
-
-std::optional<CReportPicture> FindPicture(const QString& dataFolder, const QString& fileName) {
-    const QString own = ShippedFile(dataFolder, fileName);
-    return CReportPicture::Load(
-        own.isEmpty() ? ":/pictures/" + QFileInfo(fileName).completeBaseName() + ".svg" : own);
 }
 
 } // namespace zeb

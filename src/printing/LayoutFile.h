@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace zeb {
@@ -14,8 +13,5 @@ namespace zeb {
 /// "CALL1.REP", in the styling that the name ends in. An error names the file and the line.
 [[nodiscard]] Result<Report> ReadLayout(const QString& dataFolder, const QString& fileName,
                                         const std::vector<const CDbTable*>& tables, const ReportForms& forms);
-
-/// The user's picture of that name, else the shipped drawing of the same base name.
-[[nodiscard]] std::optional<CReportPicture> FindPicture(const QString& dataFolder, const QString& fileName);
 
 } // namespace zeb

@@ -25,7 +25,7 @@ public:
         dialog.setWindowModality(Qt::WindowModal);
         dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
         // Confirming chooses the printer; it does not print by itself.
-        const auto* buttons = dialog.findChild<QDialogButtonBox*>(Qt::FindDirectChildrenOnly);
+        const auto* buttons = dialog.findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly);
         if (QPushButton* confirm = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr)
             confirm->setText("OK");
         return dialog.exec() == QDialog::Accepted;

@@ -40,8 +40,12 @@ std::optional<Report> CReportEngine::Load(const QString& fileName, const std::ve
     return std::nullopt;
 }
 
-std::optional<CReportPicture> CReportEngine::Picture(const QString& fileName) const {
-    return FindPicture(DataFolder(m_platform.settings), fileName);
+std::optional<CReportPicture> CReportEngine::Picture(const QString& fileName, const QString& drawing,
+                                                     bool inColor) const {
+    if (auto own = CReportPicture::Load(ShippedFile(DataFolder(m_platform.settings), fileName)))
+        return own;
+    const std::optional<CReportPicture> shipped = CReportPicture::Load(":/pictures/" + drawing);
+    return shipped && !inColor ? shipped->InGrey() : shipped;
 }
 
 QWidget* CReportEngine::View(Report report, QWidget* parent) {

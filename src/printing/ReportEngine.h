@@ -29,9 +29,10 @@ public:
                                              const std::vector<const CDbTable*>& tables,
                                              const ReportForms& forms);
 
-    /// The picture of a name such as "APPCLR.BMP": the user's file in the data folder, else the drawing
-    /// that ships as "pictures/APPCLR.svg", else nothing.
-    [[nodiscard]] std::optional<CReportPicture> Picture(const QString& fileName) const;
+    /// The user's picture `fileName` in the data folder; else the shipped `drawing`, a name such as
+    /// "chart-bar.svg", turned grey unless `inColor`; else nothing.
+    [[nodiscard]] std::optional<CReportPicture> Picture(const QString& fileName, const QString& drawing = {},
+                                                        bool inColor = true) const;
 
     /// Opens the preview and returns it at once, or null after a message. The window is modal to `parent`
     /// alone, and deletes itself when closed.

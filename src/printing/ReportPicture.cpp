@@ -17,6 +17,22 @@ std::optional<CReportPicture> CReportPicture::Load(const QString& path) {
     return picture.m_bitmap.load(path) ? std::optional(picture) : std::nullopt;
 }
 
+CReportPicture CReportPicture::InGrey() const {
+    constexpr QSize FineEnough(900, 900);
+    const QSize size =
+        m_drawing ? m_drawing->defaultSize().scaled(FineEnough, Qt::KeepAspectRatio) : m_bitmap.size();
+    QImage colored(size, QImage::Format_ARGB32);
+    colored.fill(Qt::transparent);
+    QPainter painter(&colored);
+    Paint(painter, colored.rect());
+    painter.end();
+
+    CReportPicture grey;
+    grey.m_bitmap = colored.convertToFormat(QImage::Format_Grayscale8);
+    grey.m_bitmap.setAlphaChannel(colored.convertToFormat(QImage::Format_Alpha8));
+    return grey;
+}
+
 void CReportPicture::Paint(QPainter& painter, const QRect& box) const {
     if (box.isEmpty())
         return;

@@ -18,6 +18,9 @@ public:
     /// Nothing when the file is missing or is not a picture.
     [[nodiscard]] static std::optional<CReportPicture> Load(const QString& path);
 
+    /// The same picture in shades of grey.
+    [[nodiscard]] CReportPicture InGrey() const;
+
     /// Stretches the picture over `box`.
     void Paint(QPainter& painter, const QRect& box) const;
 
