@@ -12,6 +12,8 @@ add_compile_options(-fPIC -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-
 add_compile_options(-Wno-missing-field-initializers)
 # GCC 12 reports overlapping copies inside std::string's own operator+.
 add_compile_options(-Wno-restrict)
+# GCC 12 at -O2 takes the members of a moved std::variant for uninitialised.
+add_compile_options(-Wno-maybe-uninitialized)
 
 if(ZEB_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
