@@ -1,0 +1,7 @@
+#include "app/MeroView.h"
+
+namespace zeb {
+
+void CMeroView::ConnectReports() {}
+
+} // namespace zeb

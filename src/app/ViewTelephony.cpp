@@ -1,0 +1,11 @@
+#include "app/MeroView.h"
+
+namespace zeb {
+
+void CMeroView::ConnectTelephony() {}
+
+void CMeroView::StartTelephony() {}
+
+void CMeroView::StopTelephony() {}
+
+} // namespace zeb
