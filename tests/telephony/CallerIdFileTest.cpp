@@ -1,5 +1,6 @@
 #include "platform/ProfileFile.h"
 #include "telephony/CallerIdModem.h"
+#include "telephony/PhoneLineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -88,14 +89,9 @@ TEST(CallerIdFileTest, ModemChatterIsNoMessage) {
     }
 }
 
-QByteArray Frame(char type, const QByteArray& body) {
-    QByteArray frame = QByteArray(30, 'U') + type + char(body.size()) + body;
-    int sum = 0;
-    for (const char c : frame.mid(30)) sum += static_cast<unsigned char>(c);
-    return frame + char((256 - sum % 256) % 256);
-}
+QByteArray Frame(char type, const QByteArray& body) { return NetworkFrame(type, body); }
 
-QByteArray Field(char kind, const QByteArray& value) { return kind + QByteArray(1, char(value.size())) + value; }
+QByteArray Field(char kind, const QByteArray& value) { return FrameField(kind, value); }
 
 TEST(CallerIdFileTest, TheNetworksTwoFormsDecodeForTheUnits) {
     const MessageCase cases[]{
