@@ -13,7 +13,8 @@ QAction* CCommands::operator[](Command command) const {
 
 void CCommands::Bind(Command command, std::function<void()> handler) {
     auto*& action = m_actions[command];
-    if (!action) action = new QAction(this);
+    if (!action)
+        action = new QAction(this);
     connect(action, &QAction::triggered, this, std::move(handler));
     action->setEnabled(true);
 }
