@@ -30,24 +30,23 @@ std::filesystem::path PathOf(const QString& folder, const char* name) {
 
 } // namespace
 
-QString SpeedDialProblem(const SpeedDialEntry& entry) {
+std::optional<SpeedDialProblem> ProblemOf(const SpeedDialEntry& entry) {
     static const std::array<const char*, 4> names{"Alias", "Prefix", "Suffix", "Phone Number"};
     for (std::size_t at = 0; at < Fields.size(); ++at) {
         const QString& text = entry.*Fields[at].member;
         const std::optional<std::string> bytes = ToWindows1252(text);
+        const auto field = SpeedDialField(at);
         if (!bytes || bytes->find('\0') != std::string::npos) {
-            return QString(
-                       "The %1 field holds a character that cannot be stored. Please use Western "
-                       "European letters only.")
-                .arg(names[at]);
+            return SpeedDialProblem{field, QString("The %1 field holds a character that cannot be stored. "
+                                                   "Please use Western European letters only.")
+                                               .arg(names[at])};
         }
         if (std::ssize(*bytes) >= Fields[at].width) {
-            return QString("The %1 field can hold at most %2 characters.")
-                .arg(names[at])
-                .arg(Fields[at].width - 1);
+            return SpeedDialProblem{
+                field, QString("The %1 field can hold at most %2 characters.").arg(names[at]).arg(Fields[at].width - 1)};
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 std::optional<CSpeedDialEntries> CSpeedDialEntries::FromBytes(const QByteArray& bytes) {

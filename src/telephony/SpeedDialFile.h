@@ -31,8 +31,15 @@ inline constexpr int MaxPrefixLength = 23;
 inline constexpr int MaxSuffixLength = 23;
 inline constexpr int MaxSpeedNumberLength = 15;
 
-/// Why `entry` cannot be stored as it stands; empty when it can.
-[[nodiscard]] QString SpeedDialProblem(const SpeedDialEntry& entry);
+enum class SpeedDialField { Alias, Prefix, Suffix, Number };
+
+struct SpeedDialProblem {
+    SpeedDialField field;
+    QString text;
+};
+
+/// Why `entry` cannot be stored as it stands; nothing when it can.
+[[nodiscard]] std::optional<SpeedDialProblem> ProblemOf(const SpeedDialEntry& entry);
 
 /// The 27 entries in the bytes of "speed.dat": 81 bytes each, four NUL-ended fields and the configured
 /// flag. What follows a field's NUL is kept as it was.
@@ -47,7 +54,7 @@ public:
 
     /// `index` from 0 to 26. A field without a NUL is read up to its width.
     [[nodiscard]] SpeedDialEntry At(int index) const;
-    /// Only an entry without a `SpeedDialProblem`; it is configured when it has a number.
+    /// Only an entry without a `ProblemOf`; it is configured when it has a number.
     void Set(int index, const SpeedDialEntry& entry);
 
 private:

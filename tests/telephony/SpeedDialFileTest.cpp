@@ -53,10 +53,12 @@ TEST(SpeedDialEntries, WhatDoesNotFitIsRefusedNotCut) {
          false},
     };
     for (const auto& [entry, fits] : cases) {
-        EXPECT_EQ(SpeedDialProblem(entry).isEmpty(), fits) << entry.alias.toStdString();
+        EXPECT_EQ(!ProblemOf(entry), fits) << entry.alias.toStdString();
     }
-    EXPECT_EQ(SpeedDialProblem({"Office", "", "", QString(16, '5')}),
-              "The Phone Number field can hold at most 15 characters.");
+    const auto problem = ProblemOf({"Office", "", "", QString(16, '5')});
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->field, SpeedDialField::Number);
+    EXPECT_EQ(problem->text, "The Phone Number field can hold at most 15 characters.");
 }
 
 struct SpeedDialFileTest : testing::Test {
