@@ -180,8 +180,10 @@ void CReportRunner::Run(Report report, Output output, QWidget* parent, Slot slot
 
 void CReportRunner::CloseReports() {
     for (QPointer<QWidget>* preview : {&m_preview, &m_profilePreview})
-        if (*preview)
-            (*preview)->close();
+        if (QWidget* open = preview->get()) {
+            *preview = nullptr;
+            open->close();
+        }
 }
 
 } // namespace zeb

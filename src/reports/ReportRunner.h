@@ -49,7 +49,7 @@ public:
     void PrintEnvelope(const QString& delivery, const QString& returnAddress, Output output, QWidget* parent);
 
     /// The preview last opened, while it is open.
-    [[nodiscard]] QWidget* Preview() const { return m_preview; }
+    [[nodiscard]] QWidget* Preview() const { return m_preview ? m_preview : m_profilePreview; }
 
 private:
     enum class Slot { List, Profile };
