@@ -13,12 +13,4 @@ CallRecord BlankIncomingRecord() {
     return record;
 }
 
-QString DurationText(qint64 seconds) {
-    seconds = std::max<qint64>(seconds, 0);
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QChar('0'))
-        .arg(seconds / 60 % 60, 2, 10, QChar('0'))
-        .arg(seconds % 60, 2, 10, QChar('0'));
-}
-
 } // namespace zeb

@@ -54,7 +54,4 @@ struct CallerTexts {
 /// The marker of a DURATION that no clock has filled in yet.
 inline const QString UnsetDuration = QStringLiteral("aa:aa:aa");
 
-/// `seconds` as "HH:MM:SS"; hours beyond 99 stay whole.
-[[nodiscard]] QString DurationText(qint64 seconds);
-
 } // namespace zeb
