@@ -1,16 +1,14 @@
 #pragma once
 
+#include "telephony/HardwareType.h"
+
 #include <QString>
 
 namespace zeb {
 
 class CSettings;
 
-/// The telephony hardware of [Hardware] type.
-enum class HardwareType { Modem = 0, Zeb = 1, Rochelle = 2, None = 3 };
-
-/// "MODEM", "ZEB" (also as the older "ZEBUNIT"), "ROCHELLE"; anything else, as the default, "NONE".
-/// The comparison is exact: "modem" is not a modem.
+/// [Hardware] type as the form takes it: a text that names no hardware counts as "NONE".
 [[nodiscard]] HardwareType ParseHardwareType(const QString& text);
 
 /// The settings of the main form that are read once, when it is made.
