@@ -157,7 +157,7 @@ Result<> CRecordFile::RollBack() {
 
 /// Before the first overwrite of a record since the last sync, its old value goes into the journal.
 Result<> CRecordFile::Journal() {
-    if (!m_journal)
+    if (!m_journal || m_changed.empty())
         return {};
     const std::size_t before = m_originals.records.size();
     m_originals.count = m_header.recordCount;

@@ -23,6 +23,11 @@ struct ModelRecord {
 };
 using Model = std::vector<ModelRecord>;
 
+inline void PrintTo(const ModelRecord& record, std::ostream* out) {
+    *out << (record.deleted ? "*" : "") << '"' << record.name << "\" " << record.day << " memo "
+         << record.memo.size() << ": " << record.memo.substr(0, 12);
+}
+
 [[nodiscard]] const Schema& PeopleSchema();
 [[nodiscard]] std::span<const TagDefinition> PeopleTags();
 
