@@ -67,7 +67,7 @@ bool CCallLog::DeleteSelectedCall() {
     const CWaitCursor wait;
     if (!m_deleter(number))
         return false;
-    RemoveCurrent();
+    ForgetRecord(number);
     return true;
 }
 

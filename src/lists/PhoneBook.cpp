@@ -66,7 +66,7 @@ bool CPhoneBook::DeleteSelectedPhoneRecord() {
     const CWaitCursor wait;
     if (!m_deleter(number))
         return false;
-    RemoveCurrent();
+    ForgetRecord(number);
     if (key != NoContactKey)
         emit ContactDeleted(key);
     return true;

@@ -26,6 +26,25 @@ bool CRecordList::SelectRecord(RecordNumber number) {
     return row >= 0;
 }
 
+void CRecordList::ForgetRecord(RecordNumber number) {
+    const int row = m_view.Model().RowOf(number);
+    if (row < 0)
+        return;
+    if (row != Current()) {
+        ++m_generation;
+        m_view.Model().RemoveRow(row);
+        emit StateChanged();
+        return;
+    }
+    RemoveCurrent();
+}
+
+void CRecordList::RecordChanged(RecordNumber number) {
+    m_view.viewport()->update();
+    if (number == CurrentNumber())
+        emit SelectionChanged(number);
+}
+
 void CRecordList::OnFirstRecord() {
     m_view.SetCurrent(0);
 }

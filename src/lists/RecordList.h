@@ -28,6 +28,12 @@ public:
     /// Selects the row of that record; false when it is not listed.
     bool SelectRecord(RecordNumber number);
 
+    /// Removes the row of a record that is gone, if it is listed.
+    void ForgetRecord(RecordNumber number);
+
+    /// Repaints the rows, and tells of the selected record again when it is that one.
+    void RecordChanged(RecordNumber number);
+
     void OnFirstRecord();
     void OnPrevRecord();
     void OnNextRecord();
