@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "telephony/CallWindowTexts.h"
+#include "telephony/HardwareType.h"
 #include "widgets/DisplayForms.h"
 #include "widgets/Fields.h"
 #include "widgets/Layout.h"
@@ -194,7 +195,7 @@ void CCallWindow::OpenOutgoing(const DialledCall& dialled) {
 }
 
 bool CCallWindow::IsCallerIdMode() const {
-    const bool unit = IsCallerIdUnit(m_hardwareText);
+    const bool unit = IsCallerIdUnitText(m_hardwareText);
     return m_direction == CallDirection::Incoming ? unit : unit && m_portOpen;
 }
 

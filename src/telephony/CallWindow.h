@@ -2,6 +2,7 @@
 
 #include "tablelayer/Records.h"
 #include "telephony/CallClock.h"
+#include "telephony/LineState.h"
 #include "widgets/Dialog.h"
 
 #include <array>
@@ -17,9 +18,6 @@ class CTimer;
 class CValueLabel;
 
 enum class CallDirection { Incoming, Outgoing };
-
-/// What the line tells the incoming-call window.
-enum class IncomingWindowState { Ring = 1, CallerData, Answered, CallEnded, Unanswered, NewCall };
 
 /// What the line tells the outgoing-call window.
 enum class OutgoingWindowState {
@@ -54,7 +52,12 @@ public:
     /// Whether the contact is in the phone book: it names "Edit Rec." and enables CONTACT.
     void SetNewNumber(bool newNumber);
 
-    void SetState(IncomingWindowState state);
+    /// Answered before any caller data: no home phone, and the name "(Unknown Caller)".
+    void ShowUnknownCaller();
+    /// Whether "Edit Rec." and CONTACT have someone to do their work; until then they stay disabled.
+    void AllowRecordActions(bool edit, bool profile);
+
+    void SetState(IncomingStatus state);
     void SetState(OutgoingWindowState state);
 
     [[nodiscard]] bool IsLogged() const;
@@ -97,6 +100,7 @@ private:
     void ShowClock();
     void SetStatus(const QString& status);
     void ResetPause(bool enabled);
+    void EnableEditRecord(bool enabled);
     [[nodiscard]] bool IsCallerIdMode() const;
     [[nodiscard]] Milliseconds Now() const;
 
@@ -107,6 +111,9 @@ private:
     bool m_newNumber = true;
     bool m_expanded = false;
     bool m_closed = false;
+    bool m_canEdit = false;
+    bool m_editWanted = true; ///< What the call allows "Edit Rec.", when it can be done.
+    bool m_canProfile = false;
     CCallClock m_clock;
     QString m_callerLine;
     std::unique_ptr<CTimer> m_timer;

@@ -41,53 +41,70 @@ void CCallWindow::ShowCaller(const QString& time, const QString& number, const Q
 void CCallWindow::SetNewNumber(bool newNumber) {
     m_newNumber = newNumber;
     m_editRecord->setText(newNumber ? "Add Rec" : "Edit Rec");
-    m_contact->setEnabled(!newNumber);
+    m_contact->setEnabled(!newNumber && m_canProfile);
 }
 
-void CCallWindow::SetState(IncomingWindowState state) {
+void CCallWindow::ShowUnknownCaller() {
+    m_details[4]->clear();
+    m_nameText->setText("(Unknown Caller)");
+}
+
+void CCallWindow::AllowRecordActions(bool edit, bool profile) {
+    m_canEdit = edit;
+    m_canProfile = profile;
+    EnableEditRecord(m_editWanted);
+    SetNewNumber(m_newNumber);
+}
+
+void CCallWindow::EnableEditRecord(bool enabled) {
+    m_editWanted = enabled;
+    m_editRecord->setEnabled(enabled && m_canEdit);
+}
+
+void CCallWindow::SetState(IncomingStatus state) {
     const bool unit = IsCallerIdMode();
     switch (state) {
-    case IncomingWindowState::Ring:
+    case IncomingStatus::Ring:
         SetStatus("(Status: Ring)");
         break;
-    case IncomingWindowState::CallerData:
-        m_editRecord->setEnabled(true);
+    case IncomingStatus::CallerData:
+        EnableEditRecord(true);
         SetNewNumber(m_newNumber);
         m_callTimeText->setText(CallTimeText(m_platform.clock.Now()));
         if (!unit) {
             SetStatus("(Status: New Call)");
         }
         break;
-    case IncomingWindowState::Answered:
+    case IncomingStatus::Answered:
         if (unit) {
-            m_editRecord->setEnabled(true);
+            EnableEditRecord(true);
             SetStatus("(Status: Answered - In Progress)");
             m_clock.Start(Now());
             m_answered->setChecked(true);
         }
         break;
-    case IncomingWindowState::CallEnded:
+    case IncomingStatus::CallEnded:
         SetStatus("(Status: Answered - Call Ended)");
         m_clock.End(Now());
         m_logged->setEnabled(false);
         unit ? ResetPause(false) : m_callEnded->setEnabled(false);
-        m_editRecord->setEnabled(true);
+        EnableEditRecord(true);
         m_callEnded->setChecked(true);
         break;
-    case IncomingWindowState::Unanswered:
+    case IncomingStatus::Unanswered:
         if (unit) {
             SetStatus("(Status: UnAnswered)");
             m_callEnded->setChecked(true);
             m_logged->setEnabled(false);
-            m_editRecord->setEnabled(true);
+            EnableEditRecord(true);
         }
         break;
-    case IncomingWindowState::NewCall:
+    case IncomingStatus::NewCall:
         m_logged->setChecked(m_platform.settings.Get(setting::LogIncoming));
         m_logged->setEnabled(true);
         m_notes->setEnabled(m_logged->isChecked());
         m_clock.Clear();
-        m_editRecord->setEnabled(false);
+        EnableEditRecord(false);
         SetStatus("(Status: New Call)");
         m_answered->setChecked(false);
         m_callEnded->setChecked(false);

@@ -23,10 +23,6 @@ QString ExpandText(CallDirection direction) {
     return direction == CallDirection::Incoming ? "Expa&nd" : "E&xpand";
 }
 
-bool IsCallerIdUnit(const QString& hardware) {
-    return hardware == u"ZEB" || hardware == u"ZEBUNIT" || hardware == u"ROCHELLE";
-}
-
 QString CallTimeText(const QDateTime& now) {
     return "Call Time: " + CallWindowTime(now) + now.date().toString("MM/dd/yyyy");
 }

@@ -18,9 +18,6 @@ enum class CallDirection;
 [[nodiscard]] HelpTopic HelpOf(CallDirection direction);
 [[nodiscard]] QString ExpandText(CallDirection direction);
 
-/// Whether the hardware is one of the caller-ID units, which report the receiver being lifted.
-[[nodiscard]] bool IsCallerIdUnit(const QString& hardware);
-
 /// "Call Time: 9:26AM 03/14/2027"
 [[nodiscard]] QString CallTimeText(const QDateTime& now);
 /// "9:26AM  Mar 14,2027"
