@@ -5,6 +5,7 @@
 #include "telephony/IncomingCallWindow.h"
 #include "telephony/OutgoingCalls.h"
 #include "telephony/PhoneLine.h"
+#include "widgets/DisplayForms.h"
 
 namespace zeb {
 namespace {
