@@ -97,6 +97,8 @@ private:
     void ConnectPlanner();
     void ConnectContacts();
     void ConnectReports();
+    /// The weekly, monthly and yearly calendars and the time chart; called by `ConnectPlanner`.
+    void ConnectCalendars();
 
     // Each runs the feature's part of the initial update, in this order.
     void StartLists();
