@@ -7,7 +7,11 @@
 namespace zeb {
 
 class CCommands;
+class CDailyPane;
 class CMeroDoc;
+class CPlanner;
+class CReminders;
+class CRollover;
 struct Platform;
 
 /// The main form. It owns the controllers of the features and connects them; what a feature does lives
@@ -48,6 +52,12 @@ private:
     CMeroDoc& m_document;
     Platform& m_platform;
     CCommands& m_commands;
+
+    // The planner's controllers and its daily pane, children of the view.
+    CPlanner* m_planner = nullptr;
+    CReminders* m_reminders = nullptr;
+    CRollover* m_rollover = nullptr;
+    CDailyPane* m_dailyPane = nullptr;
 };
 
 } // namespace zeb
