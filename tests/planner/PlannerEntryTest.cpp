@@ -91,7 +91,7 @@ TEST(PlannerEntry, AppointmentsThatOnlyTouchDoNotConflict) {
         int existingStart, existingEnd, newStart, newEnd;
         bool conflict;
     } const cases[]{
-        {1000, 1100, 1100, 1200, false}, {1000, 1100, 1050, 1150, true}, {1000, 1100, 900, 1200, true},
+        {1000, 1100, 1100, 1200, false}, {1000, 1100, 1050, 1150, true},  {1000, 1100, 900, 1200, true},
         {1000, 1000, 900, 1100, true},   {1000, 1000, 1000, 1100, false}, {1000, 1000, 900, 1000, false},
         {1000, 1100, 1050, 1050, true},  {1000, 1100, 1000, 1100, true},
     };

@@ -15,7 +15,8 @@ struct PlannerFixture : GuiTest {
     static CDateStr Day(const char* text) { return CDateStr(QString(text)); }
 
     /// With a reminder 15 minutes before, unless `lead` says otherwise.
-    RecordNumber AddAppointment(const char* date, int start, int end, const QString& description, int lead = 15) {
+    RecordNumber AddAppointment(const char* date, int start, int end, const QString& description,
+                                int lead = 15) {
         AppointmentEntry entry;
         entry.date = Day(date);
         entry.start = start;

@@ -1,6 +1,5 @@
-#include "planner/Reminders.h"
-
 #include "planner/PlannerFixture.h"
+#include "planner/Reminders.h"
 
 #include <QCoreApplication>
 

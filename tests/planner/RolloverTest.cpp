@@ -1,6 +1,5 @@
-#include "planner/Rollover.h"
-
 #include "planner/PlannerFixture.h"
+#include "planner/Rollover.h"
 
 #include <QCoreApplication>
 
@@ -31,9 +30,10 @@ TEST_F(RolloverTest, OpenItemsOfEarlierDaysMoveToToday) {
     AddToDo("20270316", "Tomorrow");
     AddToDo("", "Written elsewhere without a date");
     EXPECT_EQ(RollOverToDos(document, Day("20270315")), 3);
-    EXPECT_THAT(ToDosOn("20270315"),
-                UnorderedElementsAre("Overdue due 20270315", "Due next week due 20270322",
-                                     "Today already due 20270315", "Written elsewhere without a date due 20270315"));
+    EXPECT_THAT(
+        ToDosOn("20270315"),
+        UnorderedElementsAre("Overdue due 20270315", "Due next week due 20270322",
+                             "Today already due 20270315", "Written elsewhere without a date due 20270315"));
     EXPECT_THAT(ToDosOn("20270301"), ElementsAre("Done long ago due         "));
     EXPECT_THAT(ToDosOn("20270316"), ElementsAre("Tomorrow due         "));
 }
