@@ -17,6 +17,11 @@ class CClockPanel;
 class CDropPicture;
 class CMeroDoc;
 class CTimer;
+class CDailyPane;
+class CMeroDoc;
+class CPlanner;
+class CReminders;
+class CRollover;
 struct Platform;
 
 /// The three views of the main form.
@@ -130,6 +135,12 @@ private:
     CClockPanel* m_clock = nullptr;
     std::map<DropTarget, CDropPicture*> m_drops;
     std::unique_ptr<CTimer> m_timer;
+
+    // The planner's controllers and its daily pane, children of the view.
+    CPlanner* m_planner = nullptr;
+    CReminders* m_reminders = nullptr;
+    CRollover* m_rollover = nullptr;
+    CDailyPane* m_dailyPane = nullptr;
 };
 
 } // namespace zeb
