@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/ReportEngine.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -7,7 +9,9 @@
 namespace zeb {
 
 class CCommands;
+class CLetters;
 class CMeroDoc;
+class CReports;
 struct Platform;
 
 /// The main form. It owns the controllers of the features and connects them; what a feature does lives
@@ -48,6 +52,11 @@ private:
     CMeroDoc& m_document;
     Platform& m_platform;
     CCommands& m_commands;
+
+    // Reports (ViewReports.cpp). The engine holds the one printer that every print goes to.
+    CReportEngine m_reportEngine{m_platform};
+    CReports* m_reports = nullptr;
+    CLetters* m_letters = nullptr;
 };
 
 } // namespace zeb
