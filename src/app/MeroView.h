@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ViewSettings.h"
+#include "printing/ReportEngine.h"
 #include "widgets/ColorScheme.h"
 
 #include <QWidget>
@@ -15,7 +16,9 @@ namespace zeb {
 class CCommands;
 class CClockPanel;
 class CDropPicture;
+class CLetters;
 class CMeroDoc;
+class CReports;
 class CTimer;
 class CDailyPane;
 class CMeroDoc;
@@ -141,6 +144,10 @@ private:
     CReminders* m_reminders = nullptr;
     CRollover* m_rollover = nullptr;
     CDailyPane* m_dailyPane = nullptr;
+    // Reports (ViewReports.cpp). The engine holds the one printer that every print goes to.
+    CReportEngine m_reportEngine{m_platform};
+    CReports* m_reports = nullptr;
+    CLetters* m_letters = nullptr;
 };
 
 } // namespace zeb
