@@ -21,6 +21,7 @@ class CMeroDoc;
 class CReports;
 class CTimer;
 class CDailyPane;
+class CPhoneLine;
 class CMeroDoc;
 class CPlanner;
 class CReminders;
@@ -148,6 +149,9 @@ private:
     CReportEngine m_reportEngine{m_platform};
     CReports* m_reports = nullptr;
     CLetters* m_letters = nullptr;
+
+    // The telephone line (ViewTelephony.cpp), a child of the view.
+    CPhoneLine* m_phoneLine = nullptr;
 };
 
 } // namespace zeb
