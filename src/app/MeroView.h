@@ -135,6 +135,7 @@ private:
     std::map<ViewArea, QWidget*> m_areas;
     QStackedWidget* m_upper = nullptr;
     QStackedWidget* m_lists = nullptr;
+    QWidget* m_buttonSlot = nullptr;
     CClockPanel* m_clock = nullptr;
     std::map<DropTarget, CDropPicture*> m_drops;
     std::unique_ptr<CTimer> m_timer;
