@@ -55,11 +55,11 @@ CSqliteCalls::CSqliteCalls(const std::string& path) {
     for (std::size_t i = 0; i < FieldsOf<CallRecord>().size(); ++i)
         insert += ", ?";
     sqlite3_prepare_v2(m_db, (insert + ")").c_str(), -1, &m_insert, nullptr);
-    const std::string seek = std::string("SELECT rowid") + Columns() + " FROM calls WHERE DELETED=0 AND " + PhoneKey +
-                             " >= ?1 ORDER BY " + PhoneKey + " LIMIT 1";
+    const std::string seek = std::string("SELECT rowid") + Columns() + " FROM calls WHERE DELETED=0 AND " +
+                             PhoneKey + " >= ?1 ORDER BY " + PhoneKey + " LIMIT 1";
     sqlite3_prepare_v2(m_db, seek.c_str(), -1, &m_seek, nullptr);
-    sqlite3_prepare_v2(m_db, "SELECT rowid FROM calls WHERE DELETED=0 ORDER BY CALLDATE||CALLTIME", -1, &m_walk,
-                       nullptr);
+    sqlite3_prepare_v2(m_db, "SELECT rowid FROM calls WHERE DELETED=0 ORDER BY CALLDATE||CALLTIME", -1,
+                       &m_walk, nullptr);
     if (!m_insert || !m_seek || !m_walk)
         throw std::runtime_error(sqlite3_errmsg(m_db));
 }
@@ -83,7 +83,8 @@ void CSqliteCalls::Bind(sqlite3_stmt* statement, const CallRecord& call) {
     int column = 0;
     for (const RecordField<CallRecord>& field : FieldsOf<CallRecord>()) {
         const QByteArray text = (call.*field.member).toUtf8();
-        sqlite3_bind_text(statement, ++column, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, ++column, text.constData(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
     }
 }
 

@@ -1,5 +1,4 @@
 #include "Workbench.h"
-
 #include "support/FakePlatform.h"
 #include "support/SampleData.h"
 #include "tablelayer/MeroDoc.h"
@@ -107,7 +106,9 @@ BENCHMARK(BuildAllTagsOurs)->Name("BuildAllTags/Ours")->Unit(benchmark::kMicrose
 BENCHMARK(BuildAllTagsSqlite)->Name("BuildAllTags/SQLite")->Unit(benchmark::kMicrosecond)->Iterations(3);
 BENCHMARK(SyncedAppendOurs)->Name("SyncedAppend/Ours")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(SyncedAppendSqlite)->Name("SyncedAppend/SQLite")->Unit(benchmark::kMicrosecond)->Iterations(200);
-BENCHMARK(SeekAndReadOursTenTimesTheRows)->Name("SeekAndRead/OursTenTimesTheRows")->Unit(benchmark::kMicrosecond);
+BENCHMARK(SeekAndReadOursTenTimesTheRows)
+    ->Name("SeekAndRead/OursTenTimesTheRows")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillLargeSet)->Name("SampleData/LargeSet")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace zeb::bench

@@ -81,8 +81,8 @@ TEST_F(MeroDoc, LooksUpACallerNameInAnyCase) {
 }
 
 TEST_F(MeroDoc, LooksUpAContactKeyAndSearchesInAnyOrder) {
-    for (const auto& [first, last, business] : {std::tuple{"Ann", "Lee", "Acme"}, {"Bob", "Carter", "Zenith"},
-                                                {"Cy", "Carter", "Acme"}})
+    for (const auto& [first, last, business] :
+         {std::tuple{"Ann", "Lee", "Acme"}, {"Bob", "Carter", "Zenith"}, {"Cy", "Carter", "Acme"}})
         ASSERT_TRUE(document->Append(Entry(first, last, business)));
     EXPECT_EQ(document->LookupKey("Lee\tAnn\tAcme\t")->number, 1U);
     EXPECT_EQ(document->LookupKey("Lee\tAnn\tAcm\t"), std::nullopt);
@@ -148,7 +148,8 @@ TEST_F(MeroDoc, ARecordWhoseMemoIsDamagedIsRemovedAndAnIoErrorRemovesNothing) {
 
     files.FailAt(2);
     EXPECT_EQ(document->ReadCallRecord(1), std::nullopt);
-    EXPECT_THAT(messages.Take(), ElementsAre("Error in reading CALL record, Record has invalid data field !"));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("Error in reading CALL record, Record has invalid data field !"));
     EXPECT_TRUE(document->Calls().IsLive(1));
 
     std::string memos = files.Bytes(PathOf("CALLS.DBT"));
