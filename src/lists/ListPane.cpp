@@ -29,7 +29,7 @@ protected:
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
         const CRecordListView& list = m_pane.Shown();
-        const int left = list.viewport()->mapTo(this, QPoint(0, 0)).x() + 2;
+        const int left = mapFromGlobal(list.viewport()->mapToGlobal(QPoint(0, 0))).x() + 2;
         for (const Heading& heading : list.Headings()) {
             painter.drawText(QRect(left + heading.x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
                              heading.text);
