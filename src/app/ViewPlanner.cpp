@@ -2,7 +2,9 @@
 
 namespace zeb {
 
-void CMeroView::ConnectPlanner() {}
+void CMeroView::ConnectPlanner() {
+    ConnectCalendars();
+}
 
 void CMeroView::StartPlanner() {}
 
