@@ -60,14 +60,16 @@ TEST_F(ListPaintTest, ARecordThatCannotBeReadIsToldOfOnceAfterThePaint) {
 
 TEST_F(ListPaintTest, MarkedRowsAndSchemesPaint) {
     list.Model().ToggleMark(0);
-    list.SetScheme(CColorScheme(3, 1 << 24));
+    const CColorScheme eight(EffectiveScheme(3, 1 << 24));
+    list.SetScheme(eight);
     list.SetCurrent(1);
     const QImage image = list.grab().toImage();
     const int y = list.visualRect(list.model()->index(2, 0)).center().y() + list.frameWidth();
     const QColor background = image.pixelColor(list.width() - 30, y);
     const bool outgoing = document.Peek<CallRecord>(3)->inCall != u"I";
-    const RowColors colors = CColorScheme(3, 1 << 24).Row(outgoing ? RowKind::OutgoingCall : RowKind::IncomingCall, {});
-    EXPECT_EQ(background, colors.background);
+    const SchemeSlot kind = outgoing ? SchemeSlot::OutgoingCall : SchemeSlot::IncomingCall;
+    EXPECT_EQ(background, eight.Color(kind, 1, Qt::black));
+    EXPECT_EQ(eight.Color(SchemeSlot::IncomingCall, 1, Qt::black), QColor(0xFF, 0xFB, 0xF0));
     EXPECT_EQ(list.Model().Marked(), RecordNumbers{1});
 }
 

@@ -3,7 +3,8 @@
 #include "lists/DetailPane.h"
 #include "lists/FindRules.h"
 #include "lists/IndexStrip.h"
-#include "lists/ListPane.h"
+#include "lists/ListButtons.h"
+#include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "lists/PhoneBookFilterDlg.h"
 #include "lists/SearchDlg.h"
@@ -31,10 +32,19 @@ struct ListsTest : GuiTest {
     ListsTest() {
         EXPECT_TRUE(document.OpenDatabase());
         EXPECT_TRUE(FillWithSampleData(document, SmallSet, today));
-        window.setLayout(Column{&lists.DetailPane(), Grow(&lists.ListPane())});
+        window.setLayout(Column{&lists.DetailPane(), Grow(Row{&lists.Buttons(), Grow(&lists.CallLogFrame()),
+                                                                 Grow(&lists.PhoneBookFrame())})});
         window.resize(1000, 700);
         window.show();
-        lists.Start(MainView::CallLog);
+        lists.Start(false, false);
+        ShowMode(false, false);
+    }
+
+    /// As the main form does it.
+    void ShowMode(bool phoneBook, bool daily) {
+        lists.SetMode(phoneBook, daily);
+        lists.CallLogFrame().setVisible(!phoneBook);
+        lists.PhoneBookFrame().setVisible(phoneBook);
     }
 
     template <class Record>
@@ -55,11 +65,12 @@ struct ListsTest : GuiTest {
         return records;
     }
 
-    void Press(const QString& button) { Click(lists.ListPane(), button); }
+    void Press(const QString& button) { Click(lists.Buttons(), button); }
 
     CDateStr today = CDateStr::Today(clock);
     CMeroDoc document{platform};
-    CListsController lists{document, platform};
+    CColorScheme colors;
+    CListsController lists{document, platform, colors};
     QWidget window;
 };
 
@@ -104,7 +115,7 @@ TEST_F(ListsTest, EveryPhoneOrderSortsTheBookAndNamesFollowIt) {
         {"Category", [&](const PhoneRecord& e) { return up(e.category, 99) + '\t' + up(e.lastName, 20); }},
         {"Last Name", [&](const PhoneRecord& e) { return up(e.lastName, 99) + '\t' + up(e.firstName, 20); }},
     };
-    lists.ShowView(MainView::PhoneBook);
+    ShowMode(true, false);
     for (const auto& [name, key] : orders) {
         dialogs.Expect<CSortPhoneBookDlg>([&, name = name](CSortPhoneBookDlg& dialog) {
             Click(dialog, name);
@@ -116,7 +127,7 @@ TEST_F(ListsTest, EveryPhoneOrderSortsTheBookAndNamesFollowIt) {
         EXPECT_TRUE(std::ranges::is_sorted(entries, {}, key)) << name.toStdString();
         EXPECT_EQ(lists.SortStatusText(), "PhoneBook Sorted By:" + name);
     }
-    EXPECT_EQ(lists.ListPane().IndexStrip().Letters().size(), 26);
+    EXPECT_EQ(Find<CIndexStrip>(lists.PhoneBookFrame()).Letters().size(), 26);
     const PhoneRecord first = Entries().front();
     EXPECT_EQ(lists.DetailPane().Value("Name"), first.firstName + ' ' + first.lastName);
 }
@@ -142,7 +153,7 @@ TEST_F(ListsTest, ABoundWithQuotesIsOnlyData) {
         entry.lastName = name;
         ASSERT_TRUE(document.AppendPhoneRecord(entry));
     }
-    lists.ShowView(MainView::PhoneBook);
+    ShowMode(true, false);
     const std::pair<QString, QString> bounds[]{
         {R"(o")", R"(O"HARA)"},
         {R"(O".OR.TRUE.OR.")", R"(O"I)"},
@@ -164,7 +175,7 @@ TEST_F(ListsTest, ABoundWithQuotesIsOnlyData) {
 }
 
 TEST_F(ListsTest, TheDailyViewListsTheCallsOfTheDay) {
-    lists.ShowView(MainView::Daily);
+    ShowMode(false, true);
     std::vector<CallRecord> calls = Calls();
     EXPECT_GT(calls.size(), 0u);
     EXPECT_TRUE(std::ranges::all_of(calls, [&](const CallRecord& c) { return c.callDate == today.Text(); }));
@@ -177,7 +188,7 @@ TEST_F(ListsTest, TheDailyViewListsTheCallsOfTheDay) {
     lists.SetCurrentDay(CDateStr(today.MinusDays(1)));
     calls = Calls();
     EXPECT_TRUE(std::ranges::all_of(calls, [&](const CallRecord& c) { return c.callDate != today.Text(); }));
-    lists.ShowView(MainView::CallLog);
+    ShowMode(false, false);
     EXPECT_EQ(Calls().size(), std::size_t{SmallSet.calls});
 }
 
@@ -193,7 +204,7 @@ TEST_F(ListsTest, FindLooksInAllFieldsAndGoesOnFromTheSelection) {
     Press("Find");
     const int first = lists.CallLog().Current();
     EXPECT_EQ(first, withNotes - all.begin());
-    EXPECT_TRUE(lists.ListPane().FindNextButton().isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(lists.Buttons(), "Find Next").isEnabled());
     const auto matches = [&](const CallRecord& c) { return MatchCallRecord(c, 0, AnsiUpper(word)); };
     const auto count = std::ranges::count_if(all, matches);
     for (int found = 1; found < count; ++found)
@@ -206,7 +217,7 @@ TEST_F(ListsTest, FindLooksInAllFieldsAndGoesOnFromTheSelection) {
     Press("Find Previous");
     EXPECT_LT(lists.CallLog().Current(), last);
     lists.CallLog().Fill();
-    EXPECT_FALSE(lists.ListPane().FindNextButton().isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(lists.Buttons(), "Find Next").isEnabled());
 }
 
 TEST_F(ListsTest, AFindWithoutMatchSaysSo) {
@@ -222,7 +233,7 @@ TEST_F(ListsTest, AFindWithoutMatchSaysSo) {
 }
 
 TEST_F(ListsTest, NavigationAndCounterFollowTheSelection) {
-    const CListPane& pane = lists.ListPane();
+    const CListButtons& pane = lists.Buttons();
     EXPECT_EQ(pane.CounterText(), QString("Rec 1/%1").arg(SmallSet.calls));
     Click(lists.DetailPane(), "Last Record");
     EXPECT_EQ(pane.CounterText(), QString("Rec %1/%1").arg(SmallSet.calls));
@@ -254,7 +265,7 @@ TEST_F(ListsTest, DeletingTheSelectedCallAsksAndSelectsTheNextRow) {
 }
 
 TEST_F(ListsTest, DeletingAContactMarksItsCalls) {
-    lists.ShowView(MainView::PhoneBook);
+    ShowMode(true, false);
     const std::vector<PhoneRecord> entries = Entries();
     const auto called = std::ranges::find_if(entries, [&](const PhoneRecord& entry) {
         return !document.RecordsOfContact<CallRecord>(ContactKey(entry)).empty();
@@ -270,8 +281,8 @@ TEST_F(ListsTest, DeletingAContactMarksItsCalls) {
 }
 
 TEST_F(ListsTest, AnIndexTabJumpsToTheFirstEntryFromItsLetter) {
-    lists.ShowView(MainView::PhoneBook);
-    CIndexStrip& strip = lists.ListPane().IndexStrip();
+    ShowMode(true, false);
+    CIndexStrip& strip = Find<CIndexStrip>(lists.PhoneBookFrame());
     for (const QString letter : {"M", "Z"}) {
         const int tab = static_cast<int>(strip.Letters().indexOf(letter)) + 1;
         const int x = (2 * tab - 1) * strip.width() / 52;
