@@ -15,6 +15,7 @@ namespace zeb {
 class CCommands;
 class CClockPanel;
 class CDropPicture;
+class CListsController;
 class CMeroDoc;
 class CTimer;
 struct Platform;
@@ -73,6 +74,8 @@ public:
     void SetColorScheme();
 
     [[nodiscard]] CClockPanel& ClockPanel() const { return *m_clock; }
+    /// The phone-book and call-log lists: their selection, and the refill after a call is logged.
+    [[nodiscard]] CListsController& Lists() const { return *m_listsController; }
     [[nodiscard]] CDropPicture& DropPicture(DropTarget target) const;
 
 signals:
@@ -89,6 +92,8 @@ signals:
     /// The texts of the status bar's two panes: the list's sort order, and "Filter:On" or "Filter:Off".
     void SortText(const QString& text);
     void FilterText(const QString& text);
+    /// A notice for the status bar's message area.
+    void StatusMessage(const QString& text);
 
 private:
     // Each makes the feature's controllers and widgets and binds its commands; called by the constructor.
@@ -130,6 +135,7 @@ private:
     CClockPanel* m_clock = nullptr;
     std::map<DropTarget, CDropPicture*> m_drops;
     std::unique_ptr<CTimer> m_timer;
+    CListsController* m_listsController = nullptr; ///< A child of the form.
 };
 
 } // namespace zeb

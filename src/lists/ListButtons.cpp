@@ -10,7 +10,7 @@
 namespace zeb {
 
 CListButtons::CListButtons()
-    : m_find(Button("F&ind", [this] { emit Find(); })),
+    : m_find(Button("Fin&d", [this] { emit Find(); })),
       m_findNext(Named("Find Next", Button(">", [this] { emit FindNext(); }))),
       m_findPrevious(Named("Find Previous", Button("<", [this] { emit FindPrevious(); }))), m_counter(new QLabel) {
     m_findNext->setToolTip("Find Next");
@@ -20,7 +20,7 @@ CListButtons::CListButtons()
     m_counter->setFrameShape(QFrame::Panel);
     m_counter->setFrameShadow(QFrame::Sunken);
     m_counter->setAccessibleName("Record counter");
-    setLayout(Column{Button("&Sort", [this] { emit Sort(); }), Button("List &Filters", [this] { emit Filters(); }),
+    setLayout(Column{Button("S&ort", [this] { emit Sort(); }), Button("&List Filters", [this] { emit Filters(); }),
                      Row{Grow(m_find), m_findNext, m_findPrevious}, m_counter, Stretch});
     layout()->setContentsMargins({});
     setFixedWidth(Scaled(130));
