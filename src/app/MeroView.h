@@ -17,11 +17,11 @@ class CCommands;
 class CClockPanel;
 class CDropPicture;
 class CLetters;
+class CListsController;
 class CMeroDoc;
 class CReports;
 class CTimer;
 class CDailyPane;
-class CMeroDoc;
 class CPlanner;
 class CReminders;
 class CRollover;
@@ -81,6 +81,8 @@ public:
     void SetColorScheme();
 
     [[nodiscard]] CClockPanel& ClockPanel() const { return *m_clock; }
+    /// The phone-book and call-log lists: their selection, and the refill after a call is logged.
+    [[nodiscard]] CListsController& Lists() const { return *m_listsController; }
     [[nodiscard]] CDropPicture& DropPicture(DropTarget target) const;
 
 signals:
@@ -97,6 +99,8 @@ signals:
     /// The texts of the status bar's two panes: the list's sort order, and "Filter:On" or "Filter:Off".
     void SortText(const QString& text);
     void FilterText(const QString& text);
+    /// A notice for the status bar's message area.
+    void StatusMessage(const QString& text);
 
 private:
     // Each makes the feature's controllers and widgets and binds its commands; called by the constructor.
@@ -149,6 +153,7 @@ private:
     CReportEngine m_reportEngine{m_platform};
     CReports* m_reports = nullptr;
     CLetters* m_letters = nullptr;
+    CListsController* m_listsController = nullptr; ///< A child of the form.
 };
 
 } // namespace zeb

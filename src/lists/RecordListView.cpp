@@ -73,6 +73,7 @@ void CRecordListView::SetColumns(const ListColumns& columns) {
     m_columns = columns;
     m_columns.FitWidth(viewport()->width(), CharWidth());
     viewport()->update();
+    emit ColumnsMoved();
 }
 
 void CRecordListView::SetWidths(const ListWidths& widths) {
@@ -92,10 +93,15 @@ int CRecordListView::CharWidth() const {
 void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListRow& row, bool selected,
                                bool focus) const {
     const std::optional<RowTexts> texts = TextsOf(row.number);
-    const RowColors colors = m_scheme.Row(texts ? texts->kind : RowKind::PhoneBook, palette());
+    const SchemeSlot kind = texts ? texts->kind : SchemeSlot::PhoneBook;
+    const QPalette& colors = palette();
+    const QColor ink = selected ? m_scheme.Color(kind, 2, colors.color(QPalette::HighlightedText))
+                                 : m_scheme.Color(kind, 0, colors.color(QPalette::Text));
+    const QColor background = selected ? m_scheme.Color(kind, 3, colors.color(QPalette::Highlight))
+                                       : m_scheme.Color(kind, 1, colors.color(QPalette::Base));
     painter.save();
-    painter.fillRect(area, selected ? colors.selectedBackground : colors.background);
-    painter.setPen(selected ? colors.selectedText : colors.text);
+    painter.fillRect(area, background);
+    painter.setPen(ink);
     const int w = CharWidth();
     const int x0 = area.left() + 2;
     const auto draw = [&](int left, int right, const QString& text) {
@@ -111,7 +117,7 @@ void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListR
     painter.drawLine(x0, area.top(), area.right(), area.top());
     painter.drawLine(x0, area.bottom(), area.right(), area.bottom());
     if (focus && hasFocus()) {
-        painter.setPen(QPen(selected ? colors.selectedText : colors.text, 1, Qt::DotLine));
+        painter.setPen(QPen(ink, 1, Qt::DotLine));
         painter.drawRect(area.adjusted(0, 0, -1, -1));
     }
     painter.restore();
@@ -120,6 +126,7 @@ void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListR
 void CRecordListView::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     m_columns.FitWidth(viewport()->width(), CharWidth());
+    emit ColumnsMoved();
 }
 
 void CRecordListView::keyPressEvent(QKeyEvent* event) {
