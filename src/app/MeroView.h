@@ -22,6 +22,7 @@ class CMeroDoc;
 class CReports;
 class CTimer;
 class CDailyPane;
+class CPhoneLine;
 class CPlanner;
 class CReminders;
 class CRollover;
@@ -154,6 +155,9 @@ private:
     CReports* m_reports = nullptr;
     CLetters* m_letters = nullptr;
     CListsController* m_listsController = nullptr; ///< A child of the form.
+
+    // The telephone line (ViewTelephony.cpp), a child of the view.
+    CPhoneLine* m_phoneLine = nullptr;
 };
 
 } // namespace zeb
