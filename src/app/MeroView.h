@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/ViewSettings.h"
+#include "dbase/Schema.h"
 #include "widgets/ColorScheme.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -18,6 +20,9 @@ class CDropPicture;
 class CMeroDoc;
 class CTimer;
 class CDailyPane;
+class CDialler;
+class CIncomingWindow;
+class CPhoneLine;
 class CMeroDoc;
 class CPlanner;
 class CReminders;
@@ -104,6 +109,8 @@ private:
     void ConnectReports();
     /// The weekly, monthly and yearly calendars and the time chart; called by `ConnectPlanner`.
     void ConnectCalendars();
+    /// The call windows and dialling out, on the line; called by `ConnectTelephony`.
+    void ConnectCalls(CPhoneLine& line);
 
     // Each runs the feature's part of the initial update, in this order.
     void StartLists();
@@ -141,6 +148,15 @@ private:
     CReminders* m_reminders = nullptr;
     CRollover* m_rollover = nullptr;
     CDailyPane* m_dailyPane = nullptr;
+
+    /// The record of the row selected in the list shown: a call in call-log mode, else an entry;
+    /// `NoRecord` when none. The lists' wiring sets it; Make Call dials it.
+    std::function<RecordNumber()> m_selectedRecord;
+
+    // The telephony's controllers, children of the view.
+    CPhoneLine* m_phoneLine = nullptr;
+    CIncomingWindow* m_incomingWindow = nullptr;
+    CDialler* m_dialler = nullptr;
 };
 
 } // namespace zeb

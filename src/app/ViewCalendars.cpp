@@ -22,9 +22,12 @@ void CMeroView::ConnectCalendars() {
     auto* feature = new CCalendarsFeature(m_document, m_platform, this);
     CCalendars& calendars = feature->calendars;
     calendars.SetViewRect([this] { return QRect(mapToGlobal(QPoint(0, 0)), size()); });
-    m_commands.Bind(Command::WeeklyCalendar, [&calendars] { calendars.ShowCalendar(CalendarSwitch::Weekly); });
-    m_commands.Bind(Command::MonthlyCalendar, [&calendars] { calendars.ShowCalendar(CalendarSwitch::Monthly); });
-    m_commands.Bind(Command::YearlyCalendar, [&calendars] { calendars.ShowCalendar(CalendarSwitch::Yearly); });
+    m_commands.Bind(Command::WeeklyCalendar,
+                    [&calendars] { calendars.ShowCalendar(CalendarSwitch::Weekly); });
+    m_commands.Bind(Command::MonthlyCalendar,
+                    [&calendars] { calendars.ShowCalendar(CalendarSwitch::Monthly); });
+    m_commands.Bind(Command::YearlyCalendar,
+                    [&calendars] { calendars.ShowCalendar(CalendarSwitch::Yearly); });
     m_commands.Bind(Command::AppointmentChart, [&calendars] { calendars.ShowTimeChart(); });
 }
 

@@ -1,8 +1,12 @@
 #include "app/MeroView.h"
+#include "telephony/PhoneLine.h"
 
 namespace zeb {
 
-void CMeroView::ConnectTelephony() {}
+void CMeroView::ConnectTelephony() {
+    m_phoneLine = new CPhoneLine(m_document, m_platform, this);
+    ConnectCalls(*m_phoneLine);
+}
 
 void CMeroView::StartTelephony() {}
 

@@ -43,10 +43,17 @@ private:
 } // namespace
 
 CListPane::CListPane(CCallListView& callList, CPhoneListView& phoneList)
-    : m_callList(callList), m_phoneList(phoneList), m_headings(new CHeadings(*this)),
-      m_stack(new QStackedWidget), m_indexCaption(new QLabel), m_strip(new CIndexStrip),
-      m_sort(Button("&Sort", [] {})), m_filters(Button("List &Filters", [] {})), m_find(Button("F&ind", [] {})),
-      m_findNext(Named("Find Next", Button(">", [] {}))), m_findPrevious(Named("Find Previous", Button("<", [] {}))),
+    : m_callList(callList),
+      m_phoneList(phoneList),
+      m_headings(new CHeadings(*this)),
+      m_stack(new QStackedWidget),
+      m_indexCaption(new QLabel),
+      m_strip(new CIndexStrip),
+      m_sort(Button("&Sort", [] {})),
+      m_filters(Button("List &Filters", [] {})),
+      m_find(Button("F&ind", [] {})),
+      m_findNext(Named("Find Next", Button(">", [] {}))),
+      m_findPrevious(Named("Find Previous", Button("<", [] {}))),
       m_counter(new QLabel) {
     m_stack->addWidget(&callList);
     m_stack->addWidget(&phoneList);
@@ -58,8 +65,8 @@ CListPane::CListPane(CCallListView& callList, CPhoneListView& phoneList)
     m_counter->setAccessibleName("Record counter");
     m_findNext->setToolTip("Find Next");
     m_findPrevious->setToolTip("Find Previous");
-    auto* buttons = Panel(Column{m_sort, m_filters, Row{Grow(m_find), m_findNext, m_findPrevious}, m_counter,
-                                 Stretch});
+    auto* buttons =
+        Panel(Column{m_sort, m_filters, Row{Grow(m_find), m_findNext, m_findPrevious}, m_counter, Stretch});
     buttons->setFixedWidth(Scaled(150));
     setLayout(Row{Grow(frame), buttons});
     layout()->setContentsMargins({});

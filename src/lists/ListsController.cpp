@@ -12,8 +12,7 @@
 namespace zeb {
 
 CListsController::CListsController(CMeroDoc& document, Platform& platform)
-    : m_document(document), m_platform(platform),
-      m_day(CDateStr::Today(platform.clock)) {
+    : m_document(document), m_platform(platform), m_day(CDateStr::Today(platform.clock)) {
     auto* callList =
         new CCallListView([&document](RecordNumber number) { return document.Peek<CallRecord>(number); });
     auto* phoneList =

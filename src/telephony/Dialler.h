@@ -1,5 +1,6 @@
 #pragma once
 
+#include "telephony/CallWindow.h"
 #include "telephony/OutgoingCall.h"
 #include "telephony/OutgoingCalls.h"
 
@@ -11,7 +12,6 @@
 
 namespace zeb {
 
-class CCallWindow;
 class CDialDlg;
 class CMeroDoc;
 class CPhoneLine;

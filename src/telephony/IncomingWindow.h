@@ -1,5 +1,6 @@
 #pragma once
 
+#include "telephony/CallWindow.h"
 #include "telephony/IncomingCallWindow.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 
 namespace zeb {
 
-class CCallWindow;
 class CMeroDoc;
 class CPhoneLine;
 struct Platform;

@@ -84,8 +84,8 @@ TEST(ColorScheme, TheDisplayDecidesWhichSchemeIsPainted) {
         std::int64_t colors;
         int effective;
     } cases[]{
-        {0, 1 << 24, 0}, {3, 1 << 24, 8},  {7, 16, 0},   {5, 16, 5},    {7, -1, 0},
-        {10, 256, 10},   {11, 256, 0},     {10, 1 << 24, 15}, {14, 1 << 24, 15}, {1, 1 << 24, 6},
+        {0, 1 << 24, 0}, {3, 1 << 24, 8}, {7, 16, 0},        {5, 16, 5},        {7, -1, 0},
+        {10, 256, 10},   {11, 256, 0},    {10, 1 << 24, 15}, {14, 1 << 24, 15}, {1, 1 << 24, 6},
     };
     for (const auto& [setting, colors, effective] : cases)
         EXPECT_EQ(EffectiveScheme(setting, colors), effective) << setting << " on " << colors;
@@ -133,7 +133,8 @@ TEST(FilterRules, RangesAreCheckedAndWrittenOut) {
     choice.filter.range.field = CallRangeField::Duration;
     EXPECT_EQ(CallRangeOf(choice).value(), (CallRange{CallRangeField::Duration, "00:00:10", "00:15:00"}));
     choice.fromDuration = 1000;
-    EXPECT_EQ(CallRangeOf(choice).error().text, "From Duration must be smaller than or equal to To Duration !");
+    EXPECT_EQ(CallRangeOf(choice).error().text,
+              "From Duration must be smaller than or equal to To Duration !");
     choice.filter.range.field = CallRangeField::DateTime;
     choice.fromDate = choice.toDate = CDateStr("20270315");
     choice.fromMinute = 60;
