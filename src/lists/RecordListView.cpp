@@ -11,13 +11,15 @@ class CRowDelegate final : public QStyledItemDelegate {
 public:
     explicit CRowDelegate(CRecordListView& view) : QStyledItemDelegate(&view), m_view(view) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const ListRow& row = m_view.Model().Rows().at(static_cast<std::size_t>(index.row()));
         m_view.PaintRow(*painter, option.rect, row, option.state.testFlag(QStyle::State_Selected),
                         option.state.testFlag(QStyle::State_HasFocus));
     }
 
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const override {
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& /*index*/) const override {
         return {option.rect.width(), option.fontMetrics.height() + 2};
     }
 
@@ -36,12 +38,12 @@ CRecordListView::CRecordListView(const QString& name) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setEditTriggers(NoEditTriggers);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { emit CurrentChanged(current.isValid() ? current.row() : -1); });
+    connect(
+        selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) { emit CurrentChanged(current.isValid() ? current.row() : -1); });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { emit CurrentChanged(-1); });
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        emit Opened(index.row());
-    });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit Opened(index.row()); });
 }
 
 int CRecordListView::Current() const {
