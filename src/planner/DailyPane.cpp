@@ -10,9 +10,9 @@
 #include "widgets/MonthGrid.h"
 #include "widgets/Months.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QShortcut>
 
 namespace zeb {
 namespace {
@@ -76,9 +76,7 @@ CDailyPane::CDailyPane(CMeroDoc& document, Platform& platform, CPlanner& planner
     layout()->setContentsMargins({});
     for (QListView* list : {m_toDoList, m_appointmentList}) {
         connect(list, &QListView::doubleClicked, this, [this, list] { OpenSelected(list); });
-        for (const QKeySequence& key : {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return)})
-            connect(new QShortcut(key, list, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
-                    this, [this, list] { OpenSelected(list); });
+        list->installEventFilter(this);
     }
     connect(m_month, &CMonthGrid::DateMoved, &m_planner, &CPlanner::SetCurrentDay);
     connect(&m_planner, &CPlanner::DayChanged, this, &CDailyPane::ShowDay);
@@ -179,6 +177,17 @@ RecordNumber CDailyPane::SelectedAppointment() const {
 void CDailyPane::SetCountry(CountryCode country) {
     m_country = country;
     ShowDay();
+}
+
+bool CDailyPane::eventFilter(QObject* watched, QEvent* event) {
+    auto* list = qobject_cast<QListView*>(watched);
+    if (!list || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    OpenSelected(list);
+    return true;
 }
 
 void CDailyPane::OpenSelected(QListView* list) {
