@@ -63,16 +63,17 @@ CDailyPane::CDailyPane(CMeroDoc& document, Platform& platform, CPlanner& planner
       m_appointmentRows(new CDayListModel(RowTextOf(document, &AppointmentRowText), this)),
       m_toDoList(DayList(m_toDoRows, "ToDo List")),
       m_appointmentList(DayList(m_appointmentRows, "Appointments")) {
+    m_month->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_holiday->setAlignment(Qt::AlignCenter);
     m_holiday->setStyleSheet("color: red");
     auto* today = Button("To&Day", [this] { m_planner.SetCurrentDay(CDateStr::Today(m_platform.clock)); });
     QLayout* steps = Column{StepRow("year", m_year, Year), StepRow("month", m_monthName, Month),
                             StepRow("day", m_day, Day), today, Stretch};
-    setLayout(Column{Row{steps, Grow(m_month)}, m_holiday,
+    setLayout(Column{Grow(Row{steps, Grow(m_month)}), m_holiday,
                      Row{Grow(m_toDoCaption), Button("&New", [this] { m_planner.NewToDo(); })},
-                     Grow(m_toDoList),
+                     Grow(m_toDoList, 2),
                      Row{Grow(m_appointmentCaption), Button("Ne&w", [this] { m_planner.NewAppointment(); })},
-                     Grow(m_appointmentList)});
+                     Grow(m_appointmentList, 2)});
     layout()->setContentsMargins({});
     for (QListView* list : {m_toDoList, m_appointmentList}) {
         connect(list, &QListView::doubleClicked, this, [this, list] { OpenSelected(list); });
