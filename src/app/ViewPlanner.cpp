@@ -36,11 +36,12 @@ void CMeroView::ConnectPlanner() {
         m_commands[command]->setCheckable(true);
     markAlarm(m_reminders->AlarmOn());
     connect(m_reminders, &CReminders::AlarmSwitched, this, markAlarm);
-    // Where the pane sits in the form is the form's layout; the command shows it and the planner's today.
-    m_commands.Bind(Command::DailyView, [this] {
-        m_dailyPane->show();
-        m_dailyPane->Refill();
+    Place(ViewArea::Planner, m_dailyPane);
+    connect(this, &CMeroView::ViewChanged, m_dailyPane, [this](MainView view) {
+        if (view == MainView::Daily)
+            m_dailyPane->Refill();
     });
+    ConnectCalendars();
 }
 
 void CMeroView::StartPlanner() {
