@@ -67,13 +67,14 @@ CDailyPane::CDailyPane(CMeroDoc& document, Platform& platform, CPlanner& planner
     m_holiday->setAlignment(Qt::AlignCenter);
     m_holiday->setStyleSheet("color: red");
     auto* today = Button("To&Day", [this] { m_planner.SetCurrentDay(CDateStr::Today(m_platform.clock)); });
-    QLayout* steps = Column{StepRow("year", m_year, Year), StepRow("month", m_monthName, Month),
-                            StepRow("day", m_day, Day), today, Stretch};
-    setLayout(Column{Grow(Row{steps, Grow(m_month)}), m_holiday,
-                     Row{Grow(m_toDoCaption), Button("&New", [this] { m_planner.NewToDo(); })},
-                     Grow(m_toDoList, 2),
-                     Row{Grow(m_appointmentCaption), Button("Ne&w", [this] { m_planner.NewAppointment(); })},
-                     Grow(m_appointmentList, 2)});
+    // Two columns, so that the pane fits beside the lists of a small window as well as in a large one.
+    QLayout* calendar = Column{Row{StepRow("year", m_year, Year), StepRow("month", m_monthName, Month)},
+                               Row{StepRow("day", m_day, Day), today}, Grow(m_month), m_holiday};
+    QLayout* lists =
+        Column{Row{Grow(m_toDoCaption), Button("&New", [this] { m_planner.NewToDo(); })}, Grow(m_toDoList),
+               Row{Grow(m_appointmentCaption), Button("Ne&w", [this] { m_planner.NewAppointment(); })},
+               Grow(m_appointmentList)};
+    setLayout(Row{Grow(calendar, 2), Grow(lists, 3)});
     layout()->setContentsMargins({});
     for (QListView* list : {m_toDoList, m_appointmentList}) {
         connect(list, &QListView::doubleClicked, this, [this, list] { OpenSelected(list); });
