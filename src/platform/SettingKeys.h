@@ -124,7 +124,10 @@ inline constexpr IntegerKey CallNameColumn{{"Column", "call_name"}, 55};
 inline constexpr IntegerKey CallCompanyNameColumn{{"Column", "call_companyname"}, 74};
 inline constexpr IntegerKey CallCategoryColumn{{"Column", "call_category"}, 92};
 
-inline constexpr FlagKey ExpandCallWindow{{"Incoming Call", "expand"}, false, FlagRule::OnlyOne};
+inline constexpr FlagKey ExpandCallWindow{{"Incoming Call", "expand"}, false};
+
+/// The width of a window's sizing border, which the system's own settings gave and this one does not.
+inline constexpr int WindowBorderWidth = 3;
 
 } // namespace setting
 } // namespace zeb

@@ -1,0 +1,100 @@
+#include "app/MainFrame.h"
+
+#include "app/AboutDlg.h"
+#include "app/Commands.h"
+#include "app/MeroView.h"
+#include "app/Placement.h"
+#include "platform/Platform.h"
+#include "widgets/Look.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace zeb {
+
+CMainFrame::CMainFrame(Platform& platform, CCommands& commands)
+    : m_platform(platform), m_commands(commands), m_placement(ReadPlacement(platform.settings)) {
+    setAccessibleName("ZEB Organizer");
+    setWindowIcon(Picture("zeb-organizer"));
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+    BindFrameCommands();
+    SetDocumentTitle("V1.5");
+
+    QSize minimum(Scaled(610), Scaled(450));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        minimum = minimum.boundedTo(screen->availableSize());
+    }
+    setMinimumSize(minimum);
+    // The placement is that of the whole window, frame included, as the desktop places it.
+    resize(m_placement.size());
+    move(m_placement.topLeft());
+}
+
+CMainFrame::~CMainFrame() {
+    DeleteView();
+    WritePlacement(m_platform.settings, Placement());
+}
+
+void CMainFrame::SetView(CMeroView* view) {
+    setCentralWidget(view);
+    connect(view, &CMeroView::SortText, this, &CMainFrame::SetSortText);
+    connect(view, &CMeroView::FilterText, this, &CMainFrame::SetFilterText);
+}
+
+void CMainFrame::DeleteView() {
+    delete takeCentralWidget();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit Closed();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    RememberPlacement();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    RememberPlacement();
+}
+
+void CMainFrame::RememberPlacement() {
+    // The desktop may tell of the new size before it tells of the new state: a minimised or maximised
+    // window keeps the normal placement that it will come back to, so the change is judged once the
+    // state is known.
+    QTimer::singleShot(0, this, [this] {
+        if (windowState() == Qt::WindowNoState)
+            m_placement = QRect(pos(), size());
+    });
+}
+
+QRect CMainFrame::Placement() const {
+    return windowState() == Qt::WindowNoState ? QRect(pos(), size()) : m_placement;
+}
+
+void CMainFrame::SetDocumentTitle(const QString& title) {
+    m_documentTitle = title;
+    setWindowTitle(QString(ProgramTitle) + " - " + title);
+}
+
+void CMainFrame::OnAppAbout() {
+    CAboutDlg about(m_platform, this);
+    about.DoModal();
+}
+
+void CMainFrame::BindFrameCommands() {
+    m_commands.Bind(Command::Exit, [this] { close(); });
+    m_commands.Bind(Command::About, [this] { OnAppAbout(); });
+    m_commands.Bind(Command::Save, [this] { OnFileSave(); });
+    addAction(m_commands[Command::Save]);
+}
+
+} // namespace zeb
