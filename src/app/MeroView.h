@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ViewSettings.h"
+#include "printing/ReportEngine.h"
 #include "widgets/ColorScheme.h"
 
 #include <QWidget>
@@ -15,8 +16,15 @@ namespace zeb {
 class CCommands;
 class CClockPanel;
 class CDropPicture;
+class CLetters;
 class CMeroDoc;
+class CReports;
 class CTimer;
+class CDailyPane;
+class CMeroDoc;
+class CPlanner;
+class CReminders;
+class CRollover;
 struct Platform;
 
 /// The three views of the main form.
@@ -130,6 +138,16 @@ private:
     CClockPanel* m_clock = nullptr;
     std::map<DropTarget, CDropPicture*> m_drops;
     std::unique_ptr<CTimer> m_timer;
+
+    // The planner's controllers and its daily pane, children of the view.
+    CPlanner* m_planner = nullptr;
+    CReminders* m_reminders = nullptr;
+    CRollover* m_rollover = nullptr;
+    CDailyPane* m_dailyPane = nullptr;
+    // Reports (ViewReports.cpp). The engine holds the one printer that every print goes to.
+    CReportEngine m_reportEngine{m_platform};
+    CReports* m_reports = nullptr;
+    CLetters* m_letters = nullptr;
 };
 
 } // namespace zeb

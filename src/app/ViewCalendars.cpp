@@ -6,25 +6,27 @@
 namespace zeb {
 namespace {
 
-/// The calendars' controller with the report engine that prints for it.
+/// The calendars' controller, printing through the form's one report engine.
 class CCalendarsFeature : public QObject {
 public:
-    CCalendarsFeature(CMeroDoc& document, Platform& platform, QObject* parent)
-        : QObject(parent), engine(platform), calendars(document, platform, engine, {}, {}, this) {}
+    CCalendarsFeature(CMeroDoc& document, Platform& platform, CReportEngine& engine, QObject* parent)
+        : QObject(parent), calendars(document, platform, engine, {}, {}, this) {}
 
-    CReportEngine engine;
     CCalendars calendars;
 };
 
 } // namespace
 
 void CMeroView::ConnectCalendars() {
-    auto* feature = new CCalendarsFeature(m_document, m_platform, this);
+    auto* feature = new CCalendarsFeature(m_document, m_platform, m_reportEngine, this);
     CCalendars& calendars = feature->calendars;
     calendars.SetViewRect([this] { return QRect(mapToGlobal(QPoint(0, 0)), size()); });
-    m_commands.Bind(Command::WeeklyCalendar, [&calendars] { calendars.ShowCalendar(CalendarSwitch::Weekly); });
-    m_commands.Bind(Command::MonthlyCalendar, [&calendars] { calendars.ShowCalendar(CalendarSwitch::Monthly); });
-    m_commands.Bind(Command::YearlyCalendar, [&calendars] { calendars.ShowCalendar(CalendarSwitch::Yearly); });
+    m_commands.Bind(Command::WeeklyCalendar,
+                    [&calendars] { calendars.ShowCalendar(CalendarSwitch::Weekly); });
+    m_commands.Bind(Command::MonthlyCalendar,
+                    [&calendars] { calendars.ShowCalendar(CalendarSwitch::Monthly); });
+    m_commands.Bind(Command::YearlyCalendar,
+                    [&calendars] { calendars.ShowCalendar(CalendarSwitch::Yearly); });
     m_commands.Bind(Command::AppointmentChart, [&calendars] { calendars.ShowTimeChart(); });
 }
 
