@@ -25,8 +25,9 @@ AppointmentEditing EditingOf(CPlanner& planner) {
 
 void CMeroView::ConnectCalendars() {
     CPlanner& planner = *m_planner;
-    auto& calendars = *new CCalendars(m_document, m_platform, m_reportEngine, EditingOf(planner),
-                                      [&planner] { return planner.CurrentDay(); }, this);
+    auto& calendars = *new CCalendars(
+        m_document, m_platform, m_reportEngine, EditingOf(planner),
+        [&planner] { return planner.CurrentDay(); }, this);
     // A calendar that ends on a day shows it in the daily view.
     connect(&calendars, &CCalendars::DayChosen, this, [this, &planner](const CDateStr& day) {
         planner.SetCurrentDay(day);

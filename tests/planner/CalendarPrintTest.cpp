@@ -27,8 +27,8 @@ TEST_F(CalendarPrinting, AMonthIsOneWallCalendarPage) {
 TEST_F(CalendarPrinting, AWeekIsATableOfItsDays) {
     FillBusyMonth();
     AddAppointment("20270321", "10:00", "11:00", "Sunday brunch", "C");
-    calendars->Services().printWeek(CDateStr(2027, 3, 17),
-                                    ReadPeriod(document, CDateStr(2027, 3, 15), CDateStr(2027, 3, 21)), nullptr);
+    calendars->Services().printWeek(
+        CDateStr(2027, 3, 17), ReadPeriod(document, CDateStr(2027, 3, 15), CDateStr(2027, 3, 21)), nullptr);
     const QStringList pages = printer.TakePages();
     ASSERT_EQ(pages.size(), 1);
     for (const char* text : {"Mar 15, 2027 to Mar 21, 2027", "Appointment List", "ToDo List", "Date",

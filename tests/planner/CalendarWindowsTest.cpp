@@ -88,7 +88,8 @@ TEST_F(CalendarWindows, ADoubleClickOnADayShowsIt) {
         EXPECT_FALSE(cells.grab().isNull());
         EXPECT_EQ(month.Entries().AppointmentsOn(CDateStr(2027, 3, 22)).size(), 3U);
         // Before the 1st and on the weekday names nothing happens.
-        QTest::mouseDClick(&cells, Qt::LeftButton, {}, QPoint(5, cells.DayRect(CDateStr(2027, 3, 1)).center().y()));
+        QTest::mouseDClick(&cells, Qt::LeftButton, {},
+                           QPoint(5, cells.DayRect(CDateStr(2027, 3, 1)).center().y()));
         QTest::mouseDClick(&cells, Qt::LeftButton, {}, QPoint(cells.width() / 2, 2));
         EXPECT_TRUE(month.isVisible());
         QTest::mouseDClick(&cells, Qt::LeftButton, {}, cells.DayRect(CDateStr(2027, 3, 17)).center());
