@@ -53,8 +53,6 @@ void CMeroView::ConnectTelephony() {
         m_clock->SetLineShown(type != HardwareType::None);
         enable();
     });
-    connect(line, &CPhoneLine::CallLogged, this,
-            [this](RecordNumber number) { m_listsController->RefillAndSelectCall(number); });
     connect(line, &CPhoneLine::LineTextChanged, this,
             [this](const QString& text) { m_clock->SetLineText(text); });
     enable();

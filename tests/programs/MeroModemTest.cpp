@@ -56,6 +56,15 @@ struct MeroModemTest : testing::Test, FakePlatform {
 };
 
 TEST_F(MeroModemTest, TheProbeFindsCallerIdAndACallerIsLogged) {
+    {
+        CMeroDoc document(platform);
+        ASSERT_TRUE(document.OpenDatabase());
+        PhoneRecord mara;
+        mara.firstName = "Mara";
+        mara.lastName = "Quill";
+        mara.homePhone = "2025550101";
+        ASSERT_TRUE(document.AppendPhoneRecord(mara));
+    }
     mero.start(BuiltProgram("mero"));
     ASSERT_TRUE(mero.waitForStarted(10000));
     const auto main = WindowWhileServing("ZEB Organizer with Caller ID - V1.5", 30s);
@@ -76,10 +85,12 @@ TEST_F(MeroModemTest, TheProbeFindsCallerIdAndACallerIsLogged) {
     ASSERT_TRUE(document.OpenDatabase());
     ASSERT_EQ(document.Calls().RecordCount(), 1U);
     const CallRecord call = document.ReadCallRecord(1).value_or(CallRecord());
-    EXPECT_EQ(call.firstName, "QUILL MARA");
-    EXPECT_EQ(call.homePhone, "2025550101");
+    EXPECT_EQ(call.firstName, "Mara");
+    EXPECT_EQ(call.lastName, "Quill");
+    EXPECT_EQ(call.phoneUse, "2025550101");
+    EXPECT_EQ(call.phoneId, "2");
     EXPECT_EQ(call.inCall, "I");
-    EXPECT_EQ(call.newNumber, "Y");
+    EXPECT_EQ(call.newNumber, "N");
     EXPECT_THAT(call.duration.toStdString(), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]:[0-9][0-9]"));
     const QByteArray trace = ReadFile(DataFolder(settings) + "/trace.dat");
     EXPECT_TRUE(trace.startsWith("(1)")) << trace.left(60).toStdString();
