@@ -6,20 +6,19 @@
 namespace zeb {
 namespace {
 
-/// The calendars' controller with the report engine that prints for it.
+/// The calendars' controller. It prints with the view's report engine, whose printer every print shares.
 class CCalendarsFeature : public QObject {
 public:
-    CCalendarsFeature(CMeroDoc& document, Platform& platform, QObject* parent)
-        : QObject(parent), engine(platform), calendars(document, platform, engine, {}, {}, this) {}
+    CCalendarsFeature(CMeroDoc& document, Platform& platform, CReportEngine& engine, QObject* parent)
+        : QObject(parent), calendars(document, platform, engine, {}, {}, this) {}
 
-    CReportEngine engine;
     CCalendars calendars;
 };
 
 } // namespace
 
 void CMeroView::ConnectCalendars() {
-    auto* feature = new CCalendarsFeature(m_document, m_platform, this);
+    auto* feature = new CCalendarsFeature(m_document, m_platform, m_reportEngine, this);
     CCalendars& calendars = feature->calendars;
     calendars.SetViewRect([this] { return QRect(mapToGlobal(QPoint(0, 0)), size()); });
     m_commands.Bind(Command::WeeklyCalendar, [&calendars] { calendars.ShowCalendar(CalendarSwitch::Weekly); });
