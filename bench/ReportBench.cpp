@@ -42,7 +42,8 @@ QApplication& Application() {
 struct LargeOrganiser {
     LargeOrganiser() {
         Application();
-        if (!document.OpenDatabase() || !FillWithSampleData(document, LargeSet, CDateStr::Today(machine.clock)))
+        if (!document.OpenDatabase() ||
+            !FillWithSampleData(document, LargeSet, CDateStr::Today(machine.clock)))
             throw std::runtime_error("The sample could not be stored.");
     }
 

@@ -9,7 +9,8 @@ namespace zeb {
 void CMeroView::ConnectReports() {
     m_reports = new CReports(m_document, m_platform, m_reportEngine, this);
     // The letter head takes no contact until the main form shows one.
-    m_letters = new CLetters(m_platform, [] { return std::optional<Contact>(); }, this);
+    m_letters = new CLetters(
+        m_platform, [] { return std::optional<Contact>(); }, this);
 
     m_commands.Bind(Command::PhoneBookReport, [this] { m_reports->OnReportPhoneBook(); });
     m_commands.Bind(Command::CallReport, [this] { m_reports->OnReportCallLog(); });

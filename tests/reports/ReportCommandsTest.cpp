@@ -1,5 +1,4 @@
 #include "gui/MainWindowTest.h"
-
 #include "reports/CallLogReportDlg.h"
 #include "reports/DailyReportDlg.h"
 #include "reports/LetterDlg.h"
