@@ -1,7 +1,7 @@
 #include "platform/Folders.h"
 #include "reports/ReportFixture.h"
 
-#include <QRegularExpression>
+#include <QPointer>
 
 #include <gmock/gmock.h>
 
@@ -209,6 +209,16 @@ TEST_F(ReportRunnerTest, TheProfileLeavesOutDeletedCallsAndOtherContacts) {
     const std::string text = PrintedText();
     EXPECT_THAT(text, AllOf(HasSubstr("Ann Lee"), HasSubstr("09:00AM"), HasSubstr("11:00AM"),
                             Not(HasSubstr("10:00AM")), Not(HasSubstr("12:00PM")), HasSubstr("Calls: 2")));
+}
+
+TEST_F(ReportRunnerTest, ANewReportClosesThePreviewOfTheLast) {
+    FillWithSamples();
+    runner.RunToDoReport(ReportVariant::Summary, Year(), Output::Screen, nullptr);
+    const QPointer<QWidget> first = runner.Preview();
+    ASSERT_TRUE(first && first->isVisible());
+    runner.RunProfileReport(ProfileList::Calls, 1, Year(), Output::Screen, nullptr);
+    EXPECT_TRUE(!first || !first->isVisible());
+    EXPECT_TRUE(runner.Preview() && runner.Preview() != first);
 }
 
 TEST_F(ReportRunnerTest, LongNotesWrapAndFlowOnToTheNextPage) {
