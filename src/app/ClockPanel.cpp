@@ -7,22 +7,6 @@
 
 namespace zeb {
 
-QString ClockTimeText(const QTime& time) {
-    QString text = QLocale::c().toString(time, "hh:mm:ss AP");
-    const int hour = time.hour();
-    if ((hour >= 1 && hour <= 9) || (hour >= 13 && hour <= 21))
-        text = "  " + text.mid(1);
-    return text + "   ";
-}
-
-QString ClockDateText(const QDate& date) {
-    const QLocale c = QLocale::c();
-    QString text = "  " + c.dayName(date.dayOfWeek(), QLocale::ShortFormat) + ' ' +
-                   c.monthName(date.month(), QLocale::ShortFormat) + ' ' +
-                   QString::number(date.day()).rightJustified(2, '0') + "  ";
-    return date.dayOfWeek() == Qt::Friday ? ' ' + text : text;
-}
-
 CClockPanel::CClockPanel() {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAutoFillBackground(true);

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "telephony/ClockTexts.h"
+
 #include <QDateTime>
 #include <QFrame>
 
 namespace zeb {
-
-/// The clock line of the clock panel, "  1:05:09 PM   " or "10:05:09 AM   ".
-[[nodiscard]] QString ClockTimeText(const QTime& time);
-
-/// Its date line, "  Mon Mar 15  ", with one more blank in front on Fridays.
-[[nodiscard]] QString ClockDateText(const QDate& date);
 
 /// The panel beside the detail pane that shows the time, the date and the state of the telephone line.
 class CClockPanel : public QFrame {

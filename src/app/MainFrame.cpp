@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QStatusBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -45,6 +46,7 @@ void CMainFrame::SetView(CMeroView* view) {
     setCentralWidget(view);
     connect(view, &CMeroView::SortText, this, &CMainFrame::SetSortText);
     connect(view, &CMeroView::FilterText, this, &CMainFrame::SetFilterText);
+    connect(view, &CMeroView::StatusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
 }
 
 void CMainFrame::DeleteView() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ViewSettings.h"
+#include "printing/ReportEngine.h"
 #include "widgets/ColorScheme.h"
 
 #include <QWidget>
@@ -15,8 +16,16 @@ namespace zeb {
 class CCommands;
 class CClockPanel;
 class CDropPicture;
+class CLetters;
+class CListsController;
 class CMeroDoc;
+class CReports;
 class CTimer;
+class CDailyPane;
+class CPhoneLine;
+class CPlanner;
+class CReminders;
+class CRollover;
 struct Platform;
 
 /// The three views of the main form.
@@ -73,6 +82,8 @@ public:
     void SetColorScheme();
 
     [[nodiscard]] CClockPanel& ClockPanel() const { return *m_clock; }
+    /// The phone-book and call-log lists: their selection, and the refill after a call is logged.
+    [[nodiscard]] CListsController& Lists() const { return *m_listsController; }
     [[nodiscard]] CDropPicture& DropPicture(DropTarget target) const;
 
 signals:
@@ -89,6 +100,8 @@ signals:
     /// The texts of the status bar's two panes: the list's sort order, and "Filter:On" or "Filter:Off".
     void SortText(const QString& text);
     void FilterText(const QString& text);
+    /// A notice for the status bar's message area.
+    void StatusMessage(const QString& text);
 
 private:
     // Each makes the feature's controllers and widgets and binds its commands; called by the constructor.
@@ -97,6 +110,8 @@ private:
     void ConnectPlanner();
     void ConnectContacts();
     void ConnectReports();
+    /// The weekly, monthly and yearly calendars and the time chart; called by `ConnectPlanner`.
+    void ConnectCalendars();
 
     // Each runs the feature's part of the initial update, in this order.
     void StartLists();
@@ -129,6 +144,20 @@ private:
     CClockPanel* m_clock = nullptr;
     std::map<DropTarget, CDropPicture*> m_drops;
     std::unique_ptr<CTimer> m_timer;
+
+    // The planner's controllers and its daily pane, children of the view.
+    CPlanner* m_planner = nullptr;
+    CReminders* m_reminders = nullptr;
+    CRollover* m_rollover = nullptr;
+    CDailyPane* m_dailyPane = nullptr;
+    // Reports (ViewReports.cpp). The engine holds the one printer that every print goes to.
+    CReportEngine m_reportEngine{m_platform};
+    CReports* m_reports = nullptr;
+    CLetters* m_letters = nullptr;
+    CListsController* m_listsController = nullptr; ///< A child of the form.
+
+    // The telephone line (ViewTelephony.cpp), a child of the view.
+    CPhoneLine* m_phoneLine = nullptr;
 };
 
 } // namespace zeb

@@ -103,6 +103,7 @@ Result<> CRecordFile::WriteHeld() {
         m_written = count;
         m_appended.clear();
     }
+    ZEB_TRY(Journal());
     for (const auto& [number, record] : m_changed) {
         m_unsynced = true;
         ZEB_TRY(m_file->Write(EndOf(number - 1), record));
@@ -117,12 +118,17 @@ Result<> CRecordFile::Sync() {
         return {};
 
     const RecordNumber synced = std::exchange(m_header.recordCount, m_written);
-    const Result<> outcome = m_header.WriteCount(*m_file).and_then([&] { return m_file->Sync(); });
-    if (outcome)
-        m_unsynced = false;
-    else
+    Result<> outcome = m_header.WriteCount(*m_file).and_then([&] { return m_file->Sync(); });
+    // Until the journal is cleared a crash would undo what has just been stored.
+    if (outcome && m_journaled)
+        outcome = m_journal->Clear();
+    if (!outcome) {
         m_header.recordCount = synced;
-    return outcome;
+        return outcome;
+    }
+    m_unsynced = m_journaled = false;
+    m_originals = {};
+    return {};
 }
 
 void CRecordFile::Discard() {
@@ -130,8 +136,55 @@ void CRecordFile::Discard() {
     m_changed.clear();
     m_written = m_header.recordCount;
     m_mustCut = m_mustCut || m_unsynced;
-    // If this fails too, the next sync tries again.
+    // Reads must see what a crash now would leave. If this fails too, the next sync tries again.
+    if (m_journaled)
+        std::ignore = Restore(m_originals);
     std::ignore = Sync();
+}
+
+Result<> CRecordFile::RollBack() {
+    if (!m_journal)
+        return {};
+    ZEB_TRY_ASSIGN(const std::optional<CUndoJournal::Contents> originals,
+                   m_journal->Read(m_header.recordLength));
+    if (!originals)
+        return {};
+    m_originals = *originals;
+    m_journaled = true;
+    m_written = m_header.recordCount = std::min(m_originals.count, m_header.recordCount);
+    ZEB_TRY(Restore(m_originals));
+    return Sync();
+}
+
+/// Before the first overwrite of a record since the last sync, its old value goes into the journal.
+Result<> CRecordFile::Journal() {
+    if (!m_journal || m_changed.empty())
+        return {};
+    const std::size_t before = m_originals.records.size();
+    m_originals.count = m_header.recordCount;
+    for (const auto& [number, record] : m_changed) {
+        // A record appended since the last sync goes anyway when the count is taken back.
+        if (number > m_header.recordCount || m_originals.records.contains(number))
+            continue;
+        std::string original(m_header.recordLength, '\0');
+        ZEB_TRY(m_file->Read(EndOf(number - 1), original));
+        m_originals.records.emplace(number, std::move(original));
+    }
+    if (m_journaled && m_originals.records.size() == before)
+        return {};
+    m_journaled = false;
+    ZEB_TRY(m_journal->Write(m_originals, m_header.recordLength));
+    m_journaled = true;
+    return {};
+}
+
+Result<> CRecordFile::Restore(const CUndoJournal::Contents& originals) {
+    m_unsynced = m_mustCut = true;
+    for (const auto& [number, record] : originals.records) {
+        if (number <= m_written)
+            ZEB_TRY(m_file->Write(EndOf(number - 1), record));
+    }
+    return {};
 }
 
 std::uint64_t CRecordFile::EndOf(RecordNumber number) const {

@@ -4,6 +4,7 @@
 #include "dbase/Result.h"
 #include "dbase/Schema.h"
 #include "dbase/TableHeader.h"
+#include "dbase/UndoJournal.h"
 
 #include <map>
 #include <memory>
@@ -48,12 +49,21 @@ public:
     [[nodiscard]] Result<> WriteHeld();
     [[nodiscard]] Result<> Sync();
 
-    /// Forgets what is held and takes back the records appended since the last sync.
+    /// Forgets what is held and takes back the changes since the last sync.
     void Discard();
+
+    /// From now on records are overwritten in place only once their old values are in the journal.
+    void SetJournal(std::unique_ptr<CUndoJournal> journal) { m_journal = std::move(journal); }
+    [[nodiscard]] std::unique_ptr<CUndoJournal> TakeJournal() { return std::move(m_journal); }
+
+    /// Takes the table back to its last sync when a crash interrupted overwriting.
+    [[nodiscard]] Result<> RollBack();
 
 private:
     [[nodiscard]] std::uint64_t EndOf(RecordNumber number) const;
     Result<> CutAfterWritten();
+    Result<> Journal();
+    Result<> Restore(const CUndoJournal::Contents& originals);
 
     std::unique_ptr<CFile> m_file;
     TableHeader m_header;                          ///< Its count is that of the last sync.
@@ -62,6 +72,9 @@ private:
     std::map<RecordNumber, std::string> m_changed; ///< New values of records in the file.
     bool m_unsynced = false;
     bool m_mustCut = false;
+    std::unique_ptr<CUndoJournal> m_journal;
+    CUndoJournal::Contents m_originals; ///< Of the records overwritten since the last sync.
+    bool m_journaled = false;           ///< The journal holds `m_originals`.
 };
 
 } // namespace zeb

@@ -9,6 +9,7 @@ constexpr std::string_view Table = ".DBF";
 constexpr std::string_view Memo = ".DBT";
 constexpr std::string_view TableDraft = ".DBF.new";
 constexpr std::string_view MemoDraft = ".DBT.new";
+constexpr std::string_view Journal = ".DBF.undo";
 
 } // namespace
 
@@ -71,6 +72,7 @@ Result<FilePair> CTableFiles::Create() {
     ZEB_TRY(Files().Remove(PathOf(MemoDraft)));
     // A memo file left without its table keeps its texts, since the table may yet be restored.
     ZEB_TRY_ASSIGN(pair.memos, CreateMemos(Memo));
+    ZEB_TRY(OpenJournal(*pair.records));
     ZEB_TRY(AdoptDrafts());
     ZEB_TRY(SyncFolder());
     return pair;
@@ -94,8 +96,17 @@ Result<FilePair> CTableFiles::OpenExisting(std::unique_ptr<CFile> table) {
         if (pair.memos->BlockSize() != CMemoFile::StandardBlockSize)
             return Fail(ErrorCode::Damaged, PathOf(Memo).string() + " has a damaged header");
     }
+    ZEB_TRY(OpenJournal(*pair.records));
+    ZEB_TRY(SyncFolder());
+    ZEB_TRY(pair.records->RollBack());
     ZEB_TRY(pair.records->Repair());
     return pair;
+}
+
+Result<> CTableFiles::OpenJournal(CRecordFile& records) {
+    ZEB_TRY_ASSIGN(auto journal, Files().Open(PathOf(Journal), OpenMode::Create));
+    records.SetJournal(std::make_unique<CUndoJournal>(std::move(journal)));
+    return {};
 }
 
 Result<std::unique_ptr<CMemoFile>> CTableFiles::CreateMemos(std::string_view extension) {

@@ -17,7 +17,8 @@ struct FilePair {
     std::unique_ptr<CMemoFile> memos; ///< Null without a memo field.
 };
 
-/// Opens, creates and replaces a table's .DBF and .DBT, which only make sense together.
+/// Opens, creates and replaces a table's .DBF and .DBT, which only make sense together, and keeps
+/// beside them the journal of the records being overwritten.
 ///
 /// A new pair is written as two drafts. Renaming the table's draft is the step that makes it count:
 /// while that draft exists both are litter, and once it is gone the memo draft is the real memo file.
@@ -44,6 +45,7 @@ private:
     Result<FilePair> Create();
     Result<FilePair> OpenExisting(std::unique_ptr<CFile> table);
     Result<std::unique_ptr<CMemoFile>> CreateMemos(std::string_view extension);
+    Result<> OpenJournal(CRecordFile& records);
     [[nodiscard]] std::filesystem::path PathOf(std::string_view extension) const;
     [[nodiscard]] CFileSystem& Files() const { return m_context.Files(); }
     Result<> SyncFolder() { return Files().SyncFolder(m_context.Folder()); }

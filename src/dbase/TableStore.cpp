@@ -131,6 +131,7 @@ Result<> CTableStore::SwitchToCopy(bool keepDeleted) {
     ZEB_TRY(copied);
     ZEB_TRY(SyncPair(drafts));
     ZEB_TRY(m_files.AdoptDrafts());
+    drafts.records->SetJournal(m_pair.records->TakeJournal());
     m_pair = std::move(drafts);
     ++m_changes;
     return {};

@@ -18,7 +18,8 @@ CValueLabel* Blue(const QString& text) {
 } // namespace
 
 CCallNotesDlg::CCallNotesDlg(Platform& platform, const CallNotesRequest& request)
-    : CDialog(platform, "Edit Call Notes"), m_notes(new CTextEdit(WidthOf(&CallRecord::callLog), request.notes)) {
+    : CDialog(platform, "Edit Call Notes"),
+      m_notes(new CTextEdit(WidthOf(&CallRecord::callLog), request.notes)) {
     m_notes->SetVisibleLines(5);
     setLayout(Column{Group{"Call Information",
                            Grid{{"Call Type:", Blue(request.incoming ? "InComing Call" : "OutGoing Call")},

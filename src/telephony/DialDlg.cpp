@@ -20,22 +20,31 @@ QRadioButton* Radio(QButtonGroup* group, const QString& text, CallType type) {
 } // namespace
 
 CDialDlg::CDialDlg(Platform& platform, const DialRequest& request)
-    : CDialog(platform, "Dial"), m_numberChoice(new QComboBox), m_areaCode(new CLineEdit(3)),
-      m_usePrefix(new QCheckBox("&Prefix")), m_prefixInput(new CLineEdit(21)),
-      m_useSuffix(new QCheckBox("Suffi&x")), m_suffixInput(new CLineEdit(21)),
-      m_longDistanceInput(new CLineEdit(13)), m_overseasInput(new CLineEdit(13)),
-      m_callType(new QButtonGroup(this)), m_addCountryCode(new QCheckBox("Add Country C&ode")),
-      m_countryText(Choice(CountryList())), m_dialString(new CLineEdit(80)), m_dial(Ok("&Dial")) {
+    : CDialog(platform, "Dial"),
+      m_numberChoice(new QComboBox),
+      m_areaCode(new CLineEdit(3)),
+      m_usePrefix(new QCheckBox("&Prefix")),
+      m_prefixInput(new CLineEdit(21)),
+      m_useSuffix(new QCheckBox("Suffi&x")),
+      m_suffixInput(new CLineEdit(21)),
+      m_longDistanceInput(new CLineEdit(13)),
+      m_overseasInput(new CLineEdit(13)),
+      m_callType(new QButtonGroup(this)),
+      m_addCountryCode(new QCheckBox("Add Country C&ode")),
+      m_countryText(Choice(CountryList())),
+      m_dialString(new CLineEdit(80)),
+      m_dial(Ok("&Dial")) {
     m_numberChoice->setEditable(true);
     m_numberChoice->lineEdit()->setMaxLength(40);
     m_numberChoice->addItems({"Home Phone: " + request.homePhone, "Mobile: " + request.mobilePhone,
                               "Fax: " + request.faxPhone, "Business: " + request.businessPhone});
-    m_numberChoice->setCurrentIndex(request.defaultPhone >= 0 && request.defaultPhone <= 2 ? request.defaultPhone
-                                                                                           : 3);
+    m_numberChoice->setCurrentIndex(
+        request.defaultPhone >= 0 && request.defaultPhone <= 2 ? request.defaultPhone : 3);
     m_countryText->setMaxVisibleItems(20);
-    setLayout(Column{Group{"Phone Number", NumberGroup()}, Group{"Setup Call Preferences", RulesGroup()},
-                     Group{"Dialing String", m_dialString},
-                     Buttons{m_dial, Button("&Save", [this] { OnSave(); }), Cancel("&Exit"), Help(HelpTopic::Dial)}});
+    setLayout(Column{
+        Group{"Phone Number", NumberGroup()}, Group{"Setup Call Preferences", RulesGroup()},
+        Group{"Dialing String", m_dialString},
+        Buttons{m_dial, Button("&Save", [this] { OnSave(); }), Cancel("&Exit"), Help(HelpTopic::Dial)}});
     ReadSettings();
     Connect();
     AutomaticRebuild();
@@ -51,8 +60,8 @@ QLayout* CDialDlg::RulesGroup() {
     return Grid{{Radio(m_callType, "Loc&al", CallType::Local), m_usePrefix, Named("Prefix", m_prefixInput)},
                 {Radio(m_callType, "Long D&istance", CallType::LongDistance), m_useSuffix,
                  Named("Suffix", m_suffixInput)},
-                {Radio(m_callType, "Inte&rnational", CallType::International), "Long distance code:",
-                 m_longDistanceInput},
+                {Radio(m_callType, "Inte&rnational", CallType::International),
+                 "Long distance code:", m_longDistanceInput},
                 {m_addCountryCode, "International code:", m_overseasInput},
                 {Span(Named("Country", m_countryText), 3)}};
 }
@@ -125,9 +134,10 @@ void CDialDlg::SetDialEnabled(bool enabled) {
 }
 
 DialRules CDialDlg::Rules() const {
-    return {m_prefixInput->text(),      m_usePrefix->isChecked(),     m_suffixInput->text(),
-            m_useSuffix->isChecked(),   m_longDistanceInput->text(), m_overseasInput->text(),
-            m_areaCode->text(),         m_addCountryCode->isChecked(), CountryCodeOf(m_countryText->currentText())};
+    return {
+        m_prefixInput->text(),    m_usePrefix->isChecked(),      m_suffixInput->text(),
+        m_useSuffix->isChecked(), m_longDistanceInput->text(),   m_overseasInput->text(),
+        m_areaCode->text(),       m_addCountryCode->isChecked(), CountryCodeOf(m_countryText->currentText())};
 }
 
 CallType CDialDlg::Type() const {

@@ -28,9 +28,12 @@ QString YesNo(bool flag) {
 } // namespace
 
 CEditCallDlg::CEditCallDlg(Platform& platform, const CallRecord& call)
-    : CDialog(platform, "Edit a Call Transaction"), m_call(call), m_duration(new CLineEdit(8, call.duration)),
+    : CDialog(platform, "Edit a Call Transaction"),
+      m_call(call),
+      m_duration(new CLineEdit(8, call.duration)),
       m_notes(new CTextEdit(WidthOf(&CallRecord::callLog), call.callLog)),
-      m_answered(Box("Answered", call.answer == u"A")), m_callBack(Box("Call Back", call.callBack == u"Y")),
+      m_answered(Box("Answered", call.answer == u"A")),
+      m_callBack(Box("Call Back", call.callBack == u"Y")),
       m_newNumber(Box("New Number", call.newNumber == u"Y", false)),
       m_phoneBookButton(Button({}, [this] {
           if (m_phoneBook && CanStore({m_notes})) {

@@ -18,8 +18,9 @@ struct IncomingCall {
     RecordNumber notesRecord = NoRecord;  ///< Where the call-notes editor writes its notes.
     bool notesOpen = false;               ///< The call-notes editor of this call is open.
 
-    /// When the window was closed during a call of a unit, `answerClock` holds the call's length so far
-    /// (`durationFrozen`) or the tick of its clock's start, so that the on-hook can still log the length.
+    /// When the window was closed during a call of a unit, `answerClock` holds the length that its paused
+    /// clock showed (`durationFrozen`) or the tick of its clock's start, so that the on-hook can still log
+    /// the call's length.
     bool durationFrozen = false;
     Milliseconds answerClock{};
 

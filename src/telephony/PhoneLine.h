@@ -6,6 +6,7 @@
 #include "telephony/LineState.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <memory>
 
@@ -14,6 +15,9 @@ namespace zeb {
 class CCommPort;
 class CIncomingCallWindow;
 class CMeroDoc;
+class CProfileFile;
+struct CallerIdFields;
+struct IncomingWindowReading;
 class COutgoingCalls;
 struct Platform;
 
@@ -129,18 +133,21 @@ signals:
 private:
     /// The endings of an incoming call, by what ended it.
     enum class Ending {
-        RingTimeOut,    ///< A unit reported no ring for too long.
-        DialledOut,     ///< Off-hook while the program dials out.
-        UnitMessage,    ///< A unit's new message while a call rings.
-        ModemMessage,   ///< A modem's new message while a call rings.
-        OnHook,         ///< On-hook after the call was answered.
-        ModemClosed,    ///< The window was closed, with a modem.
-        UnitClosed,     ///< The window was closed before its clock started, with a unit.
-        WindowEnded,    ///< The window's "Call Ended", with a unit.
-        Leaving,        ///< The program ends.
+        RingTimeOut,  ///< A unit reported no ring for too long.
+        DialledOut,   ///< Off-hook while the program dials out.
+        UnitMessage,  ///< A unit's new message while a call rings.
+        ModemMessage, ///< A modem's new message while a call rings.
+        OnHook,       ///< On-hook after the call was answered.
+        ModemClosed,  ///< The window was closed, with a modem.
+        UnitClosed,   ///< The window was closed before its clock started, with a unit.
+        WindowEnded,  ///< The window's "Call Ended", with a unit.
+        Leaving,      ///< The program ends.
     };
 
-    void ApplyHardware(HardwareType type, int portNumber, const QString& initString, bool closeOnNone);
+    [[nodiscard]] CProfileFile CallerIdFile() const;
+    void WakeUnit();
+    void RunHardwareDialog(bool firstRun);
+    void SetRing(bool on);
     void ChangeLineText(const QString& text);
 
     // The transitions.
@@ -152,24 +159,25 @@ private:
     // The incoming call.
     void StartIncomingCall();
     void ResetIncomingCall();
+    void StampCallTime();
     void LookupIncomingCaller(const QString& number, const QString& name);
     void EndIncomingCall(Ending ending);
+    void EndOnLeaving(const IncomingWindowReading& window);
+    [[nodiscard]] QString AnsweredLength() const;
     void LogByWindow(bool logged);
+    void UpdateNotesRecord();
+    void KeepAnswerClock(const IncomingWindowReading& window);
+    void SetWindowStatus(IncomingStatus status);
     void PresentWindow(bool create);
     void FillWindow();
-    [[nodiscard]] QString AnsweredLength() const;
-    void ClosedDuringUnitCall();
 
-    // Decoding.
-    [[nodiscard]] bool DecodeMessage(const QByteArray& text, int format);
-    void TakeDecodedCaller();
-
-    // The monitor.
+    // The monitor and decoding.
     void CheckRingTimeOut();
-    void UpdateClock();
+    [[nodiscard]] int StatusBits();
     void PollStatusLines();
-    [[nodiscard]] LineEvent StatusEvent(int bits);
     void ReceiveAndDecode();
+    void TakeDecodedCaller(const CallerIdFields& fields);
+    void ReportBrokenPattern(const QByteArray& pattern);
 
     CMeroDoc& m_document;
     Platform& m_platform;
@@ -184,16 +192,16 @@ private:
     QString m_lineText = linetext::Idle;
 
     IncomingCall m_incoming;
-    struct Decoded;
-    std::unique_ptr<Decoded> m_decoded; ///< The message being taken in.
-    CallerTexts m_caller;               ///< The caller texts of the message being taken in.
+    CallerTexts m_caller; ///< The caller texts of the message being taken in.
+    QByteArray m_pending; ///< Text of a message that may not be complete yet.
+    QSet<QByteArray> m_brokenPatterns; ///< Told of already.
 
     bool m_ringOn = true;
     QString m_defaultRingTune;
     bool m_automaticPopup = true;
     QString m_areaCode;
 
-    int m_statusBits = 99; ///< The status bits last acted on; 99 so that the first poll sees a change.
+    int m_statusBits = 99; ///< The status bits last acted on; 99 so that the next poll sees a change.
     bool m_statusPending = false;
     int m_ticksSinceReopen = 0;
 };

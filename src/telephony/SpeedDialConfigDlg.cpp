@@ -30,18 +30,26 @@ QGridLayout* SpeedButtons(std::array<QPushButton*, SpeedDialButtons>& buttons,
 }
 
 CSpeedDialConfigDlg::CSpeedDialConfigDlg(Platform& platform, const CSpeedDialEntries& entries)
-    : CDialog(platform, Caption), m_entries(entries), m_alias(new CLineEdit(MaxAliasLength)),
-      m_prefix(new CLineEdit(MaxPrefixLength)), m_number(new CLineEdit(20)),
-      m_suffix(new CLineEdit(MaxSuffixLength)), m_logo(new QLabel), m_save(Ok("&Save")), m_cancel(Cancel()) {
+    : CDialog(platform, Caption),
+      m_entries(entries),
+      m_alias(new CLineEdit(MaxAliasLength)),
+      m_prefix(new CLineEdit(MaxPrefixLength)),
+      m_number(new CLineEdit(20)),
+      m_suffix(new CLineEdit(MaxSuffixLength)),
+      m_logo(new QLabel),
+      m_save(Ok("&Save")),
+      m_cancel(Cancel()) {
     m_logo->setPixmap(Picture("speed-dial-pad").pixmap(Scaled(96), Scaled(96)));
     m_logo->setAlignment(Qt::AlignCenter);
-    m_editor = Panel(Column{Grid{{"&Alias:", m_alias}, {"&Prefix:", m_prefix}, {"P&hone Number:", m_number},
-                                 {"S&uffix:", m_suffix}},
-                            Note("The prefix is dialled before the number, for instance 9, for an outside "
-                                 "line. Type the phone number as you would dial it."),
-                            Buttons{Button("OK", [this] { OnEntryOk(); }),
-                                    Button("Cancel", [this] { OnEntryCancel(); })},
-                            Stretch});
+    m_editor = Panel(
+        Column{Grid{{"&Alias:", m_alias},
+                    {"&Prefix:", m_prefix},
+                    {"P&hone Number:", m_number},
+                    {"S&uffix:", m_suffix}},
+               Note("The prefix is dialled before the number, for instance 9, for an outside "
+                    "line. Type the phone number as you would dial it."),
+               Buttons{Button("OK", [this] { OnEntryOk(); }), Button("Cancel", [this] { OnEntryCancel(); })},
+               Stretch});
     m_editor->setMinimumWidth(Scaled(260));
     setLayout(Column{Row{Group{"To Configure, Press One of The Speed Buttons",
                                SpeedButtons(m_buttons, [this](int index) { OnButton(index); })},

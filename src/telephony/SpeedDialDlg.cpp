@@ -17,10 +17,10 @@ const QString CreationFailed = QStringLiteral("Error Creating Speed Dialing Conf
 } // namespace
 
 CSpeedDialDlg::CSpeedDialDlg(Platform& platform, CFileSystem& files) : CDialog(platform, Caption) {
-    setLayout(Column{Group{"To Dial - Press One Of The Speed Buttons",
-                           SpeedButtons(m_buttons, [this](int index) { OnButton(index); })},
-                     Buttons{Button("Con&fig", [this] { OnConfig(); }), Cancel("&Exit"),
-                             Help(HelpTopic::SpeedDial)}});
+    setLayout(Column{
+        Group{"To Dial - Press One Of The Speed Buttons",
+              SpeedButtons(m_buttons, [this](int index) { OnButton(index); })},
+        Buttons{Button("Con&fig", [this] { OnConfig(); }), Cancel("&Exit"), Help(HelpTopic::SpeedDial)}});
     Open(files);
     ShowCaptions();
 }
@@ -29,8 +29,8 @@ void CSpeedDialDlg::Open(CFileSystem& files) {
     m_file.emplace(files, DataFolder(m_platform.settings));
     switch (m_file->Open(m_entries)) {
     case CSpeedDialFile::Opened::Replaced:
-        m_platform.messages.Warn("Error Reading Speed Dialing Configuration File SPEED.DAT - New file created",
-                                 Caption);
+        m_platform.messages.Warn(
+            "Error Reading Speed Dialing Configuration File SPEED.DAT - New file created", Caption);
         break;
     case CSpeedDialFile::Opened::Failed:
         m_creationFailed = true;

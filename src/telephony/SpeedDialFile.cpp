@@ -42,8 +42,9 @@ std::optional<SpeedDialProblem> ProblemOf(const SpeedDialEntry& entry) {
                                                .arg(names[at])};
         }
         if (std::ssize(*bytes) >= Fields[at].width) {
-            return SpeedDialProblem{
-                field, QString("The %1 field can hold at most %2 characters.").arg(names[at]).arg(Fields[at].width - 1)};
+            return SpeedDialProblem{field, QString("The %1 field can hold at most %2 characters.")
+                                               .arg(names[at])
+                                               .arg(Fields[at].width - 1)};
         }
     }
     return std::nullopt;

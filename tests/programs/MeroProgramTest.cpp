@@ -45,6 +45,9 @@ TEST_F(MeroProgramTest, AFirstRunLeftThroughFileExitLeavesItsFilesBehind) {
                         << (mero.state() == QProcess::Running ? "runs" : "ended")
                         << " and said: " << mero.readAll().toStdString()
                         << "\nWindows: " << desktop->WindowNames().toStdString();
+    const auto hardware = desktop->WaitForWindow("Setup Communications Port", 30s);
+    ASSERT_TRUE(hardware) << "The first run asks for no hardware";
+    ASSERT_TRUE(desktop->Type(*hardware, {"Escape"}));
 
     ASSERT_TRUE(desktop->Type(*window, {"alt+f", "x"}));
     ASSERT_TRUE(mero.waitForFinished(30000)) << "File > Exit did not end the program";

@@ -1,0 +1,141 @@
+#include "dbase/DbBatch.h"
+#include "dbase/TableModel.h"
+
+#include <gmock/gmock.h>
+
+namespace zeb::test {
+namespace {
+
+using Failure = CMemoryFileSystem::Failure;
+
+/// A change, and what the table holds once it has succeeded.
+struct Operation {
+    const char* name;
+    std::function<bool(CDbTable&)> run;
+    std::function<Model(Model)> outcome;
+    bool mayStopHalfway = false; ///< The old records and any first part of the new ones.
+};
+
+ModelRecord Newcomer(int i) {
+    ModelRecord record{
+        .name = "Newcomer" + std::to_string(i), .day = "20270101", .memo = std::string(700 + i, 'n')};
+    record.name.resize(20, ' ');
+    return record;
+}
+
+std::vector<Operation> Operations() {
+    const auto rewritten = [](Model model) {
+        model[4] = Newcomer(5);
+        return model;
+    };
+    const auto emptied = [](Model model) {
+        model[5].memo.clear();
+        return model;
+    };
+    const auto deleted = [](Model model) {
+        model[6].deleted = true;
+        return model;
+    };
+    const auto packed = [](Model model) {
+        std::erase_if(model, [](const ModelRecord& record) { return record.deleted; });
+        return model;
+    };
+    const auto appended = [](int count) {
+        return [count](Model model) {
+            for (int i = 0; i < count; ++i)
+                model.push_back(Newcomer(i));
+            return model;
+        };
+    };
+    return {
+        {"append",
+         [](CDbTable& t) { return t.Append(PeopleRecord(Newcomer(0)), Newcomer(0).memo).has_value(); },
+         appended(1)},
+        {"rewrite with a memo",
+         [](CDbTable& t) { return t.Write(5, PeopleRecord(Newcomer(5)), Newcomer(5).memo).has_value(); },
+         rewritten},
+        {"empty a memo",
+         [](CDbTable& t) {
+             std::string buffer;
+             return t.Read(6, buffer)
+                 .and_then([&](const RecordView& r) { return t.Write(6, std::string(r.bytes), ""); })
+                 .has_value();
+         },
+         emptied},
+        {"delete", [](CDbTable& t) { return t.Delete(7).has_value(); }, deleted},
+        {"pack", [](CDbTable& t) { return t.Pack().has_value(); }, packed},
+        {"compress memos", [](CDbTable& t) { return t.CompressMemos().has_value(); },
+         [](Model m) { return m; }},
+        {"reindex", [](CDbTable& t) { return t.Reindex().has_value(); }, [](Model m) { return m; }},
+        {"a batch of appends",
+         [](CDbTable& t) {
+             CDbBatch batch(t);
+             for (int i = 0; i < 12; ++i) {
+                 if (!t.Append(PeopleRecord(Newcomer(i)), Newcomer(i).memo))
+                     return false;
+             }
+             return batch.Commit().has_value();
+         },
+         appended(12), true},
+    };
+}
+
+bool IsOldOrNew(const Model& now, const Model& old, const Model& made, bool mayStopHalfway) {
+    if (now == old || now == made)
+        return true;
+    return mayStopHalfway && now.size() > old.size() && now.size() < made.size() &&
+           std::equal(now.begin(), now.end(), made.begin());
+}
+
+/// Runs the operation with the `call`th I/O call failing. False once the operation no longer meets it.
+bool RunWithFailureAt(const Operation& operation, std::uint64_t call, Failure failure) {
+    SCOPED_TRACE(testing::Message() << operation.name << ", call " << call << " failing");
+    MemoryTable t;
+    const Model old = t.Fill(70, 13);
+    EXPECT_GE(old.size(), 7U);
+    const Model made = operation.outcome(old);
+    std::mt19937 random(call);
+
+    auto table = t.Open();
+    t.files.FailAt(call, failure);
+    const bool succeeded = operation.run(*table);
+    const bool met = t.files.HasFailed();
+    if (failure != Failure::Once)
+        t.files.PowerCut(random);
+    table.reset();
+    t.files.StopFailing();
+
+    table = t.Open();
+    if (!table)
+        return false;
+    const Model now = ReadModel(*table);
+    if (succeeded)
+        EXPECT_EQ(now, made);
+    else
+        EXPECT_TRUE(IsOldOrNew(now, old, made, operation.mayStopHalfway)) << now.size() << " records";
+    ExpectHolds(*table, now);
+    return met && !testing::Test::HasFailure();
+}
+
+struct DbTableFaults : testing::TestWithParam<Failure> {};
+
+TEST_P(DbTableFaults, EveryCallFailedInTurnLeavesTheOldOrTheNewTableWhole) {
+    for (const Operation& operation : Operations()) {
+        std::uint64_t call = 1;
+        while (RunWithFailureAt(operation, call, GetParam()))
+            ++call;
+        ASSERT_FALSE(HasFailure());
+        EXPECT_GT(call, 3U) << operation.name;
+    }
+}
+
+std::string FailureName(const testing::TestParamInfo<Failure>& failure) {
+    constexpr const char* Names[]{"FullDisk", "PowerCut", "TornWrite"};
+    return Names[static_cast<int>(failure.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DbTableFaults,
+                         testing::Values(Failure::Once, Failure::PowerCut, Failure::HalfWrite), FailureName);
+
+} // namespace
+} // namespace zeb::test

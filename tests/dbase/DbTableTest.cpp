@@ -1,0 +1,164 @@
+#include "dbase/DbBatch.h"
+#include "dbase/TableModel.h"
+
+#include <gmock/gmock.h>
+
+namespace zeb::test {
+namespace {
+
+struct DbTable : testing::Test, MemoryTable {};
+
+TEST_F(DbTable, RandomChangesKeepTheRecordsMemosAndTagsRight) {
+    CModelChanges changes(11);
+    Model model;
+    auto table = Open();
+    for (int i = 0; i < 400; ++i) {
+        ASSERT_TRUE(changes.Apply(*table, model));
+        if (i % 50 == 0)
+            ExpectHolds(*table, model);
+    }
+    ExpectHolds(*table, model);
+    table.reset();
+    ExpectHolds(*Open(), model);
+}
+
+TEST_F(DbTable, ACleanCloseLeavesAnIndexThatTheNextOpenTrusts) {
+    const Model model = Fill(120);
+    const std::string index = files.Bytes(Path(".MDX"));
+    auto table = Open();
+    ExpectHolds(*table, model);
+    table.reset();
+    EXPECT_EQ(files.Bytes(Path(".MDX")), index);
+}
+
+/// Ways in which an index may come to disagree with its table, or to be no index of ours.
+TEST_F(DbTable, AnIndexThatCannotBeTrustedIsRebuilt) {
+    const struct {
+        const char* what;
+        std::function<void(MemoryTable&)> spoil;
+    } cases[]{
+        {"missing", [](MemoryTable& t) { ASSERT_TRUE(t.files.Remove(Path(".MDX"))); }},
+        {"empty", [](MemoryTable& t) { t.files.SetBytes(Path(".MDX"), ""); }},
+        {"not stamped, as another program leaves it",
+         [](MemoryTable& t) {
+             std::string bytes = t.files.Bytes(Path(".MDX"));
+             std::fill(bytes.begin() + 48, bytes.begin() + 544, '\0');
+             t.files.SetBytes(Path(".MDX"), bytes);
+         }},
+        {"a node damaged",
+         [](MemoryTable& t) {
+             std::string bytes = t.files.Bytes(Path(".MDX"));
+             for (std::size_t at = 2048 + 100; at < bytes.size(); at += 1024)
+                 bytes[at] ^= 0x20;
+             t.files.SetBytes(Path(".MDX"), bytes);
+         }},
+        {"the table edited by another program",
+         [](MemoryTable& t) {
+             std::string bytes = t.files.Bytes(Path(".DBF"));
+             bytes[bytes.find("Carla") + 1] = 'x';
+             t.files.SetBytes(Path(".DBF"), bytes);
+         }},
+        {"the table restored from an older copy",
+         [](MemoryTable& t) {
+             const std::string older = t.files.Bytes(Path(".DBF"));
+             const std::string olderMemos = t.files.Bytes(Path(".DBT"));
+             Model model;
+             CModelChanges more(3);
+             auto table = t.Open();
+             for (int i = 0; i < 30; ++i)
+                 more.Apply(*table, model);
+             table.reset();
+             t.files.SetBytes(Path(".DBF"), older);
+             t.files.SetBytes(Path(".DBT"), olderMemos);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryTable t;
+        t.Fill(80);
+        c.spoil(t);
+        auto table = t.Open();
+        ExpectHolds(*table, ReadModel(*table));
+    }
+}
+
+TEST_F(DbTable, AnIndexNotClosedCleanlyIsRebuilt) {
+    Model model = Fill(60);
+    std::mt19937 random(5);
+    {
+        auto table = Open();
+        CModelChanges changes(9);
+        for (int i = 0; i < 40; ++i)
+            ASSERT_TRUE(changes.Apply(*table, model));
+        ASSERT_TRUE(table->Tag("NAME_T")->RecordNumbers());
+        // The machine stops with the index half written.
+        files.PowerCut(random);
+    }
+    ExpectHolds(*Open(), model);
+}
+
+TEST_F(DbTable, AChangeThatSucceededSurvivesAPowerCut) {
+    Model model = Fill(10);
+    CModelChanges changes(21);
+    for (int i = 0; i < 60; ++i) {
+        auto table = Open();
+        ASSERT_TRUE(changes.Apply(*table, model));
+        files.PowerCut(changes.Random());
+        table.reset();
+        ExpectHolds(*Open(), model);
+    }
+}
+
+TEST_F(DbTable, ABatchSyncsOnceAtItsEnd) {
+    Model model = Fill(5);
+    auto table = Open();
+    CModelChanges changes(4);
+    {
+        CDbBatch batch(*table);
+        for (int i = 0; i < 30; ++i)
+            ASSERT_TRUE(changes.Apply(*table, model));
+        ExpectHolds(*table, model);
+        ASSERT_TRUE(batch.Commit());
+    }
+    files.PowerCut(changes.Random());
+    table.reset();
+    ExpectHolds(*Open(), model);
+}
+
+TEST_F(DbTable, PackDropsTheDeletedAndKeepsTheRest) {
+    Model model = Fill(150);
+    auto table = Open();
+    ASSERT_TRUE(table->Pack());
+    std::erase_if(model, [](const ModelRecord& record) { return record.deleted; });
+    ExpectHolds(*table, model);
+    ASSERT_TRUE(table->CompressMemos());
+    ExpectHolds(*table, model);
+    table.reset();
+    ExpectHolds(*Open(), model);
+}
+
+TEST_F(DbTable, ASecondHolderIsRefusedAndChangesNothing) {
+    const Model model = Fill(20);
+    auto table = Open();
+    const std::string before = files.Bytes(Path(".DBF")) + files.Bytes(Path(".MDX"));
+    const Result<std::unique_ptr<CDbTable>> second = CDbTable::Open(context, PeopleSchema(), PeopleTags());
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error().code, ErrorCode::Locked);
+    EXPECT_EQ(files.Bytes(Path(".DBF")) + files.Bytes(Path(".MDX")), before);
+}
+
+TEST_F(DbTable, ABadRecordNumberIsAnErrorAndNeverAnotherRecord) {
+    const Model model = Fill(3);
+    auto table = Open();
+    std::string buffer;
+    for (const RecordNumber number : {0U, 4U, 0xFFFFFFFFU}) {
+        EXPECT_EQ(table->Read(number, buffer).error().code, ErrorCode::BadRecord);
+        EXPECT_FALSE(table->Write(number, PeopleRecord({})));
+        EXPECT_FALSE(table->Delete(number));
+    }
+    EXPECT_FALSE(table->Append("too short"));
+    ExpectHolds(*table, model);
+}
+
+} // namespace
+} // namespace zeb::test
