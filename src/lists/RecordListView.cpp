@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace zeb {
@@ -18,7 +19,7 @@ public:
     }
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const override {
-        return {option.rect.width(), option.fontMetrics.height() + 2};
+        return {m_view.RowWidth(), option.fontMetrics.height() + 2};
     }
 
 private:
@@ -33,12 +34,14 @@ CRecordListView::CRecordListView(const QString& name) {
     setItemDelegate(new CRowDelegate(*this));
     setUniformItemSizes(true);
     setSelectionMode(SingleSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setEditTriggers(NoEditTriggers);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { emit CurrentChanged(current.isValid() ? current.row() : -1); });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { emit CurrentChanged(-1); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CRecordListView::ColumnsMoved);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         emit Opened(index.row());
     });
@@ -72,18 +75,22 @@ void CRecordListView::SetScheme(const CColorScheme& scheme) {
 void CRecordListView::SetColumns(const ListColumns& columns) {
     m_columns = columns;
     m_columns.FitWidth(viewport()->width(), CharWidth());
-    viewport()->update();
+    scheduleDelayedItemsLayout();
     emit ColumnsMoved();
 }
 
 void CRecordListView::SetWidths(const ListWidths& widths) {
     m_widths = widths;
-    viewport()->update();
+    scheduleDelayedItemsLayout();
 }
 
 void CRecordListView::SetFirstNameFirst(bool firstNameFirst) {
     m_firstNameFirst = firstNameFirst;
     viewport()->update();
+}
+
+int CRecordListView::RowWidth() const {
+    return std::max(RowEnd() * CharWidth() + 4, viewport()->width());
 }
 
 int CRecordListView::CharWidth() const {
