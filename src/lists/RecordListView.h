@@ -40,6 +40,9 @@ public:
 
     [[nodiscard]] virtual QList<Heading> Headings() const = 0;
 
+    /// How wide a row is, in pixels: its last column and that column's text.
+    [[nodiscard]] int RowWidth() const;
+
     /// Paints one row; `area` is the row's rectangle.
     void PaintRow(QPainter& painter, const QRect& area, const ListRow& row, bool selected, bool focus) const;
 
@@ -61,6 +64,9 @@ protected:
 
     /// Where text of the column that starts at that character may run to, in characters; -1 for no limit.
     [[nodiscard]] virtual int ColumnEnd(int start) const = 0;
+
+    /// Where the text of the last column ends, in characters.
+    [[nodiscard]] virtual int RowEnd() const = 0;
 
     [[nodiscard]] int CharWidth() const;
     void keyPressEvent(QKeyEvent* event) override;
