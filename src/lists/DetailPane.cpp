@@ -162,8 +162,9 @@ QString CDetailPane::Value(const QString& caption) const {
 void CDetailPane::SetScheme(const CColorScheme& scheme) {
     for (const auto& [label, bold] : m_captions) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, scheme.Color(bold ? SchemeSlot::BoldCaption : SchemeSlot::Caption, 0,
-                                                            QPalette().color(QPalette::WindowText)));
+        palette.setColor(QPalette::WindowText,
+                         scheme.Color(bold ? SchemeSlot::BoldCaption : SchemeSlot::Caption, 0,
+                                      QPalette().color(QPalette::WindowText)));
         label->setPalette(palette);
     }
 }

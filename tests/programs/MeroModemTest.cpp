@@ -16,7 +16,8 @@ using namespace std::chrono_literals;
 struct MeroModemTest : testing::Test, FakePlatform {
     void SetUp() override {
         desktop = CVirtualDesktop::Start();
-        if (!desktop || !CVirtualDesktop::CanPlayUser()) GTEST_SKIP() << "Needs Xvfb and xdotool";
+        if (!desktop || !CVirtualDesktop::CanPlayUser())
+            GTEST_SKIP() << "Needs Xvfb and xdotool";
         ASSERT_TRUE(modem.IsReady());
         settings.Set({Setting(setting::FirstRun, false), Setting(setting::Hardware, "MODEM"),
                       Setting(setting::PortDevices[0], modem.Device())});
@@ -35,7 +36,8 @@ struct MeroModemTest : testing::Test, FakePlatform {
     bool ServeUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
         QDeadlineTimer deadline(limit);
         while (!done()) {
-            if (deadline.hasExpired()) return false;
+            if (deadline.hasExpired())
+                return false;
             modem.Serve();
             QThread::msleep(10);
         }

@@ -9,7 +9,8 @@ namespace zeb {
 
 CScriptedModem::CScriptedModem() {
     m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (m_master < 0) return;
+    if (m_master < 0)
+        return;
     if (grantpt(m_master) != 0 || unlockpt(m_master) != 0 || !ptsname(m_master)) {
         close(m_master);
         m_master = -1;
@@ -25,7 +26,8 @@ CScriptedModem::CScriptedModem() {
 }
 
 CScriptedModem::~CScriptedModem() {
-    if (m_master >= 0) close(m_master);
+    if (m_master >= 0)
+        close(m_master);
 }
 
 void CScriptedModem::Serve() {
@@ -44,7 +46,8 @@ void CScriptedModem::Serve() {
 void CScriptedModem::Send(const QByteArray& bytes) {
     for (qsizetype sent = 0; sent < bytes.size();) {
         const ssize_t count = write(m_master, bytes.constData() + sent, bytes.size() - sent);
-        if (count <= 0) return;
+        if (count <= 0)
+            return;
         sent += count;
     }
 }

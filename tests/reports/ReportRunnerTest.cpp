@@ -1,8 +1,8 @@
 #include "platform/Folders.h"
 #include "reports/ReportFixture.h"
 
-#include <QRegularExpression>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
