@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/ColorScheme.h"
+#include "widgets/ColorScheme.h"
 #include "tablelayer/Records.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lists/ColorScheme.h"
 #include "lists/RecordListModel.h"
 #include "lists/RowTexts.h"
+#include "widgets/ColorScheme.h"
 
 #include <QListView>
 
@@ -45,6 +45,8 @@ public:
 
 signals:
     void CurrentChanged(int row);
+    /// The columns have new places, so that the headings follow.
+    void ColumnsMoved();
     /// A double click or Enter on a row.
     void Opened(int row);
 
@@ -52,7 +54,7 @@ protected:
     /// The colours of the row, and the texts at their column positions in characters; nothing when the
     /// record cannot be read.
     struct RowTexts {
-        RowKind kind;
+        SchemeSlot kind; ///< The colours of the row.
         QList<std::pair<int, QString>> columns; ///< The start of each, in characters, and its text.
     };
     [[nodiscard]] virtual std::optional<RowTexts> TextsOf(RecordNumber number) const = 0;
