@@ -92,7 +92,6 @@ void CMeroView::BuildLayout() {
 void CMeroView::Place(ViewArea area, QWidget* widget) {
     QWidget* old = m_areas.at(area);
     QWidget* slot = old->parentWidget();
-    // The layout hands back the item that held the old widget, which is ours to delete.
     delete slot->layout()->replaceWidget(old, widget);
     delete old;
     m_areas[area] = widget;
