@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <unistd.h>
 
 namespace zeb {
@@ -26,11 +27,11 @@ namespace {
 
 /// The resident memory of this process, in bytes.
 double ResidentBytes() {
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QFile::ReadOnly))
-        return 0;
-    const QList<QByteArray> pages = statm.readAll().split(' ');
-    return pages.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE));
+    std::ifstream statm("/proc/self/statm");
+    double size = 0;
+    double resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
 QApplication& Application() {
