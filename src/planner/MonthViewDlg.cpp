@@ -30,8 +30,6 @@ CMonthViewDlg::CMonthViewDlg(Platform& platform, CalendarServices& services, con
         Footer(HelpTopic::MonthlyCalendar, print),
     });
     connect(m_cells, &CMonthCells::DayPicked, this, &CMonthViewDlg::ShowDay);
-    connect(m_previous, &CMiniMonth::DayPicked, this, &CMonthViewDlg::ShowDay);
-    connect(m_next, &CMiniMonth::DayPicked, this, &CMonthViewDlg::ShowDay);
     Refill();
     TakeViewSize();
 }

@@ -30,8 +30,6 @@ CWeekViewDlg::CWeekViewDlg(Platform& platform, CalendarServices& services, const
         Footer(HelpTopic::WeeklyCalendar, print),
     });
     connect(m_boxes, &CWeekBoxes::DayPicked, this, &CWeekViewDlg::ShowDay);
-    connect(m_month, &CMiniMonth::DayPicked, this, &CWeekViewDlg::ShowDay);
-    connect(m_next, &CMiniMonth::DayPicked, this, &CWeekViewDlg::ShowDay);
     Refill();
     TakeViewSize();
 }

@@ -159,5 +159,18 @@ TEST_F(TimeChartWindow, ADoubleClickEditsABarOrAddsInFreeTime) {
     EXPECT_TRUE(messages.Take().isEmpty());
 }
 
+TEST_F(CalendarWindows, PrintPrintsWhatTheWindowShows) {
+    FillBusyMonth();
+    dialogs.Expect<CWeekViewDlg>([&](CWeekViewDlg& week) {
+        ++opened;
+        Click(week, "Print");
+        Click(week, "Close");
+    });
+    Run(CalendarSwitch::Weekly, 1);
+    const QStringList pages = printer.TakePages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Staff meeting 15"));
+}
+
 } // namespace
 } // namespace zeb
