@@ -103,11 +103,11 @@ void CSceneFrame::SetMonth(int month) {
 }
 
 QSize CSceneFrame::sizeHint() const {
-    return {Scaled(220), Scaled(70)};
+    return {Scaled(220), Scaled(60)};
 }
 
 QSize CSceneFrame::minimumSizeHint() const {
-    return {Scaled(120), Scaled(48)};
+    return {Scaled(120), Scaled(40)};
 }
 
 void CSceneFrame::paintEvent(QPaintEvent* /*event*/) {

@@ -62,7 +62,7 @@ QRect CMonthCells::DayRect(const CDateStr& day) const {
 }
 
 QSize CMonthCells::sizeHint() const {
-    return {Scaled(560), Scaled(330)};
+    return {Scaled(560), Scaled(270)};
 }
 
 QSize CMonthCells::minimumSizeHint() const {

@@ -55,7 +55,7 @@ CDateStr CWeekBoxes::DateAt(QPoint point) const {
 }
 
 QSize CWeekBoxes::sizeHint() const {
-    return {Scaled(560), Scaled(330)};
+    return {Scaled(560), Scaled(270)};
 }
 
 QSize CWeekBoxes::minimumSizeHint() const {
