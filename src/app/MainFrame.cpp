@@ -10,8 +10,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QStatusBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace zeb {
@@ -46,7 +46,8 @@ void CMainFrame::SetView(CMeroView* view) {
     setCentralWidget(view);
     connect(view, &CMeroView::SortText, this, &CMainFrame::SetSortText);
     connect(view, &CMeroView::FilterText, this, &CMainFrame::SetFilterText);
-    connect(view, &CMeroView::StatusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(view, &CMeroView::StatusMessage, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
 }
 
 void CMainFrame::DeleteView() {

@@ -1,5 +1,4 @@
 #include "app/MeroView.h"
-
 #include "lists/DetailPane.h"
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
@@ -26,10 +25,11 @@ void CMeroView::ConnectLists() {
         ShowListMode(m_listMode == ListMode::PhoneBook ? ListMode::CallLog : ListMode::PhoneBook);
     });
     connect(this, &CMeroView::ColorsChanged, &lists, [this] { m_listsController->SetColorScheme(m_colors); });
-    connect(&lists, &CListsController::StatusChanged, this, [this](const QString& sort, const QString& filter) {
-        emit SortText(sort);
-        emit FilterText(filter);
-    });
+    connect(&lists, &CListsController::StatusChanged, this,
+            [this](const QString& sort, const QString& filter) {
+                emit SortText(sort);
+                emit FilterText(filter);
+            });
     connect(&lists, &CListsController::StatusMessage, this, &CMeroView::StatusMessage);
 }
 
