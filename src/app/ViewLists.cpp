@@ -1,4 +1,5 @@
 #include "app/MeroView.h"
+
 #include "lists/DetailPane.h"
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
@@ -25,11 +26,10 @@ void CMeroView::ConnectLists() {
         ShowListMode(m_listMode == ListMode::PhoneBook ? ListMode::CallLog : ListMode::PhoneBook);
     });
     connect(this, &CMeroView::ColorsChanged, &lists, [this] { m_listsController->SetColorScheme(m_colors); });
-    connect(&lists, &CListsController::StatusChanged, this,
-            [this](const QString& sort, const QString& filter) {
-                emit SortText(sort);
-                emit FilterText(filter);
-            });
+    connect(&lists, &CListsController::StatusChanged, this, [this](const QString& sort, const QString& filter) {
+        emit SortText(sort);
+        emit FilterText(filter);
+    });
     connect(&lists, &CListsController::StatusMessage, this, &CMeroView::StatusMessage);
 }
 

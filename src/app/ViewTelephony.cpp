@@ -47,8 +47,7 @@ void CMeroView::ConnectTelephony() {
         m_clock->SetLineShown(type != HardwareType::None);
         enable();
     });
-    connect(line, &CPhoneLine::LineTextChanged, this,
-            [this](const QString& text) { m_clock->SetLineText(text); });
+    connect(line, &CPhoneLine::LineTextChanged, this, [this](const QString& text) { m_clock->SetLineText(text); });
     enable();
 }
 
