@@ -96,6 +96,7 @@ TEST_F(MeroViewTest, AFeaturesWidgetTakesItsPlace) {
     Run(Command::CallLogView);
     EXPECT_FALSE(phoneBook->isVisible());
     EXPECT_TRUE(callLog->isVisible());
+    EXPECT_TRUE(View().At(ViewArea::ListButtons)->isVisible());
 }
 
 TEST(HardwareType, TheSettingsTextNamesTheHardware) {
