@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/ViewSettings.h"
+#include "dbase/Schema.h"
 #include "printing/ReportEngine.h"
 #include "widgets/ColorScheme.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -22,6 +24,8 @@ class CMeroDoc;
 class CReports;
 class CTimer;
 class CDailyPane;
+class CDialler;
+class CIncomingWindow;
 class CPhoneLine;
 class CPlanner;
 class CReminders;
@@ -112,6 +116,8 @@ private:
     void ConnectReports();
     /// The weekly, monthly and yearly calendars and the time chart; called by `ConnectPlanner`.
     void ConnectCalendars();
+    /// The call windows and dialling out, on the line; called by `ConnectTelephony`.
+    void ConnectCalls(CPhoneLine& line);
 
     // Each runs the feature's part of the initial update, in this order.
     void StartLists();
@@ -156,8 +162,14 @@ private:
     CLetters* m_letters = nullptr;
     CListsController* m_listsController = nullptr; ///< A child of the form.
 
-    // The telephone line (ViewTelephony.cpp), a child of the view.
+    /// The record of the row selected in the list shown: a call in call-log mode, else an entry;
+    /// `NoRecord` when none. The lists' wiring sets it; Make Call dials it.
+    std::function<RecordNumber()> m_selectedRecord;
+
+    // The telephony's controllers (ViewTelephony.cpp, ViewCalls.cpp), children of the view.
     CPhoneLine* m_phoneLine = nullptr;
+    CIncomingWindow* m_incomingWindow = nullptr;
+    CDialler* m_dialler = nullptr;
 };
 
 } // namespace zeb

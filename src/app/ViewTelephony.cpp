@@ -1,6 +1,10 @@
 #include "app/ClockPanel.h"
 #include "app/Commands.h"
 #include "app/MeroView.h"
+#include "lists/DetailPane.h"
+#include "lists/ListButtons.h"
+#include "lists/ListFrame.h"
+#include "lists/ListsController.h"
 #include "telephony/PhoneLine.h"
 
 #include <QAction>
@@ -29,6 +33,8 @@ void EnableLineCommands(CCommands& commands, const CPhoneLine& line) {
 void CMeroView::ConnectTelephony() {
     m_phoneLine = new CPhoneLine(m_document, m_platform, this);
     CPhoneLine* line = m_phoneLine;
+    ConnectCalls(*line);
+    connect(line, &CPhoneLine::CallLogged, m_listsController, &CListsController::RefillAndSelectCall);
     connect(this, &CMeroView::Tick, line, &CPhoneLine::OnTimer);
 
     m_commands.Bind(Command::OpenComPort, [line] { line->OpenCommPort(); });
@@ -47,7 +53,8 @@ void CMeroView::ConnectTelephony() {
         m_clock->SetLineShown(type != HardwareType::None);
         enable();
     });
-    connect(line, &CPhoneLine::LineTextChanged, this, [this](const QString& text) { m_clock->SetLineText(text); });
+    connect(line, &CPhoneLine::LineTextChanged, this,
+            [this](const QString& text) { m_clock->SetLineText(text); });
     enable();
 }
 

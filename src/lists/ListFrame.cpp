@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace zeb {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class CHeadings final : public QWidget {
 public:
     explicit CHeadings(const CRecordListView& list) : m_list(list) {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     }
 
     [[nodiscard]] QSize sizeHint() const override { return {Scaled(400), fontMetrics().height() + 2}; }
@@ -26,7 +27,10 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
-        const int left = mapFromGlobal(m_list.viewport()->mapToGlobal(QPoint(0, 0))).x() + 2;
+        const int left = mapFromGlobal(m_list.viewport()->mapToGlobal(QPoint(0, 0))).x() + 2 -
+                         m_list.horizontalScrollBar()->value();
+        const int viewportLeft = mapFromGlobal(m_list.viewport()->mapToGlobal(QPoint(0, 0))).x();
+        painter.setClipRect(viewportLeft, 0, m_list.viewport()->width(), height());
         for (const Heading& heading : m_list.Headings()) {
             painter.drawText(QRect(left + heading.x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
                              heading.text);
@@ -41,12 +45,12 @@ private:
 
 CListFrame::CListFrame(CRecordListView& list, CIndexStrip* strip)
     : m_list(list), m_headings(new CHeadings(list)), m_strip(strip) {
-    QWidget* index = nullptr;
+    QLayout* content = Column{m_headings, Grow(&list)};
     if (strip) {
         m_indexCaption = new QLabel;
-        index = Panel(Row{m_indexCaption, Grow(strip)});
+        content->addWidget(Panel(Row{m_indexCaption, Grow(strip)}));
     }
-    const Group frame(list.accessibleName(), Column{m_headings, Grow(&list), index ? LayoutItem(index) : LayoutItem()});
+    const Group frame(list.accessibleName(), content);
     m_frame = static_cast<QGroupBox*>(frame.widget);
     setLayout(Column{Grow(frame)});
     layout()->setContentsMargins({});

@@ -12,9 +12,13 @@ namespace zeb {
 
 CMonthViewDlg::CMonthViewDlg(Platform& platform, CalendarServices& services, const CDateStr& date)
     : CCalendarDlg(platform, services, "Monthly View", CalendarSwitch::Monthly, date),
-      m_previous(new CMiniMonth), m_next(new CMiniMonth), m_scene(new CSceneFrame), m_title(CalendarTitle()),
+      m_previous(new CMiniMonth),
+      m_next(new CMiniMonth),
+      m_scene(new CSceneFrame),
+      m_title(CalendarTitle()),
       m_cells(new CMonthCells) {
-    QPushButton* back = Named("Previous Month", Button("<", [this] { MoveTo(StepCalendarMonth(m_date, -1)); }));
+    QPushButton* back =
+        Named("Previous Month", Button("<", [this] { MoveTo(StepCalendarMonth(m_date, -1)); }));
     QPushButton* on = Named("Next Month", Button(">", [this] { MoveTo(StepCalendarMonth(m_date, 1)); }));
     QPushButton* print = Button("&Print", [this] {
         if (m_services.printMonth)
@@ -26,8 +30,8 @@ CMonthViewDlg::CMonthViewDlg(Platform& platform, CalendarServices& services, con
         Footer(HelpTopic::MonthlyCalendar, print),
     });
     connect(m_cells, &CMonthCells::DayPicked, this, &CMonthViewDlg::ShowDay);
-    connect(m_previous, &CMiniMonth::DayPicked, this, &CMonthViewDlg::ShowDay);
-    connect(m_next, &CMiniMonth::DayPicked, this, &CMonthViewDlg::ShowDay);
+    connect(m_cells, &CMonthCells::DayMoved, this, &CMonthViewDlg::MoveTo);
+    m_cells->setFocus();
     Refill();
     TakeViewSize();
 }
@@ -40,7 +44,7 @@ void CMonthViewDlg::Refill() {
     m_next->SetMonth(CDateStr(last.PlusDays(1)), m_today);
     m_scene->SetMonth(first.Month());
     m_title->setText(MonthTitle(first));
-    m_cells->SetMonth(first, m_today, m_country);
+    m_cells->SetMonth(m_date, m_today, m_country);
     m_cells->SetEntries(&m_entries);
 }
 

@@ -11,9 +11,14 @@
 namespace zeb {
 
 CWeekViewDlg::CWeekViewDlg(Platform& platform, CalendarServices& services, const CDateStr& date)
-    : CCalendarDlg(platform, services, "Weekly View", CalendarSwitch::Weekly, date), m_month(new CMiniMonth),
-      m_next(new CMiniMonth), m_scene(new CSceneFrame), m_range(CalendarTitle()), m_boxes(new CWeekBoxes) {
-    QPushButton* back = Named("Previous Week", Button("<", [this] { MoveTo(CDateStr(m_date.MinusDays(7))); }));
+    : CCalendarDlg(platform, services, "Weekly View", CalendarSwitch::Weekly, date),
+      m_month(new CMiniMonth),
+      m_next(new CMiniMonth),
+      m_scene(new CSceneFrame),
+      m_range(CalendarTitle()),
+      m_boxes(new CWeekBoxes) {
+    QPushButton* back =
+        Named("Previous Week", Button("<", [this] { MoveTo(CDateStr(m_date.MinusDays(7))); }));
     QPushButton* on = Named("Next Week", Button(">", [this] { MoveTo(CDateStr(m_date.PlusDays(7))); }));
     QPushButton* print = Button("&Print", [this] {
         if (m_services.printWeek)
@@ -25,8 +30,8 @@ CWeekViewDlg::CWeekViewDlg(Platform& platform, CalendarServices& services, const
         Footer(HelpTopic::WeeklyCalendar, print),
     });
     connect(m_boxes, &CWeekBoxes::DayPicked, this, &CWeekViewDlg::ShowDay);
-    connect(m_month, &CMiniMonth::DayPicked, this, &CWeekViewDlg::ShowDay);
-    connect(m_next, &CMiniMonth::DayPicked, this, &CWeekViewDlg::ShowDay);
+    connect(m_boxes, &CWeekBoxes::DayMoved, this, &CWeekViewDlg::MoveTo);
+    m_boxes->setFocus();
     Refill();
     TakeViewSize();
 }
@@ -41,7 +46,7 @@ void CWeekViewDlg::Refill() {
     const int week = (monday.AsLong() - CDateStr(monday.Year(), 1, 1).AsLong()) / 7;
     m_scene->SetMonth(week % 12 + 1);
     m_range->setText(WeekRangeText(monday));
-    m_boxes->SetWeek(monday, m_today, m_country);
+    m_boxes->SetWeek(m_date, m_today, m_country);
     m_boxes->SetEntries(&m_entries);
 }
 

@@ -11,13 +11,16 @@
 namespace zeb {
 
 CYearViewDlg::CYearViewDlg(Platform& platform, CalendarServices& services, const CDateStr& date)
-    : CCalendarDlg(platform, services, "Yearly View", CalendarSwitch::Yearly, date), m_left(new CSceneFrame),
-      m_right(new CSceneFrame), m_year(CalendarTitle()) {
+    : CCalendarDlg(platform, services, "Yearly View", CalendarSwitch::Yearly, date),
+      m_left(new CSceneFrame),
+      m_right(new CSceneFrame),
+      m_year(CalendarTitle()) {
     m_year->setMinimumWidth(m_year->fontMetrics().horizontalAdvance("00000") + 8);
     QPushButton* back = Named("Previous Year", Button("<", [this] { MoveTo(StepCalendarYear(m_date, -1)); }));
     QPushButton* on = Named("Next Year", Button(">", [this] { MoveTo(StepCalendarYear(m_date, 1)); }));
     auto* months = new QGridLayout;
-    months->setSpacing(Scaled(10));
+    months->setHorizontalSpacing(Scaled(10));
+    months->setVerticalSpacing(Scaled(4));
     for (int index = 0; index < 12; ++index) {
         m_months[index] = new CMiniMonth;
         months->addWidget(m_months[index], index / 4, index % 4);
