@@ -46,7 +46,9 @@ public:
         if (!allowed)
             bytes = bytes.substr(0, half.size() == bytes.size() ? 0 : half.size());
         std::string& stored = m_inode->bytes;
-        if (!bytes.empty() && stored.size() < offset + bytes.size())
+        if (bytes.empty())
+            return allowed;
+        if (stored.size() < offset + bytes.size())
             stored.resize(offset + bytes.size(), '\0');
         stored.replace(offset, bytes.size(), bytes);
         return allowed;

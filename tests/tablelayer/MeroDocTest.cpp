@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace zeb {
 namespace {
 
@@ -195,6 +197,38 @@ TEST_F(MeroDoc, TheRebuildMarkerTellsWhetherTheLastRunEndedCleanly) {
     document.reset();
     EXPECT_TRUE(settings.Get(setting::Rebuild));
     EXPECT_EQ(document, nullptr);
+}
+
+TEST_F(MeroDoc, AStartInterruptedAtAnyStepLeavesTheTablesWhole) {
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(document->Append(Entry("Ann", QString::number(i).toLatin1())));
+        CallRecord call;
+        call.notes = QString(i * 40, 'n');
+        ASSERT_TRUE(document->Append(call));
+    }
+    ASSERT_TRUE(document->DeletePhoneRecord(4));
+    document.reset();
+    std::mt19937 random(8);
+    for (std::uint64_t call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        files.FailAt(call, CMemoryFileSystem::Failure::PowerCut);
+        document = std::make_unique<CMeroDoc>(platform, files);
+        const bool opened = document->OpenDatabase();
+        document.reset();
+        const bool met = files.HasFailed();
+        files.PowerCut(random);
+        messages.Take();
+        Open();
+        EXPECT_EQ(document->DataFile().RecordCount(), 30U);
+        EXPECT_FALSE(document->DataFile().IsLive(4));
+        EXPECT_EQ(document->ReadCallRecord(30)->notes.size(), 29 * 40);
+        EXPECT_TRUE(messages.shown.empty());
+        document.reset();
+        if (!met) {
+            EXPECT_TRUE(opened);
+            break;
+        }
+    }
 }
 
 TEST_F(MeroDoc, ASecondInstanceIsRefusedAndChangesNothing) {
