@@ -1,5 +1,6 @@
 #include "tablelayer/RecordTable.h"
 
+#include "dbase/DbRelation.h"
 #include "platform/CodePage.h"
 #include "tablelayer/DateStr.h"
 #include "tablelayer/Records.h"
@@ -63,6 +64,15 @@ Result<> CRecordTable::Scan(const CDbTable::Visitor& visit, RecordNumber first) 
     return CheckOpen().and_then([&] {
         return m_table->Scan([&](const RecordView& record) { return record.IsDeleted() || visit(record); },
                              first);
+    });
+}
+
+Result<RecordNumbers> CRecordTable::Select(std::string_view query, std::string_view sort) const {
+    return CheckOpen().and_then([&] {
+        CDbRelation relation(*m_table);
+        return relation.SetQuery(query).and_then([&] { return relation.SetSort(sort); }).and_then([&] {
+            return relation.RecordNumbers();
+        });
     });
 }
 
