@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QAction;
 
@@ -54,6 +55,20 @@ enum class Command {
     Save = 57603,
 };
 
+/// How a command shows itself: its menu text (with `&`), the prompt of the status bar, its key and its
+/// tool-bar picture (`resources/pictures/<name>.svg`; empty for none).
+struct CommandLook {
+    Command command;
+    const char* text;
+    const char* prompt;
+    const char* picture = "";
+    const char* key = "";
+    bool checkable = false;
+};
+
+/// Every command, in the order of the menus.
+[[nodiscard]] const std::vector<CommandLook>& CommandCatalogue();
+
 /// One action for each command, shared by the menus and the tool bar. An action is disabled until some
 /// feature binds it, so that nothing the user can click is without code.
 class CCommands : public QObject {
@@ -62,9 +77,11 @@ class CCommands : public QObject {
 public:
     explicit CCommands(QObject* parent = nullptr);
 
+    /// Never null.
     [[nodiscard]] QAction* operator[](Command command) const;
 
-    /// Runs `handler` when the command is chosen, and enables it.
+    /// Runs `handler` when the command is chosen, and enables it. A checkable command's check mark is
+    /// its feature's to set.
     void Bind(Command command, std::function<void()> handler);
 
 private:

@@ -1,11 +1,39 @@
 #include "app/MeroView.h"
 
+#include "app/ClockPanel.h"
 #include "app/Commands.h"
+#include "platform/Platform.h"
+#include "tablelayer/MeroDoc.h"
+#include "widgets/Busy.h"
+
+#include <QAction>
 
 namespace zeb {
+namespace {
+
+constexpr Milliseconds TickPeriod{400};
+
+MainView StartupView(int code) {
+    switch (code) {
+    case 0:
+        return MainView::PhoneBook;
+    case 2:
+        return MainView::Daily;
+    default:
+        return MainView::CallLog;
+    }
+}
+
+} // namespace
 
 CMeroView::CMeroView(CMeroDoc& document, Platform& platform, CCommands& commands, QWidget* parent)
-    : QWidget(parent), m_document(document), m_platform(platform), m_commands(commands) {
+    : QWidget(parent),
+      m_document(document),
+      m_platform(platform),
+      m_commands(commands),
+      m_settings(ViewSettings::Read(platform.settings)) {
+    BuildLayout();
+    BindViewCommands();
     ConnectLists();
     ConnectPlanner();
     ConnectTelephony();
@@ -16,13 +44,41 @@ CMeroView::CMeroView(CMeroDoc& document, Platform& platform, CCommands& commands
 CMeroView::~CMeroView() {
     StopTelephony();
     StopPlanner();
+    m_timer.reset();
 }
 
 bool CMeroView::OnInitialUpdate() {
+    const CWaitCursor wait;
+    m_commands[Command::HangUpModem]->setVisible(m_settings.hardware == HardwareType::Modem);
+    m_clock->SetLineShown(m_settings.hardware != HardwareType::None);
+    m_clock->SetTime(m_platform.clock.Now());
+    SetColorScheme();
+    LayOut();
+    if (!m_document.OpenDatabase()) {
+        return false;
+    }
+    m_document.PackTables();
     StartLists();
     StartPlanner();
+    ShowView(StartupView(m_settings.startupView));
     StartTelephony();
+    StartTimer();
     return true;
+}
+
+void CMeroView::SetColorScheme() {
+    m_colors = CColorScheme(EffectiveScheme(m_platform.settings.Get(setting::Scheme), DisplayColors()));
+    emit ColorsChanged();
+}
+
+void CMeroView::StartTimer() {
+    m_timer = m_platform.clock.StartTimer(TickPeriod, [this] {
+        m_clock->SetTime(m_platform.clock.Now());
+        emit Tick();
+    });
+    if (!m_timer) {
+        m_platform.messages.Stop("Cannot install timer 1!");
+    }
 }
 
 } // namespace zeb

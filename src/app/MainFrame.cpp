@@ -1,0 +1,104 @@
+#include "app/MainFrame.h"
+
+#include "app/AboutDlg.h"
+#include "app/Commands.h"
+#include "app/MeroView.h"
+#include "app/Placement.h"
+#include "platform/Platform.h"
+#include "widgets/Look.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace zeb {
+
+CMainFrame::CMainFrame(Platform& platform, CCommands& commands)
+    : m_platform(platform), m_commands(commands), m_placement(ReadPlacement(platform.settings)) {
+    setAccessibleName("ZEB Organizer");
+    setWindowIcon(Picture("zeb-organizer"));
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+    BindFrameCommands();
+    SetDocumentTitle("V1.5");
+
+    // On a small screen the window and its frame fit on it whole, whatever the placement says.
+    QSize room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        room = screen->availableSize() - QSize(Scaled(8), Scaled(32));
+    }
+    setMinimumSize(QSize(Scaled(610), Scaled(450)).boundedTo(room));
+    // The placement is that of the whole window, frame included, as the desktop places it.
+    resize(m_placement.size().boundedTo(room));
+    move(m_placement.topLeft());
+}
+
+CMainFrame::~CMainFrame() {
+    DeleteView();
+    WritePlacement(m_platform.settings, Placement());
+}
+
+void CMainFrame::SetView(CMeroView* view) {
+    setCentralWidget(view);
+    connect(view, &CMeroView::SortText, this, &CMainFrame::SetSortText);
+    connect(view, &CMeroView::FilterText, this, &CMainFrame::SetFilterText);
+    connect(view, &CMeroView::StatusMessage, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
+}
+
+void CMainFrame::DeleteView() {
+    delete takeCentralWidget();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit Closed();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    RememberPlacement();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    RememberPlacement();
+}
+
+void CMainFrame::RememberPlacement() {
+    // The desktop may tell of the new size before it tells of the new state: a minimised or maximised
+    // window keeps the normal placement that it will come back to, so the change is judged once the
+    // state is known.
+    QTimer::singleShot(0, this, [this] {
+        if (windowState() == Qt::WindowNoState)
+            m_placement = QRect(pos(), size());
+    });
+}
+
+QRect CMainFrame::Placement() const {
+    return windowState() == Qt::WindowNoState ? QRect(pos(), size()) : m_placement;
+}
+
+void CMainFrame::SetDocumentTitle(const QString& title) {
+    m_documentTitle = title;
+    setWindowTitle(QString(ProgramTitle) + " - " + title);
+}
+
+void CMainFrame::OnAppAbout() {
+    CAboutDlg about(m_platform, this);
+    about.DoModal();
+}
+
+void CMainFrame::BindFrameCommands() {
+    m_commands.Bind(Command::Exit, [this] { close(); });
+    m_commands.Bind(Command::About, [this] { OnAppAbout(); });
+    m_commands.Bind(Command::Save, [this] { OnFileSave(); });
+    addAction(m_commands[Command::Save]);
+}
+
+} // namespace zeb

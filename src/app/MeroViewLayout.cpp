@@ -1,0 +1,155 @@
+#include "app/ClockPanel.h"
+#include "app/Commands.h"
+#include "app/DropPicture.h"
+#include "app/MeroView.h"
+#include "widgets/Look.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QStackedWidget>
+
+namespace zeb {
+namespace {
+
+/// What a place shows until its feature fills it.
+QWidget* EmptyPlace(const QString& name) {
+    auto* frame = new QFrame;
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    frame->setAccessibleName(name);
+    frame->setMinimumSize(Scaled(40), Scaled(40));
+    return frame;
+}
+
+QString AreaName(ViewArea area) {
+    switch (area) {
+    case ViewArea::Details:
+        return "Details";
+    case ViewArea::Planner:
+        return "Daily Calendar";
+    case ViewArea::CallLogList:
+        return "Call Log";
+    case ViewArea::PhoneBookList:
+        return "Phone Book";
+    case ViewArea::ListButtons:
+        return "List Buttons";
+    }
+    return {};
+}
+
+/// A place: a frameless box whose one child is its feature's widget.
+QWidget* Slot(QWidget* content) {
+    auto* slot = new QWidget;
+    auto* layout = new QVBoxLayout(slot);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return slot;
+}
+
+} // namespace
+
+void CMeroView::BuildLayout() {
+    setAccessibleName("Main Form");
+    m_upper = new QStackedWidget;
+    m_lists = new QStackedWidget;
+    for (const ViewArea area : {ViewArea::Details, ViewArea::Planner, ViewArea::CallLogList,
+                                ViewArea::PhoneBookList, ViewArea::ListButtons}) {
+        m_areas[area] = EmptyPlace(AreaName(area));
+    }
+    m_upper->addWidget(Slot(m_areas[ViewArea::Details]));
+    m_upper->addWidget(Slot(m_areas[ViewArea::Planner]));
+    m_lists->addWidget(Slot(m_areas[ViewArea::CallLogList]));
+    m_lists->addWidget(Slot(m_areas[ViewArea::PhoneBookList]));
+
+    m_clock = new CClockPanel;
+    m_drops = {{DropTarget::Delete, new CDropPicture("delete", "Delete")},
+               {DropTarget::Dial, new CDropPicture("dial", "Dial")},
+               {DropTarget::ContactProfile, new CDropPicture("profile", "Contact Profile")}};
+    auto* pictures = new QVBoxLayout;
+    pictures->addStretch(1);
+    for (CDropPicture* picture : m_drops | std::views::values) {
+        pictures->addWidget(picture, 0, Qt::AlignHCenter);
+        pictures->addStretch(1);
+    }
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(Scaled(6), Scaled(6), Scaled(6), Scaled(6));
+    grid->setSpacing(Scaled(6));
+    // The list buttons take no room while they are hidden.
+    auto* lists = new QHBoxLayout;
+    lists->setSpacing(Scaled(6));
+    m_buttonSlot = Slot(m_areas[ViewArea::ListButtons]);
+    m_buttonSlot->hide();
+    lists->addWidget(m_buttonSlot);
+    lists->addWidget(m_lists, 1);
+    grid->addWidget(m_upper, 0, 0);
+    grid->addWidget(m_clock, 0, 1, Qt::AlignTop);
+    grid->addLayout(lists, 1, 0);
+    grid->addLayout(pictures, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
+}
+
+void CMeroView::Place(ViewArea area, QWidget* widget) {
+    QWidget* old = m_areas.at(area);
+    QWidget* slot = old->parentWidget();
+    slot->layout()->replaceWidget(old, widget);
+    delete old;
+    m_areas[area] = widget;
+    widget->show();
+    if (area == ViewArea::ListButtons)
+        widget->setVisible(true);
+}
+
+QWidget* CMeroView::At(ViewArea area) const {
+    return m_areas.at(area);
+}
+
+CDropPicture& CMeroView::DropPicture(DropTarget target) const {
+    return *m_drops.at(target);
+}
+
+void CMeroView::BindViewCommands() {
+    m_commands.Bind(Command::PhoneBookView, [this] { ShowView(MainView::PhoneBook); });
+    m_commands.Bind(Command::CallLogView, [this] { ShowView(MainView::CallLog); });
+    m_commands.Bind(Command::DailyView, [this] { ShowView(MainView::Daily); });
+}
+
+void CMeroView::ShowView(MainView view) {
+    if (view == m_view) {
+        LayOut(); // the check marks, should a click have moved them
+        return;
+    }
+    const ListMode mode = view == MainView::PhoneBook ? ListMode::PhoneBook
+                          : view == MainView::CallLog ? ListMode::CallLog
+                                                      : m_listMode;
+    const bool modeChanged = mode != m_listMode;
+    m_view = view;
+    m_listMode = mode;
+    LayOut();
+    if (modeChanged)
+        emit ListModeChanged(mode);
+    emit ViewChanged(view);
+}
+
+void CMeroView::ShowListMode(ListMode mode) {
+    if (mode == m_listMode)
+        return;
+    m_listMode = mode;
+    LayOut();
+    emit ListModeChanged(mode);
+}
+
+void CMeroView::LayOut() {
+    setUpdatesEnabled(false);
+    const bool daily = m_view == MainView::Daily;
+    m_upper->setCurrentIndex(daily ? 1 : 0);
+    m_lists->setCurrentIndex(m_listMode == ListMode::PhoneBook ? 1 : 0);
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setRowStretch(0, daily ? 1 : 0);
+    m_commands[Command::PhoneBookView]->setChecked(m_view == MainView::PhoneBook);
+    m_commands[Command::CallLogView]->setChecked(m_view == MainView::CallLog);
+    m_commands[Command::DailyView]->setChecked(daily);
+    setUpdatesEnabled(true);
+}
+
+} // namespace zeb

@@ -1,0 +1,91 @@
+#include "lists/CallListView.h"
+
+namespace zeb {
+namespace {
+
+/// x = (column + k) characters + c pixels, from the list's left edge.
+Heading At(const QString& text, int column, int k, int c, int w) {
+    return {text, (column + k) * w + c};
+}
+
+} // namespace
+
+CCallListView::CCallListView(RecordReader<CallRecord> reader)
+    : CRecordListView("Call Log"), m_reader(std::move(reader)) {}
+
+QList<Heading> CCallListView::Headings() const {
+    const int w = CharWidth();
+    const ListColumns& c = m_columns;
+    return {At("Date", c.callDate, 2, -3, w),
+            At("Time", c.callTime, -1, 2, w),
+            At("Duration", c.callDuration, -1, 1, w),
+            At("In", c.callIn, -1, 0, w),
+            At("Ans", c.callAns, -2, w / 2, w),
+            At("New#", c.callNew, -2, w / 2, w),
+            At("Phone Used", c.callPhone, 4, 2, w),
+            At("Name", c.callName, 0, -2, w),
+            At("Company Name", c.callCompanyName, -1, 2, w),
+            At("Category", c.callCategory, -1, 2, w)};
+}
+
+std::optional<CRecordListView::RowTexts> CCallListView::TextsOf(RecordNumber number) const {
+    const tl::expected<CallRecord, QString> call = m_reader(number);
+    if (!call)
+        return std::nullopt;
+    const CallRowTexts texts = CallRowTextsOf(*call, m_firstNameFirst, m_widths);
+    const ListColumns& c = m_columns;
+    return RowTexts{call->inCall == u"I" ? SchemeSlot::IncomingCall : SchemeSlot::OutgoingCall,
+                    {{c.callDate, texts.date},
+                     {c.callTime, texts.time},
+                     {c.callDuration, texts.duration},
+                     {c.callIn, texts.in},
+                     {c.callAns, texts.answer},
+                     {c.callNew, texts.newNumber},
+                     {c.callPhone, texts.phone},
+                     {c.callName, texts.name},
+                     {c.callCompanyName, texts.company},
+                     {c.callCategory, texts.category}}};
+}
+
+int CCallListView::ColumnEnd(int start) const {
+    if (start == m_columns.callName)
+        return m_columns.callCompanyName;
+    if (start == m_columns.callCompanyName)
+        return m_columns.callCategory;
+    return -1;
+}
+
+CPhoneListView::CPhoneListView(RecordReader<PhoneRecord> reader)
+    : CRecordListView("Phone Book"), m_reader(std::move(reader)) {}
+
+QList<Heading> CPhoneListView::Headings() const {
+    const int w = CharWidth();
+    const ListColumns& c = m_columns;
+    return {At("Home Phone", c.phoneHomePhone, 3, 3, w), At("Company Phone", c.phoneCompanyPhone, 0, 3, w),
+            At("Name", c.phoneName, 0, 0, w), At("Company Name", c.phoneCompanyName, -1, 2, w),
+            At("Category", c.phoneCategory, -1, 2, w)};
+}
+
+std::optional<CRecordListView::RowTexts> CPhoneListView::TextsOf(RecordNumber number) const {
+    const tl::expected<PhoneRecord, QString> entry = m_reader(number);
+    if (!entry)
+        return std::nullopt;
+    const PhoneRowTexts texts = PhoneRowTextsOf(*entry, m_firstNameFirst, m_widths);
+    const ListColumns& c = m_columns;
+    return RowTexts{SchemeSlot::PhoneBook,
+                    {{c.phoneHomePhone, texts.homePhone},
+                     {c.phoneCompanyPhone, texts.busPhone},
+                     {c.phoneName, texts.name},
+                     {c.phoneCompanyName, texts.company},
+                     {c.phoneCategory, texts.category}}};
+}
+
+int CPhoneListView::ColumnEnd(int start) const {
+    if (start == m_columns.phoneName)
+        return m_columns.phoneCompanyName;
+    if (start == m_columns.phoneCompanyName)
+        return m_columns.phoneCategory;
+    return -1;
+}
+
+} // namespace zeb

@@ -1,0 +1,191 @@
+#include "lists/DetailPane.h"
+
+#include "platform/Settings.h"
+#include "widgets/Dialog.h"
+#include "widgets/DisplayForms.h"
+#include "widgets/Fields.h"
+#include "widgets/Layout.h"
+#include "widgets/Look.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zeb {
+namespace {
+
+constexpr std::array<const char*, 3> UserFields{"User Field 1", "User Field 2", "User Field 3"};
+
+} // namespace
+
+CDetailPane::CDetailPane(const CSettings& settings) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(Scaled(8));
+    grid->setVerticalSpacing(Scaled(3));
+    AddField(*grid, 0, 0, "Name", {}, true);
+    AddField(*grid, 0, 2, "Company", {}, true);
+    AddField(*grid, 1, 0, "Position");
+    AddField(*grid, 1, 2, "Category");
+    AddField(*grid, 2, 0, "Home", "Home Phone", true);
+    AddField(*grid, 2, 2, "Company", "Company Phone");
+    AddField(*grid, 3, 0, "Mobile");
+    AddField(*grid, 3, 2, "Fax");
+    AddField(*grid, 4, 0, "Address", "Home Address");
+    AddField(*grid, 4, 2, "Address", "Company Address");
+    AddField(*grid, 5, 0, {}, "Home City");
+    AddField(*grid, 5, 2, {}, "Company City");
+    AddField(*grid, 6, 0, {}, "Home Postal Code");
+    AddField(*grid, 6, 2, {}, "Company Postal Code");
+    AddField(*grid, 7, 0, "E-Mail");
+    AddField(*grid, 7, 2, {}, UserFields[0]);
+    AddField(*grid, 8, 0, {}, UserFields[1]);
+    AddField(*grid, 8, 2, {}, UserFields[2]);
+    for (std::size_t user = 0; user < UserFields.size(); ++user) {
+        const int at = grid->indexOf(m_values.at(UserFields[user]));
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        m_userCaptions[user] = static_cast<QLabel*>(grid->itemAtPosition(row, column - 1)->widget());
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    m_callPart = MakeCallPart();
+    setLayout(Column{grid, m_callPart, MakeButtons()});
+    layout()->setContentsMargins({});
+    ReadCaptions(settings);
+    ShowPhoneRecord(std::nullopt);
+}
+
+void CDetailPane::AddField(QGridLayout& grid, int row, int column, const QString& caption,
+                           const QString& name, bool bold) {
+    auto* label = new QLabel(caption);
+    QFont font = label->font();
+    font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
+    label->setFont(font);
+    m_captions.append({label, bold});
+    auto* value = new CValueLabel;
+    const QString key = name.isEmpty() ? caption : name;
+    value->setAccessibleName(key);
+    value->setFrameShape(QFrame::StyledPanel);
+    value->setFrameShadow(QFrame::Sunken);
+    value->setBackgroundRole(QPalette::Base);
+    value->setAutoFillBackground(true);
+    m_values[key] = value;
+    grid.addWidget(label, row, column);
+    grid.addWidget(value, row, column + 1);
+}
+
+QWidget* CDetailPane::MakeCallPart() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(Scaled(8));
+    AddField(*grid, 0, 0, "Call Time");
+    AddField(*grid, 0, 2, "Duration");
+    AddField(*grid, 0, 4, "Status");
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 3);
+    return Panel(grid);
+}
+
+QLayout* CDetailPane::MakeButtons() {
+    m_moves = {PictureButton("record-first", "First Record", [this] { emit First(); }),
+               PictureButton("record-previous", "Previous Record", [this] { emit Previous(); }),
+               PictureButton("record-next", "Next Record", [this] { emit Next(); }),
+               PictureButton("record-last", "Last Record", [this] { emit Last(); })};
+    m_viewNotes = Button("View &Notes", [this] {
+        if (m_notesViewer)
+            m_notesViewer();
+    });
+    auto* notes = new QGridLayout;
+    AddField(*notes, 0, 0, "Call Notes");
+    notes->setColumnStretch(1, 1);
+    m_callNotes = Panel(notes);
+    return Row{Grow(m_callNotes), m_moves[0], m_moves[1], m_moves[2], m_moves[3], m_viewNotes};
+}
+
+void CDetailPane::ShowPhoneRecord(const std::optional<PhoneRecord>& entry) {
+    m_callPart->hide();
+    ShowCallNotes(false);
+    Show(entry.value_or(PhoneRecord()));
+}
+
+void CDetailPane::ShowCallRecord(const std::optional<CallRecord>& call) {
+    const CallRecord shown = call.value_or(CallRecord());
+    m_callPart->show();
+    ShowCallNotes(true);
+    Show(shown);
+    SetValue("Call Time", DDX_CallDateTime(shown.callDate, shown.callTime));
+    SetValue("Duration", DDX_ShowText(shown.duration));
+    SetValue("Status",
+             DDX_CallStatus(shown.inCall, shown.answer, shown.callBack, shown.read, shown.newNumber));
+    SetValue("Call Notes", QString(shown.callLog).replace("\r\n", " ").replace('\n', ' '));
+}
+
+void CDetailPane::ShowCallNotes(bool shown) {
+    // The panel keeps its room, so that the buttons stay where they are.
+    for (QWidget* part : m_callNotes->findChildren<QWidget*>())
+        part->setVisible(shown);
+}
+
+void CDetailPane::Show(const Contact& c) {
+    constexpr int Width = 14;
+    SetValue("Name", DDX_FullName(c.firstName, c.lastName));
+    SetValue("Company", c.business);
+    SetValue("Position", c.position);
+    SetValue("Category", c.category);
+    SetValue("Home Phone", DDX_PhoneNumber(c.homePhone, {}, Width));
+    SetValue("Company Phone", DDX_PhoneNumber(c.busPhone, c.extension, Width));
+    SetValue("Mobile", DDX_PhoneNumber(c.mobile, {}, Width));
+    SetValue("Fax", DDX_PhoneNumber(c.fax, {}, Width));
+    SetValue("Home Address", DDX_AddressPair(c.homeAddr1, c.homeAddr2));
+    SetValue("Home City", DDX_AddressPair(c.homeCity, c.homeState));
+    SetValue("Home Postal Code", DDX_AddressPair(c.homeZip, c.homeCountry));
+    SetValue("Company Address", DDX_AddressPair(c.busAddr1, c.busAddr2));
+    SetValue("Company City", DDX_AddressPair(c.busCity, c.busState));
+    SetValue("Company Postal Code", DDX_AddressPair(c.busZip, c.busCountry));
+    SetValue("E-Mail", c.email);
+    SetValue(UserFields[0], c.userDef1);
+    SetValue(UserFields[1], c.userDef2);
+    SetValue(UserFields[2], c.userDef3);
+    m_hasNotes = !c.notes.isEmpty();
+    m_viewNotes->setEnabled(m_hasNotes && m_notesViewer);
+}
+
+void CDetailPane::SetValue(const QString& name, const QString& text) {
+    m_values.at(name)->setText(text);
+}
+
+QString CDetailPane::Value(const QString& caption) const {
+    const auto found = m_values.find(caption);
+    return found == m_values.end() ? QString() : found->second->text();
+}
+
+void CDetailPane::SetScheme(const CColorScheme& scheme) {
+    for (const auto& [label, bold] : m_captions) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText,
+                         scheme.Color(bold ? SchemeSlot::BoldCaption : SchemeSlot::Caption, 0,
+                                      QPalette().color(QPalette::WindowText)));
+        label->setPalette(palette);
+    }
+}
+
+void CDetailPane::ReadCaptions(const CSettings& settings) {
+    for (std::size_t user = 0; user < m_userCaptions.size(); ++user) {
+        m_userCaptions[user]->setText(settings.Get(setting::UserFields[user]));
+        m_values.at(UserFields[user])->setAccessibleName(m_userCaptions[user]->text());
+    }
+}
+
+void CDetailPane::EnableMoves(bool back, bool on) {
+    m_moves[0]->setEnabled(back);
+    m_moves[1]->setEnabled(back);
+    m_moves[2]->setEnabled(on);
+    m_moves[3]->setEnabled(on);
+}
+
+void CDetailPane::SetNotesViewer(std::function<void()> viewer) {
+    m_notesViewer = std::move(viewer);
+    m_viewNotes->setEnabled(m_hasNotes && m_notesViewer);
+}
+
+} // namespace zeb

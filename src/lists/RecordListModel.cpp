@@ -1,0 +1,61 @@
+#include "lists/RecordListModel.h"
+
+#include <algorithm>
+
+namespace zeb {
+
+void CRecordListModel::SetRows(const RecordNumbers& numbers) {
+    beginResetModel();
+    m_rows.clear();
+    m_rows.reserve(numbers.size());
+    for (const RecordNumber number : numbers)
+        m_rows.push_back({number});
+    endResetModel();
+}
+
+void CRecordListModel::RemoveRow(int row) {
+    if (row < 0 || row >= Count())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void CRecordListModel::ToggleMark(int row) {
+    if (row < 0 || row >= Count())
+        return;
+    m_rows[static_cast<std::size_t>(row)].marked = !m_rows[static_cast<std::size_t>(row)].marked;
+    emit dataChanged(index(row), index(row));
+}
+
+RecordNumber CRecordListModel::Number(int row) const {
+    return row >= 0 && row < Count() ? m_rows[static_cast<std::size_t>(row)].number : NoRecord;
+}
+
+int CRecordListModel::RowOf(RecordNumber number) const {
+    const auto found = std::ranges::find(m_rows, number, &ListRow::number);
+    return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
+}
+
+RecordNumbers CRecordListModel::Marked() const {
+    RecordNumbers numbers;
+    for (const ListRow& row : m_rows) {
+        if (row.marked)
+            numbers.push_back(row.number);
+    }
+    return numbers;
+}
+
+int CRecordListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Count();
+}
+
+QVariant CRecordListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= Count())
+        return {};
+    if (role == NumberRole)
+        return QVariant::fromValue(Number(index.row()));
+    return {};
+}
+
+} // namespace zeb

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tablelayer/RecordTable.h"
+
+#include <QAbstractListModel>
+
+#include <vector>
+
+namespace zeb {
+
+/// A row holds no text: only its record's number, and whether the user has marked it.
+struct ListRow {
+    RecordNumber number = NoRecord;
+    bool marked = false;
+};
+
+/// The rows of one list. The texts are built from the records when the rows are painted.
+class CRecordListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    static constexpr int NumberRole = Qt::UserRole;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    /// Replaces every row; none is marked.
+    void SetRows(const RecordNumbers& numbers);
+    void RemoveRow(int row);
+    void ToggleMark(int row);
+
+    [[nodiscard]] const std::vector<ListRow>& Rows() const { return m_rows; }
+    [[nodiscard]] int Count() const { return static_cast<int>(m_rows.size()); }
+
+    /// `NoRecord` outside the rows.
+    [[nodiscard]] RecordNumber Number(int row) const;
+
+    /// The first row of that record, or -1.
+    [[nodiscard]] int RowOf(RecordNumber number) const;
+
+    /// The records of the marked rows, in list order.
+    [[nodiscard]] RecordNumbers Marked() const;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    std::vector<ListRow> m_rows;
+};
+
+} // namespace zeb

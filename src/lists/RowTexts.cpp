@@ -1,0 +1,86 @@
+#include "lists/RowTexts.h"
+
+#include "platform/Settings.h"
+#include "widgets/DisplayForms.h"
+
+#include <algorithm>
+
+namespace zeb {
+
+ListWidths ListWidths::FromSettings(const CSettings& settings) {
+    return {settings.Get(setting::MaxlenPhone), settings.Get(setting::MaxlenName),
+            settings.Get(setting::MaxlenAddress), settings.Get(setting::MaxlenCategory)};
+}
+
+ListColumns ListColumns::FromSettings(const CSettings& settings) {
+    using namespace setting;
+    return {settings.Get(PhoneHomePhoneColumn), settings.Get(PhoneCompanyPhoneColumn),
+            settings.Get(PhoneNameColumn),      settings.Get(PhoneCompanyNameColumn),
+            settings.Get(PhoneCategoryColumn),  settings.Get(CallDateColumn),
+            settings.Get(CallTimeColumn),       settings.Get(CallDurationColumn),
+            settings.Get(CallInColumn),         settings.Get(CallAnsColumn),
+            settings.Get(CallNewColumn),        settings.Get(CallPhoneColumn),
+            settings.Get(CallNameColumn),       settings.Get(CallCompanyNameColumn),
+            settings.Get(CallCategoryColumn)};
+}
+
+void ListColumns::FitWidth(int width, int charWidth) {
+    const int needed = charWidth * 92;
+    // The places were made for characters 6 pixels wide; a wider font spreads them less.
+    const bool fits = width - needed >= 11 && width >= 641 && needed <= 759;
+    const int unit = fits ? std::max(63, width * 6 / (10 * charWidth)) : 63;
+    const auto place = [unit](int standard) { return unit * standard / 63; };
+    phoneHomePhone = place(51);
+    phoneCompanyPhone = place(71);
+    phoneCompanyName = place(26);
+    phoneCategory = place(91);
+    callCompanyName = place(74);
+    callCategory = place(92);
+}
+
+QString RowName(const ContactName& name, bool firstNameFirst) {
+    if (name.firstName.isEmpty() || name.lastName.isEmpty())
+        return name.firstName + name.lastName;
+    return firstNameFirst ? name.firstName + ' ' + name.lastName : name.lastName + ", " + name.firstName;
+}
+
+QString RowPhone(const QString& number, int width, int padWidth, bool keepAccessNumbers) {
+    QString shown = GroupPhoneNumber(number);
+    const bool access = number.startsWith('0') || number.startsWith('1');
+    if (shown == number && !(keepAccessNumbers && access))
+        shown = number.left(width);
+    return PhonePadding(number, shown, padWidth) + shown;
+}
+
+CallRowTexts CallRowTextsOf(const CallRecord& call, bool firstNameFirst, const ListWidths& widths) {
+    const QString& date = call.callDate;
+    return {
+        .date = date.size() < 8 ? QString(" ") : date.mid(4, 2) + '/' + date.mid(6, 2) + '/' + date.mid(2, 2),
+        .time = call.callTime,
+        .duration = call.duration,
+        .in = call.inCall == u"I" ? QString(" I") : QString("O"),
+        .answer = call.answer,
+        .newNumber = call.newNumber == u"Y" ? QString("X") : QString(" "),
+        .phone = RowPhone(call.phoneUse, widths.phone, widths.phone),
+        .name = RowName(call, firstNameFirst),
+        .company = call.business,
+        .category = call.category,
+    };
+}
+
+PhoneRowTexts PhoneRowTextsOf(const PhoneRecord& entry, bool firstNameFirst, const ListWidths& widths) {
+    return {
+        .homePhone = RowPhone(entry.homePhone, widths.phone, widths.phone, true),
+        .busPhone = RowPhone(entry.busPhone, widths.phone, 14),
+        .name = RowName(entry, firstNameFirst),
+        .company = entry.business,
+        .category = entry.category,
+    };
+}
+
+QString CounterText(int position, int count) {
+    const QString text = QString("Rec %1/%2").arg(position).arg(count);
+    return text.size() < 14 ? QString((28 - 2 * text.size()) / 3, ' ') + text : text;
+}
+
+} // namespace zeb

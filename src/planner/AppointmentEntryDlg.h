@@ -1,0 +1,48 @@
+#pragma once
+
+#include "planner/EntryDlg.h"
+
+namespace zeb {
+
+class CTimeField;
+
+/// The editor of one appointment.
+class CAppointmentEntryDlg : public CEntryDlg {
+    Q_OBJECT
+
+public:
+    CAppointmentEntryDlg(Platform& platform, const ContactBook& contacts, EditorMode mode,
+                         const AppointmentForm& form, QWidget* parent = FrontWindow());
+
+    /// The fields as the user left them.
+    [[nodiscard]] AppointmentForm Form() const;
+
+protected:
+    void OnOK() override;
+
+private:
+    [[nodiscard]] QWidget* DateTimeGroup();
+    [[nodiscard]] QWidget* ReminderGroup();
+    void OnStartChanged();
+    void OnReminderChanged();
+    void OnSetupTune();
+
+    AppointmentForm m_form;
+    QCheckBox* m_completed;
+    CDateField* m_date;
+    CTimeField* m_start;
+    CTimeField* m_end;
+    QCheckBox* m_reminder;
+    CNumberField* m_leadValue;
+    QComboBox* m_leadUnit;
+    QCheckBox* m_sound;
+    QWidget* m_leadRow;
+    QWidget* m_tuneRow;
+    QString m_alarmTune;
+};
+
+/// Runs the editor on `form`, which changes only when the result is `Stored`.
+EditorResult EditAppointmentForm(Platform& platform, const ContactBook& contacts, EditorMode mode,
+                                 AppointmentForm& form);
+
+} // namespace zeb

@@ -1,0 +1,97 @@
+#include "planner/MiniMonth.h"
+
+#include "planner/CalendarDays.h"
+#include "planner/CalendarPainting.h"
+#include "widgets/Look.h"
+#include "widgets/Months.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zeb {
+
+CMiniMonth::CMiniMonth() {
+    setAccessibleName("Month");
+}
+
+void CMiniMonth::SetMonth(const CDateStr& date, const CDateStr& today) {
+    m_first = FirstOfMonth(date);
+    m_today = today;
+    setAccessibleName(MonthTitle(m_first));
+    update();
+}
+
+void CMiniMonth::SetMarked(const std::set<DayNumber>* marked) {
+    m_marked = marked;
+    update();
+}
+
+CDateStr CMiniMonth::DateAt(QPoint point) const {
+    if (!m_first.IsValid())
+        return {};
+    for (int cell = 0; cell < WeekRowsInMonth(m_first) * DaysInWeek; ++cell) {
+        if (CellRect(cell / DaysInWeek, cell % DaysInWeek).contains(point))
+            return DateOfCell(m_first, cell);
+    }
+    return {};
+}
+
+QRect CMiniMonth::DayRect(const CDateStr& day) const {
+    const int cell = CellOfDate(day);
+    return CellRect(cell / DaysInWeek, cell % DaysInWeek);
+}
+
+int CMiniMonth::TitleHeight() const {
+    return fontMetrics().height() + 2;
+}
+
+QRect CMiniMonth::CellRect(int row, int column) const {
+    // Always room for six weeks, so that the months of a year line up.
+    const QRect days = rect().adjusted(1, TitleHeight(), -1, -1);
+    const auto x = [&](int at) { return days.left() + at * days.width() / DaysInWeek; };
+    const auto y = [&](int at) { return days.top() + (at + 1) * days.height() / 7; };
+    return {QPoint(x(column), y(row)), QPoint(x(column + 1) - 1, y(row + 1) - 1)};
+}
+
+QSize CMiniMonth::sizeHint() const {
+    return {Scaled(150), Scaled(112)};
+}
+
+QSize CMiniMonth::minimumSizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {(metrics.horizontalAdvance("00") + Scaled(6)) * DaysInWeek + 2,
+            TitleHeight() + metrics.height() * 7};
+}
+
+void CMiniMonth::paintEvent(QPaintEvent* /*event*/) {
+    if (!m_first.IsValid())
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect().adjusted(0, TitleHeight() - 1, 0, 0), Qt::white);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, TitleHeight() - 1, -1, -1));
+    painter.setFont(BoldFont(*this));
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, width(), TitleHeight()), Qt::AlignCenter, MonthTitle(m_first));
+    painter.setFont(font());
+    const QString letters = "SMTWTFS";
+    for (int column = 0; column < DaysInWeek; ++column) {
+        painter.setPen(column == 0 ? color::Red : QColor(Qt::black));
+        painter.drawText(CellRect(-1, column), Qt::AlignCenter, letters.mid(column, 1));
+    }
+    for (CDateStr day = m_first; day.IsValid() && day.Month() == m_first.Month(); day.NextDay()) {
+        const bool marked = m_marked && m_marked->contains(day.AsLong());
+        painter.setPen(DayColor(day, m_today, marked));
+        painter.setFont(marked ? BoldFont(*this) : font());
+        painter.drawText(DayRect(day), Qt::AlignCenter, QString::number(day.Day()));
+    }
+}
+
+void CMiniMonth::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (const CDateStr day = DateAt(event->position().toPoint()); day.IsValid())
+        emit DayPicked(day);
+    else
+        QWidget::mouseDoubleClickEvent(event);
+}
+
+} // namespace zeb

@@ -1,0 +1,174 @@
+#include "planner/TimeChart.h"
+
+#include "planner/CalendarPainting.h"
+#include "widgets/DisplayForms.h"
+#include "widgets/Look.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace zeb {
+namespace {
+
+constexpr const char* WeekdayNames[]{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                     "Friday", "Saturday", "Sunday"};
+constexpr int FirstWorkingHour = 9;
+constexpr int EndOfWorkingDay = 17;
+constexpr QColor WorkingHours{236, 240, 250};
+
+} // namespace
+
+QString HourLabel(int hour) {
+    return TwelveHourTime(hour * 60) + "-" + TwelveHourTime((hour + 1) % 24 * 60);
+}
+
+CTimeChart::CTimeChart() {
+    setAccessibleName("Appointments of the week");
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void CTimeChart::SetWeek(const CDateStr& monday, const CDateStr& today) {
+    m_monday = monday;
+    m_today = today;
+    update();
+}
+
+void CTimeChart::SetBars(const ChartWeek* week) {
+    m_week = week;
+    update();
+}
+
+QRect CTimeChart::ChartRect() const {
+    const int labels = fontMetrics().horizontalAdvance(HourLabel(23)) + Scaled(8);
+    const int heading = QFontMetrics(BoldFont(*this)).height() + Scaled(4);
+    return rect().adjusted(labels, heading, -1, -1);
+}
+
+int CTimeChart::ColumnX(int column) const {
+    const QRect chart = ChartRect();
+    return chart.left() + chart.width() * column / 7;
+}
+
+int CTimeChart::MinuteY(int minute) const {
+    const QRect chart = ChartRect();
+    return chart.top() + static_cast<int>(std::int64_t{minute} * chart.height() / MinutesInDay);
+}
+
+QPoint CTimeChart::PointOf(int index, int minute) const {
+    return {(ColumnX(index) + ColumnX(index + 1)) / 2, MinuteY(minute)};
+}
+
+QSize CTimeChart::sizeHint() const {
+    return {Scaled(620), fontMetrics().height() * 24 + Scaled(24)};
+}
+
+QSize CTimeChart::minimumSizeHint() const {
+    const int labels = fontMetrics().horizontalAdvance(HourLabel(23)) + Scaled(8);
+    return {labels + fontMetrics().horizontalAdvance("Wed 00") * 7, fontMetrics().height() * 24 + Scaled(20)};
+}
+
+void CTimeChart::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    PaintGrid(painter);
+    PaintBars(painter);
+    PaintLabels(painter);
+}
+
+void CTimeChart::PaintGrid(QPainter& painter) const {
+    const QRect chart = ChartRect();
+    painter.fillRect(chart, Qt::white);
+    painter.fillRect(QRect(QPoint(chart.left(), MinuteY(FirstWorkingHour * 60)),
+                           QPoint(chart.right(), MinuteY(EndOfWorkingDay * 60))),
+                     WorkingHours);
+    painter.setPen(QColor(190, 190, 190));
+    for (int hour = 1; hour < 24; ++hour)
+        painter.drawLine(chart.left(), MinuteY(hour * 60), chart.right(), MinuteY(hour * 60));
+    painter.setPen(QColor(128, 128, 128));
+    for (int column = 1; column < 7; ++column)
+        painter.drawLine(ColumnX(column), chart.top(), ColumnX(column), chart.bottom());
+    painter.drawRect(chart);
+}
+
+void CTimeChart::PaintBars(QPainter& painter) const {
+    if (!m_week)
+        return;
+    painter.setFont(font());
+    for (int column = 0; column < 7; ++column) {
+        int count = 0;
+        for (const ChartBar& bar : (*m_week)[column]) {
+            const QRect box(QPoint(ColumnX(column) + 2, MinuteY(bar.start)),
+                            QPoint(ColumnX(column + 1) - 2, MinuteY(bar.end)));
+            const QColor fill = count++ % 2 == 0 ? color::Navy : color::Purple;
+            painter.fillRect(box, fill);
+            if (box.height() >= fontMetrics().height()) {
+                painter.setPen(Qt::white);
+                PaintClippedText(painter, box.adjusted(Scaled(3), 0, -Scaled(2), 0), bar.description,
+                                 Qt::AlignLeft | Qt::AlignTop);
+            }
+        }
+    }
+}
+
+void CTimeChart::PaintLabels(QPainter& painter) const {
+    const QRect chart = ChartRect();
+    painter.setFont(font());
+    for (int hour = 0; hour < 24; ++hour) {
+        const bool working = hour >= FirstWorkingHour && hour < EndOfWorkingDay;
+        painter.setPen(working ? color::Navy : QColor(Qt::black));
+        const QRect row(0, MinuteY(hour * 60), chart.left() - Scaled(4),
+                        MinuteY(hour * 60 + 60) - MinuteY(hour * 60));
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, HourLabel(hour));
+    }
+    if (!m_monday.IsValid())
+        return;
+    painter.setFont(BoldFont(*this));
+    for (int column = 0; column < 7; ++column) {
+        const CDateStr day(m_monday.PlusDays(column));
+        const QRect heading(ColumnX(column), 0, ColumnX(column + 1) - ColumnX(column), chart.top());
+        QString name = QString(WeekdayNames[column]) + " " + QString::number(day.Day());
+        if (painter.fontMetrics().horizontalAdvance(name) > heading.width() - 4)
+            name = name.left(3) + " " + QString::number(day.Day());
+        painter.setPen(DayColor(day, m_today));
+        painter.drawText(heading, Qt::AlignCenter, name);
+    }
+}
+
+std::optional<std::pair<int, int>> CTimeChart::SlotAt(QPoint point) const {
+    const QRect chart = ChartRect();
+    if (!chart.contains(point) || chart.height() <= 0)
+        return std::nullopt;
+    int column = 0;
+    while (column < 6 && point.x() >= ColumnX(column + 1))
+        ++column;
+    const int minute =
+        static_cast<int>(std::int64_t{point.y() - chart.top()} * MinutesInDay / chart.height());
+    return std::pair(column, std::min(minute, MinutesInDay - 1));
+}
+
+bool CTimeChart::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !m_week)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    QStringList texts;
+    if (const auto slot = SlotAt(help->pos())) {
+        for (const ChartBar& bar : (*m_week)[slot->first]) {
+            if (bar.start <= slot->second && slot->second <= bar.end)
+                texts << TwelveHourTime(bar.start) + "-" + TwelveHourTime(bar.end) + " " + bar.description;
+        }
+    }
+    if (texts.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), texts.join('\n'), this);
+    return true;
+}
+
+void CTimeChart::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (const auto slot = SlotAt(event->position().toPoint()))
+        emit SlotPicked(slot->first, slot->second);
+    else
+        QWidget::mouseDoubleClickEvent(event);
+}
+
+} // namespace zeb

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zeb {
+
+class CProfileFile;
+
+/// What a pattern took from a caller-ID message. A flag is false when its token was tried and failed;
+/// a pattern without such a token leaves it true and the text empty.
+struct CallerIdFields {
+    QByteArray date;   ///< Month and day, two digits each, as far as found.
+    QByteArray time;   ///< Hour and minutes, two digits each, as far as found.
+    QByteArray number; ///< Digits, or "O" (out of area) or "P" (private).
+    QString name;
+    bool dateValid = true;
+    bool timeValid = true;
+    bool numberValid = true;
+    bool nameValid = true;
+};
+
+/// The pattern matcher of caller-ID messages. A pattern is a row of tokens, each between '<' and '>',
+/// applied left to right, each taking what it used from the front of the text:
+///
+///     <DATE = ><%MM%DD><TIME = ><%hh%mm><NMBR = ><%NUMB><NAME = ><%NAME>
+///
+/// %MARKER, %MM, %DD, %MM%DD, %hh, %mm, %hh%mm, %NUMB, %NAME, %+1 and %ASCII find their fields; &RING
+/// drops ring lines; any other text is looked for as it stands. Nothing read can make it read past the
+/// text, loop without end or fail otherwise than by not matching.
+class CCallerIdModem {
+public:
+    /// True when `pattern` matches `text`; the fields then hold what it found.
+    bool ParseCallerIdTemplate(QByteArray text, const QByteArray& pattern);
+
+    /// Tries the patterns of [BlockNN] for `format` in their order, then those of the block numbered by
+    /// [CidEnable] count. A missing or empty pattern matches nothing.
+    bool MatchCallerIdBlock(const CProfileFile& cid, int format, const QByteArray& text);
+
+    [[nodiscard]] const CallerIdFields& Fields() const { return m_fields; }
+
+    /// The first pattern that had an empty token ("<>", or a '<' at its end), since the matcher was made.
+    [[nodiscard]] const QByteArray& BrokenPattern() const { return m_brokenPattern; }
+
+private:
+    bool NextTemplateToken(QByteArray& pattern);
+    bool MatchCallerIdToken(const QByteArray& text);
+    bool MatchDate(const QByteArray& text);
+    bool MatchTime(const QByteArray& text);
+    bool MatchNumber(const QByteArray& text);
+    bool MatchName(const QByteArray& text);
+
+    CallerIdFields m_fields;
+    QByteArray m_token;
+    qsizetype m_used = 0;
+    QByteArray m_brokenPattern;
+};
+
+/// Removes every ring line: a line that reads "RING", "RING" and one word, or "CID RING", with the line
+/// break before it. The letters RING inside other text stay. True when there was one.
+bool RemoveRingLines(QByteArray& text);
+
+/// Whether `text` holds a ring line.
+[[nodiscard]] bool HasRingLine(const QByteArray& text);
+
+/// When `text` holds a frame of the network's own signal (nine or more 'U', a stray byte or two, type
+/// 0x04 or 0x80, length, body), what follows the body, its checksum first, is cut off, so that a checksum
+/// that happens to be a digit or a letter does not join the number or the name.
+void CutNetworkFrame(QByteArray& text);
+
+} // namespace zeb

@@ -1,0 +1,121 @@
+#include "telephony/EditCallDlg.h"
+
+#include "platform/Platform.h"
+#include "telephony/CallClock.h"
+#include "widgets/DisplayForms.h"
+#include "widgets/Fields.h"
+#include "widgets/Layout.h"
+#include "widgets/Look.h"
+
+#include <QCheckBox>
+
+namespace zeb {
+namespace {
+
+constexpr int PhoneWidth = 20;
+
+QCheckBox* Box(const QString& text, bool checked, bool enabled = true) {
+    auto* box = new QCheckBox(text);
+    box->setChecked(checked);
+    box->setEnabled(enabled);
+    return box;
+}
+
+QString YesNo(bool flag) {
+    return flag ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+} // namespace
+
+CEditCallDlg::CEditCallDlg(Platform& platform, const CallRecord& call)
+    : CDialog(platform, "Edit a Call Transaction"),
+      m_call(call),
+      m_duration(new CLineEdit(8, call.duration)),
+      m_notes(new CTextEdit(WidthOf(&CallRecord::callLog), call.callLog)),
+      m_answered(Box("Answered", call.answer == u"A")),
+      m_callBack(Box("Call Back", call.callBack == u"Y")),
+      m_newNumber(Box("New Number", call.newNumber == u"Y", false)),
+      m_phoneBookButton(Button({}, [this] {
+          if (m_phoneBook && CanStore({m_notes})) {
+              m_phoneBook(*this);
+          }
+      })) {
+    m_notes->SetVisibleLines(3);
+    setLayout(Column{Row{Group{"Record Information", RecordGroup()}, Group{"Call Information", CallGroup()}},
+                     "Ca&ll Notes:", m_notes,
+                     Buttons{Ok(), Cancel(), Button("&Delete", [this] { OnDelete(); }), m_phoneBookButton,
+                             Help(HelpTopic::EditCall)}});
+    connect(m_answered, &QCheckBox::clicked, this,
+            [this] { m_call.answer = m_call.answer == u"A" ? QStringLiteral("U") : QStringLiteral("A"); });
+    SetNewNumber(call.newNumber == u"Y");
+    m_phoneBookButton->setEnabled(false);
+    m_notes->setFocus();
+}
+
+QLayout* CEditCallDlg::RecordGroup() {
+    const auto phone = [](const QString& number, const QString& extension = {}) {
+        return new CValueLabel(DDX_PhoneNumber(number, extension, PhoneWidth));
+    };
+    auto* name = new CValueLabel(DDX_FullName(m_call.firstName, m_call.lastName));
+    name->SetColor(color::Blue);
+    return Grid{{"Name:", name},
+                {"Company:", new CValueLabel(m_call.business)},
+                {"Position:", new CValueLabel(m_call.position)},
+                {"Category:", new CValueLabel(m_call.category)},
+                {"Company#:", phone(m_call.busPhone, m_call.extension)},
+                {"Home#:", phone(m_call.homePhone)},
+                {"Fax#:", phone(m_call.fax)},
+                {"Mobile#:", phone(m_call.mobile)}};
+}
+
+QLayout* CEditCallDlg::CallGroup() {
+    return Column{Grid{{"Date:", new CValueLabel(DDX_Date(m_call.callDate))},
+                       {"Time:", new CValueLabel(DDX_Time(m_call.callTime))},
+                       {"D&uration:", m_duration}},
+                  Box("Incoming Call", m_call.inCall == u"I", false),
+                  m_answered,
+                  m_callBack,
+                  Box("Read", m_call.read == u"Y", false),
+                  m_newNumber,
+                  Stretch};
+}
+
+CallRecord CEditCallDlg::Call() const {
+    CallRecord call = m_call;
+    call.duration = m_duration->text();
+    call.callLog = m_notes->Text();
+    call.inCall = call.inCall == u"I" ? QStringLiteral("I") : QStringLiteral("O");
+    call.callBack = YesNo(m_callBack->isChecked());
+    call.read = YesNo(call.read == u"Y");
+    call.newNumber = YesNo(m_newNumber->isChecked());
+    return call;
+}
+
+void CEditCallDlg::SetPhoneBookHandler(std::function<void(CEditCallDlg&)> handler) {
+    m_phoneBook = std::move(handler);
+    m_phoneBookButton->setEnabled(bool(m_phoneBook));
+}
+
+void CEditCallDlg::SetNewNumber(bool newNumber) {
+    m_newNumber->setChecked(newNumber);
+    m_call.newNumber = YesNo(newNumber);
+    m_phoneBookButton->setText(newNumber ? "A&dd to Phone Book" : "E&dit Phone Book");
+}
+
+void CEditCallDlg::OnOK() {
+    const std::optional<QString> duration = EditedDuration(m_duration->text());
+    if (!duration) {
+        m_platform.messages.Plain("Please Enter Call Duration field as HH:MM:SS");
+        m_duration->setFocus(Qt::TabFocusReason);
+    } else if (CanStore({m_notes})) {
+        m_duration->setText(*duration);
+        CDialog::OnOK();
+    }
+}
+
+void CEditCallDlg::OnDelete() {
+    m_deleteRequested = true;
+    accept();
+}
+
+} // namespace zeb

@@ -1,0 +1,144 @@
+#include "app/ClockPanel.h"
+#include "gui/MainWindowTest.h"
+#include "lists/ListFrame.h"
+#include "platform/Settings.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+using MeroViewTest = MainWindowTest;
+
+TEST_F(MeroViewTest, AFirstStartMakesTheTablesAndTicksEvery400Milliseconds) {
+    ASSERT_TRUE(Start());
+    for (const char* table : {"CALLS", "DATAFILE", "APPOINTM", "TODO"}) {
+        EXPECT_TRUE(QFile::exists(DataFile(QString(table) + ".DBF"))) << table;
+        EXPECT_TRUE(QFile::exists(DataFile(QString(table) + ".MDX"))) << table;
+    }
+    EXPECT_TRUE(Frame().isVisible());
+    QSignalSpy ticks(&View(), &CMeroView::Tick);
+    clock.Advance(Milliseconds(399));
+    EXPECT_EQ(ticks.size(), 0);
+    Ticks(3);
+    EXPECT_EQ(ticks.size(), 3);
+    EXPECT_EQ(messages.Take(), QStringList());
+}
+
+TEST_F(MeroViewTest, TablesThatCannotBeOpenedEndTheProgram) {
+    QDir().mkpath(DataFile("CALLS.DBF"));
+    EXPECT_FALSE(Start());
+    const QStringList shown = messages.Take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Unable to Open file CALLS.DBF")) << shown[0].toStdString();
+    EXPECT_FALSE(Frame().isVisible());
+}
+
+TEST_F(MeroViewTest, TheStartupViewIsTheOneOfTheSettings) {
+    const struct {
+        const char* code;
+        MainView view;
+        ListMode mode;
+    } cases[]{
+        {"0", MainView::PhoneBook, ListMode::PhoneBook}, {"1", MainView::CallLog, ListMode::CallLog},
+        {"2", MainView::Daily, ListMode::CallLog},       {"7", MainView::Daily, ListMode::CallLog},
+        {"", MainView::CallLog, ListMode::CallLog},
+    };
+    for (const auto& [code, view, mode] : cases) {
+        WriteFile(SettingsFile(), QByteArray("[Startup View]\ncode=") + code + "\n");
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(View().View(), view) << code;
+        EXPECT_EQ(View().Mode(), mode) << code;
+        EXPECT_TRUE(Action(view == MainView::PhoneBook ? Command::PhoneBookView
+                           : view == MainView::CallLog ? Command::CallLogView
+                                                       : Command::DailyView)
+                        .isChecked());
+        app.reset();
+    }
+}
+
+TEST_F(MeroViewTest, TheViewsSetTheirListModeAndTheDailyViewKeepsIt) {
+    ASSERT_TRUE(settings.Set(setting::StartupView, 1));
+    ASSERT_TRUE(Start());
+    QSignalSpy views(&View(), &CMeroView::ViewChanged);
+    QSignalSpy modes(&View(), &CMeroView::ListModeChanged);
+
+    Run(Command::PhoneBookView);
+    Run(Command::PhoneBookView); // already there: nothing happens
+    Run(Command::DailyView);
+    EXPECT_EQ(View().Mode(), ListMode::PhoneBook);
+    View().ShowListMode(ListMode::CallLog);
+    Run(Command::CallLogView);
+
+    ASSERT_EQ(views.size(), 3);
+    EXPECT_EQ(views[0][0].value<MainView>(), MainView::PhoneBook);
+    EXPECT_EQ(views[1][0].value<MainView>(), MainView::Daily);
+    EXPECT_EQ(views[2][0].value<MainView>(), MainView::CallLog);
+    ASSERT_EQ(modes.size(), 2);
+    EXPECT_EQ(modes[1][0].value<ListMode>(), ListMode::CallLog);
+    EXPECT_TRUE(Action(Command::CallLogView).isChecked());
+    EXPECT_FALSE(Action(Command::DailyView).isChecked());
+}
+
+TEST_F(MeroViewTest, AFeaturesWidgetTakesItsPlace) {
+    ASSERT_TRUE(settings.Set(setting::StartupView, 0));
+    ASSERT_TRUE(Start());
+    // The lists have taken their places.
+    QWidget* phoneBook = View().At(ViewArea::PhoneBookList);
+    QWidget* callLog = View().At(ViewArea::CallLogList);
+    EXPECT_TRUE(qobject_cast<CListFrame*>(phoneBook));
+    EXPECT_TRUE(qobject_cast<CListFrame*>(callLog));
+    EXPECT_TRUE(phoneBook->isVisible());
+    EXPECT_FALSE(callLog->isVisible());
+    Run(Command::CallLogView);
+    EXPECT_FALSE(phoneBook->isVisible());
+    EXPECT_TRUE(callLog->isVisible());
+}
+
+TEST(HardwareType, TheSettingsTextNamesTheHardware) {
+    const std::pair<const char*, HardwareType> cases[]{
+        {"MODEM", HardwareType::Modem}, {"ZEB", HardwareType::Zeb},
+        {"ZEBUNIT", HardwareType::Zeb}, {"ROCHELLE", HardwareType::Rochelle},
+        {"NONE", HardwareType::None},   {"modem", HardwareType::None},
+        {"", HardwareType::None},       {"FAX", HardwareType::None},
+    };
+    for (const auto& [text, type] : cases)
+        EXPECT_EQ(ParseHardwareType(text), type) << text;
+}
+
+TEST_F(MeroViewTest, HangUpModemAndTheLineAreOnlyThereForTheirHardware) {
+    for (const auto& [type, modem, line] :
+         {std::tuple{"MODEM", true, true}, {"ZEBUNIT", false, true}, {"NONE", false, false}}) {
+        ASSERT_TRUE(settings.Set(setting::Hardware, QString(type)));
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(Action(Command::HangUpModem).isVisible(), modem) << type;
+        EXPECT_EQ(View().ClockPanel().LineShown(), line) << type;
+        app.reset();
+    }
+}
+
+TEST_F(MeroViewTest, TheClockPanelFollowsTheClock) {
+    ASSERT_TRUE(Start());
+    clock.SetNow(QDateTime(QDate(2027, 3, 19), QTime(13, 5, 9)));
+    Ticks(1);
+    EXPECT_EQ(View().ClockPanel().TimeText(), "  1:05:09 PM   ");
+    EXPECT_EQ(View().ClockPanel().DateText(), "   Fri Mar 19  ");
+}
+
+TEST(ClockTexts, HoursWithALeadingNoughtLoseIt) {
+    const std::pair<QTime, const char*> times[]{
+        {{0, 0, 0}, "12:00:00 AM   "},   {{1, 2, 3}, "  1:02:03 AM   "},  {{9, 59, 59}, "  9:59:59 AM   "},
+        {{10, 0, 0}, "10:00:00 AM   "},  {{12, 30, 0}, "12:30:00 PM   "}, {{21, 0, 0}, "  9:00:00 PM   "},
+        {{22, 15, 0}, "10:15:00 PM   "},
+    };
+    for (const auto& [time, text] : times)
+        EXPECT_EQ(ClockTimeText(time), text) << text;
+    EXPECT_EQ(ClockDateText(QDate(2027, 3, 15)), "  Mon Mar 15  ");
+    EXPECT_EQ(ClockDateText(QDate(2027, 3, 5)), "   Fri Mar 05  ");
+}
+
+} // namespace
+} // namespace zeb

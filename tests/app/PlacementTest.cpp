@@ -1,0 +1,57 @@
+#include "app/Placement.h"
+#include "gui/MainWindowTest.h"
+#include "platform/Settings.h"
+
+namespace zeb {
+namespace {
+
+TEST(Placement, OnlyAPlacementThatCanBeSeenIsUsed) {
+    const QList<QRect> screens{{0, 0, 1920, 1080}, {1920, 0, 2560, 1440}};
+    const struct {
+        const char* what;
+        QRect placement;
+        bool valid;
+    } cases[]{
+        {"an ordinary one", {10, 20, 800, 600}, true},
+        {"width 0", {0, 0, 0, 480}, false},
+        {"height 0", {0, 0, 640, 0}, false},
+        {"negative width", {0, 0, -5, 480}, false},
+        {"left -2001, on no screen", {-2001, 0, 640, 480}, false},
+        {"width 2001 from the origin, on a screen", {0, 0, 2001, 480}, true},
+        {"on the second screen beyond 2000", {3000, 100, 1200, 900}, true},
+        {"beyond every screen", {4600, 100, 640, 480}, false},
+        {"below every screen", {100, 2100, 640, 480}, false},
+        {"within 2000 though off the screens, as ever", {1900, 1900, 640, 480}, true},
+    };
+    for (const auto& [what, placement, valid] : cases) {
+        EXPECT_EQ(ValidPlacement(placement, screens), valid ? placement : DefaultPlacement) << what;
+    }
+}
+
+using PlacementTest = MainWindowTest;
+
+TEST_F(PlacementTest, TheWindowOpensWhereItWasLeft) {
+    ASSERT_TRUE(settings.Set(
+        {{setting::Left, 40}, {setting::Top, 30}, {setting::Width, 700}, {setting::Height, 520}}));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame().Placement(), QRect(40, 30, 700, 520));
+    Frame().move(60, 50);
+    Frame().resize(720, 540);
+    Exit();
+    EXPECT_EQ(ReadPlacement(settings), QRect(60, 50, 720, 540));
+}
+
+TEST_F(PlacementTest, AMinimisedOrMaximisedWindowSavesItsNormalPlacement) {
+    for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        ASSERT_TRUE(settings.Set(
+            {{setting::Left, 40}, {setting::Top, 30}, {setting::Width, 700}, {setting::Height, 520}}));
+        ASSERT_TRUE(Start());
+        Frame().setWindowState(state);
+        QApplication::processEvents(); // the desktop's news of the new size
+        Exit();
+        EXPECT_EQ(ReadPlacement(settings), QRect(40, 30, 700, 520)) << state;
+    }
+}
+
+} // namespace
+} // namespace zeb

@@ -1,0 +1,38 @@
+#include "gui/MainWindowTest.h"
+
+#include "platform/Folders.h"
+
+#include <QAction>
+
+namespace zeb {
+
+MainWindowTest::~MainWindowTest() {
+    app.reset();
+}
+
+bool MainWindowTest::Start() {
+    app = std::make_unique<CMeroApp>(platform);
+    return app->InitInstance();
+}
+
+void MainWindowTest::Run(Command command) {
+    QAction& action = Action(command);
+    ASSERT_TRUE(action.isEnabled()) << action.text().toStdString() << " is disabled";
+    action.trigger();
+}
+
+void MainWindowTest::Ticks(int count) {
+    clock.Advance(Milliseconds(400) * count);
+}
+
+void MainWindowTest::Exit() {
+    Run(Command::Exit);
+    QApplication::processEvents();
+    app.reset();
+}
+
+QString MainWindowTest::DataFile(const QString& name) const {
+    return DataFolder(settings) + '/' + name;
+}
+
+} // namespace zeb

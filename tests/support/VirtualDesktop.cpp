@@ -1,0 +1,147 @@
+#include "support/VirtualDesktop.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace zeb {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Polls `done` until it holds or the time is up.
+template <class Condition>
+bool WaitUntil(Condition done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+/// A display number that no other server holds, apart for each process.
+int FreeDisplay() {
+    for (int number = 100 + getpid() % 400;; ++number) {
+        if (!QFile::exists(QString("/tmp/.X%1-lock").arg(number)) &&
+            !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) {
+            return number;
+        }
+    }
+}
+
+} // namespace
+
+QString BuiltProgram(const QString& name) {
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+bool CVirtualDesktop::CanPlayUser() {
+    return !QStandardPaths::findExecutable("xdotool").isEmpty();
+}
+
+CVirtualDesktop::CVirtualDesktop(QString display) : m_display(std::move(display)) {}
+
+std::unique_ptr<CVirtualDesktop> CVirtualDesktop::Start(int width, int height) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        return nullptr;
+    const int number = FreeDisplay();
+    std::unique_ptr<CVirtualDesktop> desktop(new CVirtualDesktop(QString(":%1").arg(number)));
+    desktop->m_server.setStandardErrorFile(QProcess::nullDevice());
+    desktop->m_server.start(
+        "Xvfb", {desktop->m_display, "-screen", "0", QString("%1x%2x24").arg(width).arg(height), "-nolisten",
+                 "tcp", "-noreset"});
+    const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
+    if (!desktop->m_server.waitForStarted(5000) || !WaitUntil([&] { return QFile::exists(socket); }, 10s)) {
+        return nullptr;
+    }
+    if (!QStandardPaths::findExecutable("openbox").isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", desktop->m_display);
+        desktop->m_windowManager.setProcessEnvironment(environment);
+        desktop->m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+        desktop->m_windowManager.start("openbox", {});
+        desktop->m_windowManager.waitForStarted(5000);
+    }
+    return desktop;
+}
+
+CVirtualDesktop::~CVirtualDesktop() {
+    for (QProcess* process : {&m_windowManager, &m_server}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(5000))
+            process->kill();
+        process->waitForFinished(2000);
+    }
+}
+
+QProcessEnvironment CVirtualDesktop::Environment(const QString& home) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_display);
+    environment.insert("HOME", home);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", home);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    return environment;
+}
+
+std::optional<QString> CVirtualDesktop::XdoTool(const QStringList& arguments) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_display);
+    tool.setProcessEnvironment(environment);
+    tool.start("xdotool", arguments);
+    if (!tool.waitForFinished(10000)) {
+        tool.kill();
+        tool.waitForFinished();
+        return std::nullopt;
+    }
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+std::optional<QString> CVirtualDesktop::WaitForWindow(const QString& name, std::chrono::milliseconds limit) {
+    QString window;
+    const bool found = WaitUntil(
+        [&] {
+            window = XdoTool({"search", "--name", '^' + QRegularExpression::escape(name) + '$'})
+                         .value_or(QString())
+                         .section('\n', 0, 0);
+            return !window.isEmpty();
+        },
+        limit);
+    return found ? std::optional(window) : std::nullopt;
+}
+
+QString CVirtualDesktop::WindowNames() {
+    QStringList names;
+    for (const QString& window : XdoTool({"search", "--name", "."}).value_or(QString()).split('\n')) {
+        const QString name = XdoTool({"getwindowname", window}).value_or(QString());
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names.join(", ");
+}
+
+bool CVirtualDesktop::Type(const QString& window, const QStringList& keys) {
+    if (!XdoTool({"windowactivate", "--sync", window}))
+        return false;
+    for (const QString& key : keys) {
+        // A menu opens in its own time; the next key must find it open.
+        QThread::msleep(300);
+        if (!XdoTool({"key", "--clearmodifiers", key}))
+            return false;
+    }
+    return true;
+}
+
+} // namespace zeb
