@@ -103,9 +103,23 @@ TEST_F(DbTable, AChangeThatSucceededSurvivesAPowerCut) {
     for (int i = 0; i < 60; ++i) {
         auto table = Open();
         ASSERT_TRUE(changes.Apply(*table, model));
-        files.PowerCut(changes.Random());
+        if (i % 2 == 0)
+            files.PowerCutLosingAllUnsynced();
+        else
+            files.PowerCut(changes.Random());
         table.reset();
         ExpectHolds(*Open(), model);
+    }
+}
+
+TEST_F(DbTable, AChangeOutsideABatchIsSyncedBeforeItReturns) {
+    Model model = Fill(5);
+    auto table = Open();
+    CModelChanges changes(6);
+    for (int i = 0; i < 20; ++i) {
+        const std::uint64_t syncsBefore = files.syncs;
+        ASSERT_TRUE(changes.Apply(*table, model));
+        EXPECT_GE(files.syncs - syncsBefore, 1U);
     }
 }
 
@@ -115,10 +129,15 @@ TEST_F(DbTable, ABatchSyncsOnceAtItsEnd) {
     CModelChanges changes(4);
     {
         CDbBatch batch(*table);
+        const std::uint64_t syncsBefore = files.syncs;
         for (int i = 0; i < 30; ++i)
             ASSERT_TRUE(changes.Apply(*table, model));
         ExpectHolds(*table, model);
+        // Only the index's stamp is erased, once, before the first change.
+        EXPECT_LE(files.syncs - syncsBefore, 1U);
         ASSERT_TRUE(batch.Commit());
+        // The memos, the undo journal, the records, and the journal cleared.
+        EXPECT_LE(files.syncs - syncsBefore, 5U);
     }
     files.PowerCut(changes.Random());
     table.reset();

@@ -129,6 +129,22 @@ TEST_F(MeroDoc, ABadRecordNumberFailsWithItsMessage) {
                                              "Error in Reading TODO record (1)!"));
 }
 
+TEST_F(MeroDoc, ACallLoggedDuringABulkChangeIsStoredAtOnce) {
+    {
+        CBulkScope bulk(*document);
+        ASSERT_TRUE(document->Append(Entry("Ann", "Lee")));
+        CallRecord call;
+        call.notes = "logged";
+        ASSERT_TRUE(document->AppendCallRecord(call));
+        files.PowerCutLosingAllUnsynced();
+    }
+    document.reset();
+    messages.Take();
+    Open();
+    EXPECT_EQ(document->ReadCallRecord(1)->notes, "logged");
+    EXPECT_EQ(document->DataFile().RecordCount(), 0U);
+}
+
 TEST_F(MeroDoc, AnAppendThatFailsSaysWhyAndAddsNothing) {
     ASSERT_TRUE(document->Append(Entry("Ann", "Lee")));
     EXPECT_EQ(document->Append(Entry("Łukasz", "Nowak")), std::nullopt);
