@@ -12,14 +12,38 @@ TEST_F(DbTable, RandomChangesKeepTheRecordsMemosAndTagsRight) {
     CModelChanges changes(11);
     Model model;
     auto table = Open();
-    for (int i = 0; i < 400; ++i) {
+    // Enough for trees of three levels, whose nodes split and empty.
+    for (int i = 0; i < 4000; ++i) {
         ASSERT_TRUE(changes.Apply(*table, model));
-        if (i % 50 == 0)
+        if (i % 500 == 0)
             ExpectHolds(*table, model);
     }
     ExpectHolds(*table, model);
     table.reset();
     ExpectHolds(*Open(), model);
+}
+
+TEST_F(DbTable, AWalkGoesOnWhileTheTableChanges) {
+    Model model = Fill(150);
+    auto table = Open();
+    const std::vector<RecordNumber> before = *table->Tag("NAME_T")->RecordNumbers();
+    CModelChanges changes(17);
+    std::vector<RecordNumber> visited;
+    CDbTag tag = *table->Tag("NAME_T");
+    for (Result<bool> more = tag.GoTop(); more && *more && !tag.AtEnd();
+         more = tag.Skip().map([](std::size_t moved) { return moved > 0; })) {
+        visited.push_back(tag.RecordNumber());
+        if (changes.Random()() % 3 == 0) {
+            ASSERT_TRUE(table->Delete(tag.RecordNumber()));
+        }
+        if (changes.Random()() % 3 == 0) {
+            const ModelRecord record = changes.NewRecord();
+            ASSERT_TRUE(table->Append(PeopleRecord(record), record.memo));
+        }
+    }
+    // Each entry that was there at the start is met once, in order; new ones may be met too.
+    std::erase_if(visited, [&](RecordNumber number) { return number > model.size(); });
+    EXPECT_EQ(visited, before);
 }
 
 TEST_F(DbTable, ACleanCloseLeavesAnIndexThatTheNextOpenTrusts) {
