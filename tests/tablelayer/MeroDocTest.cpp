@@ -247,6 +247,54 @@ TEST_F(MeroDoc, AStartInterruptedAtAnyStepLeavesTheTablesWhole) {
     }
 }
 
+/// So many rewrites that they are written out, journal and all, more than once before the end.
+TEST_F(MeroDoc, ABigBulkChangeCutShortLeavesEveryRecordOldOrNewWhole) {
+    constexpr RecordNumber Count = 2200;
+    const auto call = [](const char* age, RecordNumber n) {
+        CallRecord made;
+        made.lastName = QString("%1 %2").arg(age).arg(n);
+        made.notes = made.lastName.repeated(3);
+        return made;
+    };
+    const auto rewrite = [&](CMemoryFileSystem& on, std::optional<std::uint64_t> failAt) {
+        CMeroDoc doc(platform, on);
+        EXPECT_TRUE(doc.OpenDatabase());
+        const std::uint64_t start = on.Calls();
+        if (failAt)
+            on.FailAt(*failAt, CMemoryFileSystem::Failure::HalfWrite);
+        {
+            CBulkScope bulk(doc);
+            for (RecordNumber n = 1; n <= Count && !on.HasFailed(); ++n)
+                doc.Update(n, call("New", n));
+        }
+        on.PowerCutLosingAllUnsynced();
+        return on.Calls() - start;
+    };
+    const auto prepare = [&](CMemoryFileSystem& on) {
+        CMeroDoc doc(platform, on);
+        ASSERT_TRUE(doc.OpenDatabase());
+        CBulkScope bulk(doc);
+        for (RecordNumber n = 1; n <= Count; ++n)
+            ASSERT_TRUE(doc.Append(call("Old", n)));
+    };
+    CMemoryFileSystem counted;
+    prepare(counted);
+    const std::uint64_t calls = rewrite(counted, std::nullopt);
+    for (std::uint64_t failAt = calls / 7; failAt < calls; failAt += calls / 7) {
+        SCOPED_TRACE(failAt);
+        CMemoryFileSystem cut;
+        prepare(cut);
+        rewrite(cut, failAt);
+        CMeroDoc doc(platform, cut);
+        ASSERT_TRUE(doc.OpenDatabase());
+        for (RecordNumber n = 1; n <= Count; ++n) {
+            const CallRecord stored = doc.Peek<CallRecord>(n).value_or(CallRecord{});
+            ASSERT_TRUE(stored == call("Old", n) || stored == call("New", n)) << n;
+        }
+    }
+    messages.Take();
+}
+
 TEST_F(MeroDoc, ASecondInstanceIsRefusedAndChangesNothing) {
     ASSERT_TRUE(document->Append(Entry("Ann", "Lee")));
     const QByteArray marker = ReadFile(SettingsFile());
