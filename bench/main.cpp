@@ -1,5 +1,3 @@
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -51,8 +49,8 @@ private:
 
 } // namespace
 
+// The benchmarks of windows make their own application on first use.
 int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
