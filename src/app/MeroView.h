@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/ViewSettings.h"
+#include "dbase/Schema.h"
+#include "printing/ReportEngine.h"
 #include "widgets/ColorScheme.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,9 +18,18 @@ namespace zeb {
 class CCommands;
 class CClockPanel;
 class CDropPicture;
+class CLetters;
 class CListsController;
 class CMeroDoc;
+class CReports;
 class CTimer;
+class CDailyPane;
+class CDialler;
+class CIncomingWindow;
+class CPhoneLine;
+class CPlanner;
+class CReminders;
+class CRollover;
 struct Platform;
 
 /// The three views of the main form.
@@ -104,6 +116,8 @@ private:
     void ConnectReports();
     /// The weekly, monthly and yearly calendars and the time chart; called by `ConnectPlanner`.
     void ConnectCalendars();
+    /// The call windows and dialling out, on the line; called by `ConnectTelephony`.
+    void ConnectCalls(CPhoneLine& line);
 
     // Each runs the feature's part of the initial update, in this order.
     void StartLists();
@@ -132,10 +146,30 @@ private:
     std::map<ViewArea, QWidget*> m_areas;
     QStackedWidget* m_upper = nullptr;
     QStackedWidget* m_lists = nullptr;
+    QWidget* m_buttonSlot = nullptr;
     CClockPanel* m_clock = nullptr;
     std::map<DropTarget, CDropPicture*> m_drops;
     std::unique_ptr<CTimer> m_timer;
+
+    // The planner's controllers and its daily pane, children of the view.
+    CPlanner* m_planner = nullptr;
+    CReminders* m_reminders = nullptr;
+    CRollover* m_rollover = nullptr;
+    CDailyPane* m_dailyPane = nullptr;
+    // Reports (ViewReports.cpp). The engine holds the one printer that every print goes to.
+    CReportEngine m_reportEngine{m_platform};
+    CReports* m_reports = nullptr;
+    CLetters* m_letters = nullptr;
     CListsController* m_listsController = nullptr; ///< A child of the form.
+
+    /// The record of the row selected in the list shown: a call in call-log mode, else an entry;
+    /// `NoRecord` when none. The lists' wiring sets it; Make Call dials it.
+    std::function<RecordNumber()> m_selectedRecord;
+
+    // The telephony's controllers (ViewTelephony.cpp, ViewCalls.cpp), children of the view.
+    CPhoneLine* m_phoneLine = nullptr;
+    CIncomingWindow* m_incomingWindow = nullptr;
+    CDialler* m_dialler = nullptr;
 };
 
 } // namespace zeb

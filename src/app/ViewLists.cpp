@@ -1,5 +1,4 @@
 #include "app/MeroView.h"
-
 #include "lists/DetailPane.h"
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
@@ -15,6 +14,10 @@ void CMeroView::ConnectLists() {
     Place(ViewArea::CallLogList, &lists.CallLogFrame());
     Place(ViewArea::PhoneBookList, &lists.PhoneBookFrame());
     Place(ViewArea::ListButtons, &lists.Buttons());
+    m_selectedRecord = [this] {
+        return m_listMode == ListMode::CallLog ? m_listsController->SelectedCall()
+                                               : m_listsController->SelectedEntry();
+    };
 
     // The view commands switch the form, and the lists follow it.
     const auto follow = [this] {
@@ -26,10 +29,11 @@ void CMeroView::ConnectLists() {
         ShowListMode(m_listMode == ListMode::PhoneBook ? ListMode::CallLog : ListMode::PhoneBook);
     });
     connect(this, &CMeroView::ColorsChanged, &lists, [this] { m_listsController->SetColorScheme(m_colors); });
-    connect(&lists, &CListsController::StatusChanged, this, [this](const QString& sort, const QString& filter) {
-        emit SortText(sort);
-        emit FilterText(filter);
-    });
+    connect(&lists, &CListsController::StatusChanged, this,
+            [this](const QString& sort, const QString& filter) {
+                emit SortText(sort);
+                emit FilterText(filter);
+            });
     connect(&lists, &CListsController::StatusMessage, this, &CMeroView::StatusMessage);
 }
 

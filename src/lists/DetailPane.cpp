@@ -55,8 +55,8 @@ CDetailPane::CDetailPane(const CSettings& settings) {
     ShowPhoneRecord(std::nullopt);
 }
 
-void CDetailPane::AddField(QGridLayout& grid, int row, int column, const QString& caption, const QString& name,
-                           bool bold) {
+void CDetailPane::AddField(QGridLayout& grid, int row, int column, const QString& caption,
+                           const QString& name, bool bold) {
     auto* label = new QLabel(caption);
     QFont font = label->font();
     font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
@@ -115,7 +115,8 @@ void CDetailPane::ShowCallRecord(const std::optional<CallRecord>& call) {
     Show(shown);
     SetValue("Call Time", DDX_CallDateTime(shown.callDate, shown.callTime));
     SetValue("Duration", DDX_ShowText(shown.duration));
-    SetValue("Status", DDX_CallStatus(shown.inCall, shown.answer, shown.callBack, shown.read, shown.newNumber));
+    SetValue("Status",
+             DDX_CallStatus(shown.inCall, shown.answer, shown.callBack, shown.read, shown.newNumber));
     SetValue("Call Notes", QString(shown.callLog).replace("\r\n", " ").replace('\n', ' '));
 }
 
@@ -161,8 +162,9 @@ QString CDetailPane::Value(const QString& caption) const {
 void CDetailPane::SetScheme(const CColorScheme& scheme) {
     for (const auto& [label, bold] : m_captions) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, scheme.Color(bold ? SchemeSlot::BoldCaption : SchemeSlot::Caption, 0,
-                                                            QPalette().color(QPalette::WindowText)));
+        palette.setColor(QPalette::WindowText,
+                         scheme.Color(bold ? SchemeSlot::BoldCaption : SchemeSlot::Caption, 0,
+                                      QPalette().color(QPalette::WindowText)));
         label->setPalette(palette);
     }
 }

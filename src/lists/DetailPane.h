@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/ColorScheme.h"
 #include "tablelayer/Records.h"
+#include "widgets/ColorScheme.h"
 
 #include <QWidget>
 

@@ -12,7 +12,8 @@ namespace zeb {
 CListButtons::CListButtons()
     : m_find(Button("Fin&d", [this] { emit Find(); })),
       m_findNext(Named("Find Next", Button(">", [this] { emit FindNext(); }))),
-      m_findPrevious(Named("Find Previous", Button("<", [this] { emit FindPrevious(); }))), m_counter(new QLabel) {
+      m_findPrevious(Named("Find Previous", Button("<", [this] { emit FindPrevious(); }))),
+      m_counter(new QLabel) {
     m_findNext->setToolTip("Find Next");
     m_findPrevious->setToolTip("Find Previous");
     for (QPushButton* small : {m_findNext, m_findPrevious})
@@ -20,7 +21,8 @@ CListButtons::CListButtons()
     m_counter->setFrameShape(QFrame::Panel);
     m_counter->setFrameShadow(QFrame::Sunken);
     m_counter->setAccessibleName("Record counter");
-    setLayout(Column{Button("S&ort", [this] { emit Sort(); }), Button("&List Filters", [this] { emit Filters(); }),
+    setLayout(Column{Button("S&ort", [this] { emit Sort(); }),
+                     Button("&List Filters", [this] { emit Filters(); }),
                      Row{Grow(m_find), m_findNext, m_findPrevious}, m_counter, Stretch});
     layout()->setContentsMargins({});
     setFixedWidth(Scaled(130));

@@ -2,8 +2,8 @@
 
 #include "lists/DetailPane.h"
 #include "lists/IndexStrip.h"
-#include "lists/ListFill.h"
 #include "lists/ListButtons.h"
+#include "lists/ListFill.h"
 #include "lists/ListFrame.h"
 #include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
@@ -13,8 +13,7 @@
 namespace zeb {
 
 CListsController::CListsController(CMeroDoc& document, Platform& platform, const CColorScheme& colors)
-    : m_document(document), m_platform(platform),
-      m_day(CDateStr::Today(platform.clock)) {
+    : m_document(document), m_platform(platform), m_day(CDateStr::Today(platform.clock)) {
     auto* callList =
         new CCallListView([&document](RecordNumber number) { return document.Peek<CallRecord>(number); });
     auto* phoneList =
@@ -37,7 +36,8 @@ CListsController::CListsController(CMeroDoc& document, Platform& platform, const
 }
 
 CListsController::~CListsController() {
-    for (QWidget* pane : std::initializer_list<QWidget*>{m_callFrame, m_phoneFrame, m_buttons, m_detailPane}) {
+    for (QWidget* pane :
+         std::initializer_list<QWidget*>{m_callFrame, m_phoneFrame, m_buttons, m_detailPane}) {
         if (pane && !pane->parent())
             delete pane;
     }

@@ -4,7 +4,6 @@
 #include "lists/PhoneBook.h"
 
 #include <QObject>
-
 #include <QPointer>
 
 namespace zeb {

@@ -12,13 +12,15 @@ class CRowDelegate final : public QStyledItemDelegate {
 public:
     explicit CRowDelegate(CRecordListView& view) : QStyledItemDelegate(&view), m_view(view) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const ListRow& row = m_view.Model().Rows().at(static_cast<std::size_t>(index.row()));
         m_view.PaintRow(*painter, option.rect, row, option.state.testFlag(QStyle::State_Selected),
                         option.state.testFlag(QStyle::State_HasFocus));
     }
 
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const override {
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& /*index*/) const override {
         return {m_view.RowWidth(), option.fontMetrics.height() + 2};
     }
 
@@ -38,13 +40,13 @@ CRecordListView::CRecordListView(const QString& name) {
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setEditTriggers(NoEditTriggers);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { emit CurrentChanged(current.isValid() ? current.row() : -1); });
+    connect(
+        selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) { emit CurrentChanged(current.isValid() ? current.row() : -1); });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { emit CurrentChanged(-1); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CRecordListView::ColumnsMoved);
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        emit Opened(index.row());
-    });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit Opened(index.row()); });
 }
 
 int CRecordListView::Current() const {
@@ -103,7 +105,7 @@ void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListR
     const SchemeSlot kind = texts ? texts->kind : SchemeSlot::PhoneBook;
     const QPalette& colors = palette();
     const QColor ink = selected ? m_scheme.Color(kind, 2, colors.color(QPalette::HighlightedText))
-                                 : m_scheme.Color(kind, 0, colors.color(QPalette::Text));
+                                : m_scheme.Color(kind, 0, colors.color(QPalette::Text));
     const QColor background = selected ? m_scheme.Color(kind, 3, colors.color(QPalette::Highlight))
                                        : m_scheme.Color(kind, 1, colors.color(QPalette::Base));
     painter.save();

@@ -57,7 +57,7 @@ protected:
     /// The colours of the row, and the texts at their column positions in characters; nothing when the
     /// record cannot be read.
     struct RowTexts {
-        SchemeSlot kind; ///< The colours of the row.
+        SchemeSlot kind;                        ///< The colours of the row.
         QList<std::pair<int, QString>> columns; ///< The start of each, in characters, and its text.
     };
     [[nodiscard]] virtual std::optional<RowTexts> TextsOf(RecordNumber number) const = 0;

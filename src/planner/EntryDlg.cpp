@@ -82,7 +82,6 @@ template <class Entry>
 void CEntryDlg::ShowShared(const EntryForm<Entry>& form) {
     m_description->setText(form.entry.description);
     m_details->SetText(form.entry.details);
-    m_detailsWereEmpty = form.entry.details.isEmpty();
     m_phones = form.phones;
     m_phones.current = FirstPhone(m_phones);
     m_sort->SetCurrent(form.byBusiness ? 1 : 0);
@@ -101,9 +100,6 @@ void CEntryDlg::TakeShared(EntryForm<Entry>& form) const {
     form.entry.description = m_description->text().trimmed();
     form.entry.phone = PhoneOfChoice(m_phone->currentText().trimmed());
     form.entry.details = m_details->Text();
-    // An empty memo is not written, so a blank is what clears the details of a stored entry.
-    if (form.entry.details.isEmpty() && !m_detailsWereEmpty)
-        form.entry.details = " ";
     form.link = m_link;
     form.phones = m_phones;
     form.byBusiness = m_sort->Current() == 1;

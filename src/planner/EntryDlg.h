@@ -75,7 +75,6 @@ private:
     CDateField* m_repeatEnd;
     PhoneChoices m_phones;
     RecordNumber m_link = NoRecord;
-    bool m_detailsWereEmpty = false;
     bool m_deleteRequested = false;
 };
 

@@ -34,7 +34,10 @@ Form FreshForm(const CDateStr& day) {
 } // namespace
 
 CPlanner::CPlanner(CMeroDoc& document, Platform& platform)
-    : m_document(document), m_platform(platform), m_currentDay(CDateStr::Today(platform.clock)) {
+    : m_document(document),
+      m_platform(platform),
+      m_currentDay(CDateStr::Today(platform.clock)),
+      m_today(m_currentDay) {
     m_contacts.order = [this](bool byBusiness) {
         const PhoneOrder order = byBusiness ? PhoneOrder::Business : PhoneOrder::LastName;
         return m_document.Checked<PhoneRecord>(m_document.DataFile().RecordsInOrder(order));
@@ -55,6 +58,14 @@ void CPlanner::SetCurrentDay(const CDateStr& day) {
         return;
     m_currentDay = day;
     emit DayChanged(m_currentDay);
+}
+
+void CPlanner::OnTick() {
+    const CDateStr today = CDateStr::Today(m_platform.clock);
+    if (today == m_today)
+        return;
+    m_today = today;
+    SetCurrentDay(today);
 }
 
 ToDoForm CPlanner::NewToDoForm(const CDateStr& day) const {

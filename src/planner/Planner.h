@@ -26,6 +26,9 @@ public:
     [[nodiscard]] const CDateStr& CurrentDay() const { return m_currentDay; }
     void SetCurrentDay(const CDateStr& day);
 
+    /// For every tick of the view's timer: when the date changes, the planner moves on to the new today.
+    void OnTick();
+
     /// True while an editor, a question or the adding of repeats runs. Reminders and the roll-over wait
     /// meanwhile, so that nothing is stored under an open editor and no box opens over a question.
     [[nodiscard]] bool IsBusy() const { return m_busy > 0; }
@@ -76,6 +79,7 @@ private:
     Platform& m_platform;
     ContactBook m_contacts;
     CDateStr m_currentDay;
+    CDateStr m_today;
     int m_busy = 0;
 };
 

@@ -17,8 +17,8 @@ struct Operation {
 };
 
 ModelRecord Newcomer(int i) {
-    ModelRecord record{.name = "Newcomer" + std::to_string(i), .day = "20270101",
-                       .memo = std::string(700 + i, 'n')};
+    ModelRecord record{
+        .name = "Newcomer" + std::to_string(i), .day = "20270101", .memo = std::string(700 + i, 'n')};
     record.name.resize(20, ' ');
     return record;
 }
@@ -48,7 +48,8 @@ std::vector<Operation> Operations() {
         };
     };
     return {
-        {"append", [](CDbTable& t) { return t.Append(PeopleRecord(Newcomer(0)), Newcomer(0).memo).has_value(); },
+        {"append",
+         [](CDbTable& t) { return t.Append(PeopleRecord(Newcomer(0)), Newcomer(0).memo).has_value(); },
          appended(1)},
         {"rewrite with a memo",
          [](CDbTable& t) { return t.Write(5, PeopleRecord(Newcomer(5)), Newcomer(5).memo).has_value(); },
@@ -56,14 +57,15 @@ std::vector<Operation> Operations() {
         {"empty a memo",
          [](CDbTable& t) {
              std::string buffer;
-             return t.Read(6, buffer).and_then([&](const RecordView& r) {
-                 return t.Write(6, std::string(r.bytes), "");
-             }).has_value();
+             return t.Read(6, buffer)
+                 .and_then([&](const RecordView& r) { return t.Write(6, std::string(r.bytes), ""); })
+                 .has_value();
          },
          emptied},
         {"delete", [](CDbTable& t) { return t.Delete(7).has_value(); }, deleted},
         {"pack", [](CDbTable& t) { return t.Pack().has_value(); }, packed},
-        {"compress memos", [](CDbTable& t) { return t.CompressMemos().has_value(); }, [](Model m) { return m; }},
+        {"compress memos", [](CDbTable& t) { return t.CompressMemos().has_value(); },
+         [](Model m) { return m; }},
         {"reindex", [](CDbTable& t) { return t.Reindex().has_value(); }, [](Model m) { return m; }},
         {"a batch of appends",
          [](CDbTable& t) {

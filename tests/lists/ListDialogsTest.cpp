@@ -52,7 +52,8 @@ TEST_F(ListDialogsTest, TheCallFilterShowsTheControlsOfItsRangeField) {
         EXPECT_EQ(Find<CNumberField>(dialog, "To minutes").value(), 14);
         Find<CNumberField>(dialog, "From hours").stepBy(1);
         Click(dialog, "OK");
-        EXPECT_THAT(messages.Take(), ElementsAre("From Duration must be smaller than or equal to To Duration !"));
+        EXPECT_THAT(messages.Take(),
+                    ElementsAre("From Duration must be smaller than or equal to To Duration !"));
         Find<CNumberField>(dialog, "From hours").stepBy(-1);
         Click(dialog, "OK");
     });

@@ -102,7 +102,8 @@ TEST(FilterRules, RangesAreCheckedAndWrittenOut) {
     choice.filter.range.field = CallRangeField::Duration;
     EXPECT_EQ(CallRangeOf(choice).value(), (CallRange{CallRangeField::Duration, "00:00:10", "00:15:00"}));
     choice.fromDuration = 1000;
-    EXPECT_EQ(CallRangeOf(choice).error().text, "From Duration must be smaller than or equal to To Duration !");
+    EXPECT_EQ(CallRangeOf(choice).error().text,
+              "From Duration must be smaller than or equal to To Duration !");
     choice.filter.range.field = CallRangeField::DateTime;
     choice.fromDate = choice.toDate = CDateStr("20270315");
     choice.fromMinute = 60;

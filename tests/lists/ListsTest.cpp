@@ -33,7 +33,7 @@ struct ListsTest : GuiTest {
         EXPECT_TRUE(document.OpenDatabase());
         EXPECT_TRUE(FillWithSampleData(document, SmallSet, today));
         window.setLayout(Column{&lists.DetailPane(), Grow(Row{&lists.Buttons(), Grow(&lists.CallLogFrame()),
-                                                                 Grow(&lists.PhoneBookFrame())})});
+                                                              Grow(&lists.PhoneBookFrame())})});
         window.resize(1000, 700);
         window.show();
         lists.Start(false, false);
@@ -77,8 +77,10 @@ struct ListsTest : GuiTest {
 TEST_F(ListsTest, EveryCallOrderSortsTheWholeLog) {
     const auto moment = [](const CallRecord& c) { return KeyBytes(c.callDate + c.callTime); };
     const std::pair<QString, std::function<std::string(const CallRecord&)>> orders[]{
-        {"First Name", [&](const CallRecord& c) { return Upper(c.firstName + '\t' + c.lastName) + '\t' + moment(c); }},
-        {"Last Name", [&](const CallRecord& c) { return Upper(c.lastName + '\t' + c.firstName) + '\t' + moment(c); }},
+        {"First Name",
+         [&](const CallRecord& c) { return Upper(c.firstName + '\t' + c.lastName) + '\t' + moment(c); }},
+        {"Last Name",
+         [&](const CallRecord& c) { return Upper(c.lastName + '\t' + c.firstName) + '\t' + moment(c); }},
         {"Company Name", [&](const CallRecord& c) { return Upper(c.business) + '\t' + moment(c); }},
         {"Phone Number", [&](const CallRecord& c) { return KeyBytes(c.phoneUse) + '\t' + moment(c); }},
         {"Category", [&](const CallRecord& c) { return Upper(c.category) + '\t' + moment(c); }},
@@ -109,7 +111,8 @@ TEST_F(ListsTest, EveryPhoneOrderSortsTheBookAndNamesFollowIt) {
     const auto up = [](const QString& text, int length) { return Upper(text.left(length)); };
     const std::pair<QString, std::function<std::string(const PhoneRecord&)>> orders[]{
         {"First Name", [&](const PhoneRecord& e) { return up(e.firstName, 99) + '\t' + up(e.lastName, 20); }},
-        {"Company Name", [&](const PhoneRecord& e) { return up(e.business, 99) + '\t' + up(e.lastName, 20); }},
+        {"Company Name",
+         [&](const PhoneRecord& e) { return up(e.business, 99) + '\t' + up(e.lastName, 20); }},
         {"Home Phone", [&](const PhoneRecord& e) { return KeyBytes(e.homePhone) + '\t'; }},
         {"Company Phone", [&](const PhoneRecord& e) { return KeyBytes(e.busPhone) + '\t'; }},
         {"Category", [&](const PhoneRecord& e) { return up(e.category, 99) + '\t' + up(e.lastName, 20); }},
@@ -194,7 +197,8 @@ TEST_F(ListsTest, TheDailyViewListsTheCallsOfTheDay) {
 
 TEST_F(ListsTest, FindLooksInAllFieldsAndGoesOnFromTheSelection) {
     const std::vector<CallRecord> all = Calls();
-    const auto withNotes = std::ranges::find_if(all, [](const CallRecord& c) { return !c.callLog.isEmpty(); });
+    const auto withNotes =
+        std::ranges::find_if(all, [](const CallRecord& c) { return !c.callLog.isEmpty(); });
     ASSERT_NE(withNotes, all.end());
     const QString word = withNotes->callLog.section(' ', -1).toLower();
     dialogs.Expect<CSearchCallLogDlg>([&](CSearchCallLogDlg& dialog) {
@@ -290,7 +294,9 @@ TEST_F(ListsTest, AnIndexTabJumpsToTheFirstEntryFromItsLetter) {
         EXPECT_EQ(strip.Marked(), tab);
         const std::vector<PhoneRecord> entries = Entries();
         const int row = lists.PhoneBook().Current();
-        const auto later = [&](int at) { return Upper(entries[static_cast<std::size_t>(at)].lastName) >= Upper(letter); };
+        const auto later = [&](int at) {
+            return Upper(entries[static_cast<std::size_t>(at)].lastName) >= Upper(letter);
+        };
         EXPECT_TRUE(row == static_cast<int>(entries.size()) - 1 || later(row)) << letter.toStdString();
         EXPECT_TRUE(row == 0 || !later(row - 1)) << letter.toStdString();
     }

@@ -1,6 +1,5 @@
-#include "reports/ReportFixture.h"
-
 #include "platform/Folders.h"
+#include "reports/ReportFixture.h"
 
 #include <QRegularExpression>
 
@@ -43,17 +42,19 @@ const LayoutCase Layouts[]{
      "Phone Book Details", "Company"},
     {"TODO1", [](auto& t, Output o) { t.runner.RunToDoReport(ReportVariant::Summary, t.Year(), o, nullptr); },
      "To-Do List Summary", "Priority"},
-    {"TODO2", [](auto& t, Output o) { t.runner.RunToDoReport(ReportVariant::Medium, t.Year(), o, nullptr); },
+    {"TODO2", [](auto& t, Output o) { t.runner.RunToDoReport(ReportVariant::Details, t.Year(), o, nullptr); },
      "To-Do List Details", "Priority"},
     {"APPTM1",
      [](auto& t, Output o) { t.runner.RunAppointmentReport(ReportVariant::Summary, t.Year(), o, nullptr); },
      "Appointments Summary", "Contact"},
     {"APPTM2",
-     [](auto& t, Output o) { t.runner.RunAppointmentReport(ReportVariant::Medium, t.Year(), o, nullptr); },
+     [](auto& t, Output o) { t.runner.RunAppointmentReport(ReportVariant::Details, t.Year(), o, nullptr); },
      "Appointment Details", "Status"},
-    {"PRCALL", [](auto& t, Output o) { t.runner.RunProfileReport(ProfileList::Calls, 1, t.Year(), o, nullptr); },
+    {"PRCALL",
+     [](auto& t, Output o) { t.runner.RunProfileReport(ProfileList::Calls, 1, t.Year(), o, nullptr); },
      "Contact Profile: Phone Calls", "Duration"},
-    {"PRTODO", [](auto& t, Output o) { t.runner.RunProfileReport(ProfileList::ToDos, 1, t.Year(), o, nullptr); },
+    {"PRTODO",
+     [](auto& t, Output o) { t.runner.RunProfileReport(ProfileList::ToDos, 1, t.Year(), o, nullptr); },
      "Contact Profile: To-Do Items", "Priority"},
     {"PRAPPT",
      [](auto& t, Output o) { t.runner.RunProfileReport(ProfileList::Appointments, 1, t.Year(), o, nullptr); },
@@ -84,19 +85,21 @@ TEST_F(ReportRunnerTest, EveryLayoutPrintsInColourAndInBlackAndWhiteWithItsHeadi
 TEST_F(ReportRunnerTest, SummaryMediumAndDetailsDiffer) {
     FillWithSamples();
     std::vector<std::vector<std::string>> printed;
-    for (const ReportVariant variant : {ReportVariant::Summary, ReportVariant::Medium, ReportVariant::Details}) {
+    for (const ReportVariant variant :
+         {ReportVariant::Summary, ReportVariant::Medium, ReportVariant::Details}) {
         runner.RunCallReport(Calls(variant), Output::Printer, nullptr);
         printed.push_back(Printed());
     }
     EXPECT_LT(printed[0].size(), printed[1].size());
     EXPECT_LT(printed[1].size(), printed[2].size());
-    
 }
 
 TEST_F(ReportRunnerTest, ALayoutOfTheFullNameInTheDataFolderWins) {
     FillWithSamples();
     const QString own = DataFolder(settings) + "/CALL1PB.REP";
-    WriteFile(own, "include COMMON.REP\ntable CALLS\narea title 300\n    text 0 0 5000 200 body: {@count} calls of our own\n");
+    WriteFile(own,
+              "include COMMON.REP\ntable CALLS\narea title 300\n    text 0 0 5000 200 body: {@count} calls "
+              "of our own\n");
     runner.RunCallReport(Calls(ReportVariant::Summary), Output::Printer, nullptr);
     EXPECT_THAT(Printed(), ElementsAre(HasSubstr("300 calls of our own")));
     settings.Set(setting::ReportColor, true);
@@ -117,9 +120,11 @@ TEST_F(ReportRunnerTest, ADamagedLayoutIsNamedInAMessageAndNothingRuns) {
 
 TEST_F(ReportRunnerTest, AQuerySelectingNothingGivesOnePageWithItsHeadings) {
     FillWithSamples();
-    runner.RunPhoneBookReport({.range = {PhoneRangeField::LastName, "zzzz", "zzzzz"}}, Output::Printer, nullptr);
-    EXPECT_THAT(Printed(), ElementsAre(AllOf(HasSubstr("Phone Book Summary"), HasSubstr("Mobile"),
-                                             HasSubstr("Last Name from zzzz to zzzzz"), HasSubstr("Page 1"))));
+    runner.RunPhoneBookReport({.range = {PhoneRangeField::LastName, "zzzz", "zzzzz"}}, Output::Printer,
+                              nullptr);
+    EXPECT_THAT(Printed(),
+                ElementsAre(AllOf(HasSubstr("Phone Book Summary"), HasSubstr("Mobile"),
+                                  HasSubstr("Last Name from zzzz to zzzzz"), HasSubstr("Page 1"))));
 }
 
 TEST_F(ReportRunnerTest, RangeTextsAreDataAndCompareUpperCased) {
@@ -149,7 +154,7 @@ TEST_F(ReportRunnerTest, AnEmptyTableGivesAMessageAndNoReport) {
     EXPECT_THAT(Printed(), IsEmpty());
     EXPECT_FALSE(runner.Preview());
     EXPECT_THAT(Messages(), ElementsAre("File is empty!, No report will be generated.",
-                                             "File is empty!, No report will be generated."));
+                                        "File is empty!, No report will be generated."));
 }
 
 TEST_F(ReportRunnerTest, WithoutADefaultPrinterTheSetUpOpensAndCancellingItPrintsNothing) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "planner/PlannerEntries.h"
+
+#include <vector>
+
+// The walk over the reminders in the order of their moments.
+
+namespace zeb {
+
+class CMeroDoc;
+
+/// What a walk found, in the order of the reminders' moments.
+struct DueReminders {
+    static constexpr int MostShown = 11;
+
+    std::vector<Numbered<AppointmentEntry>> entries; ///< At most `MostShown`.
+    bool more = false;                               ///< More were due than are listed.
+};
+
+/// The reminders whose moment lies after `since` and not after `now`, of appointments that are not on a
+/// day before `now`. Only the keys from the date of `since` on are read. A record with a blank or
+/// malformed date is passed over.
+[[nodiscard]] DueReminders RemindersDue(CMeroDoc& document, const Moment& since, const Moment& now);
+
+/// "Appointment Reminder List:", then one line an entry, and "More ..." when some were left out.
+[[nodiscard]] QString ReminderListText(const DueReminders& reminders);
+
+} // namespace zeb
