@@ -127,6 +127,18 @@ TEST_F(MeroDoc, ABadRecordNumberFailsWithItsMessage) {
                                              "Error in Reading TODO record (1)!"));
 }
 
+TEST_F(MeroDoc, AnAppendThatFailsSaysWhyAndAddsNothing) {
+    ASSERT_TRUE(document->Append(Entry("Ann", "Lee")));
+    EXPECT_EQ(document->Append(Entry("Łukasz", "Nowak")), std::nullopt);
+    files.FailAt(3);
+    EXPECT_EQ(document->AppendCallRecord(CallRecord{}), std::nullopt);
+    EXPECT_THAT(messages.Take(), ElementsAre("Error in Adding record to DATAFILE (1)!",
+                                             "Error in Adding record to CALLS (2)!"));
+    Reopen();
+    EXPECT_EQ(document->DataFile().RecordCount(), 1U);
+    EXPECT_EQ(document->Calls().RecordCount(), 0U);
+}
+
 TEST_F(MeroDoc, KeepsTheToDoPriorityOneBelowTheStoredOneAndAnOpenStatusBlank) {
     ToDoRecord item;
     item.priority = "1";

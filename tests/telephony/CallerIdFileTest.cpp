@@ -23,24 +23,26 @@ struct MessageCase {
 };
 
 const MessageCase ModemMessages[]{
-    {"the usual form", "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n", "2025550101",
-     "QUILL MARA", "0314", "0926"},
+    {"the usual form", "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n",
+     "2025550101", "QUILL MARA", "0314", "0926"},
     {"no blanks", "\r\nDATE=0314\r\nTIME=0926\r\nNMBR=2025550101\r\nNAME=QUILL MARA\r\n", "2025550101",
      "QUILL MARA", "0314", "0926"},
     {"a blank after only", "\r\nDATE= 0314\r\nTIME= 0926\r\nNMBR= 2025550101\r\nNAME= QUILL MARA\r\n",
      "2025550101", "QUILL MARA", "0314", "0926"},
     {"no name", "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\n", "2025550101", "", "0314", "0926"},
-    {"name first", "\r\nDATE = 0314\r\nTIME = 0926\r\nNAME = QUILL MARA\r\nNMBR = 2025550101\r\n", "2025550101",
-     "QUILL MARA", "0314", "0926"},
+    {"name first", "\r\nDATE = 0314\r\nTIME = 0926\r\nNAME = QUILL MARA\r\nNMBR = 2025550101\r\n",
+     "2025550101", "QUILL MARA", "0314", "0926"},
     {"name O beside a number", "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = O\r\n",
      "2025550101", "", "0314", "0926"},
     {"name P first", "\r\nDATE = 0314\r\nTIME = 0926\r\nNAME = P\r\nNMBR = 2025550101\r\n", "2025550101", "",
      "0314", "0926"},
-    {"name starting with digits", "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = 3 ARROWS INC\r\n",
-     "2025550101", "ARROWS INC", "0314", "0926"},
-    {"no date and time", "\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n", "2025550101", "QUILL MARA", "", ""},
-    {"empty date and time", "\r\nDATE = \r\nTIME = \r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n", "2025550101",
-     "QUILL MARA", "", ""},
+    {"name starting with digits",
+     "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = 3 ARROWS INC\r\n", "2025550101",
+     "ARROWS INC", "0314", "0926"},
+    {"no date and time", "\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n", "2025550101", "QUILL MARA", "",
+     ""},
+    {"empty date and time", "\r\nDATE = \r\nTIME = \r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n",
+     "2025550101", "QUILL MARA", "", ""},
     {"empty date", "\r\nDATE =\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n", "2025550101",
      "QUILL MARA", "", "0926"},
     {"DDN_NMBR", "\r\nDATE = 0314\r\nTIME = 0926\r\nDDN_NMBR = 2025550101\r\nNAME = QUILL MARA\r\n",
@@ -52,12 +54,15 @@ const MessageCase ModemMessages[]{
     {"out of area with a name", "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = O\r\nNAME = O\r\n", "O", "", "0314",
      "0926"},
     {"extra lines before and after",
-     "\r\nMESG = 06014C\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\nMESG = 0A\r\n",
+     "\r\nMESG = 06014C\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\nMESG = "
+     "0A\r\n",
      "2025550101", "QUILL MARA", "0314", "0926"},
-    {"the labelled form with colons", "TIME: 03-14 09:26\r\nCALLER NUMBER: 2025550123\r\nCALLER NAME: VOSS HENRIK\r\n",
-     "2025550123", "VOSS HENRIK", "0314", "0926"},
-    {"a name with RING in it", "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = SPRINGER CO\r\n",
-     "2025550101", "SPRINGER CO", "0314", "0926"},
+    {"the labelled form with colons",
+     "TIME: 03-14 09:26\r\nCALLER NUMBER: 2025550123\r\nCALLER NAME: VOSS HENRIK\r\n", "2025550123",
+     "VOSS HENRIK", "0314", "0926"},
+    {"a name with RING in it",
+     "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = SPRINGER CO\r\n", "2025550101",
+     "SPRINGER CO", "0314", "0926"},
 };
 
 void ExpectDecoded(const CCallerIdModem& matcher, const MessageCase& c, const std::string& where) {
@@ -89,9 +94,13 @@ TEST(CallerIdFileTest, ModemChatterIsNoMessage) {
     }
 }
 
-QByteArray Frame(char type, const QByteArray& body) { return NetworkFrame(type, body); }
+QByteArray Frame(char type, const QByteArray& body) {
+    return NetworkFrame(type, body);
+}
 
-QByteArray Field(char kind, const QByteArray& value) { return FrameField(kind, value); }
+QByteArray Field(char kind, const QByteArray& value) {
+    return FrameField(kind, value);
+}
 
 TEST(CallerIdFileTest, TheNetworksTwoFormsDecodeForTheUnits) {
     const MessageCase cases[]{
@@ -100,16 +109,18 @@ TEST(CallerIdFileTest, TheNetworksTwoFormsDecodeForTheUnits) {
         {"multiple message",
          Frame('\x80', Field(1, "03140926") + Field(2, "2025550101") + Field(7, "QUILL MARA")), "2025550101",
          "QUILL MARA", "0314", "0926"},
-        {"multiple message, out of area", Frame('\x80', Field(1, "03140926") + Field(4, "O") + Field(8, "O")), "O",
-         "", "0314", "0926"},
-        {"multiple message without a date", "\x01\x02" + Frame('\x80', Field(2, "2025550188") + Field(7, "VOSS HENRIK")),
-         "2025550188", "VOSS HENRIK", "", ""},
+        {"multiple message, out of area", Frame('\x80', Field(1, "03140926") + Field(4, "O") + Field(8, "O")),
+         "O", "", "0314", "0926"},
+        {"multiple message without a date",
+         "\x01\x02" + Frame('\x80', Field(2, "2025550188") + Field(7, "VOSS HENRIK")), "2025550188",
+         "VOSS HENRIK", "", ""},
     };
     const CProfileFile cid = ShippedCallerIdFile();
     for (const MessageCase& c : cases) {
         for (const char checksum : {'\0', '7', 'K'}) {
             QByteArray text = c.text;
-            if (checksum) text.back() = checksum; // a damaged checksum that looks like a digit or a letter
+            if (checksum)
+                text.back() = checksum; // a damaged checksum that looks like a digit or a letter
             CutNetworkFrame(text);
             CCallerIdModem matcher;
             ASSERT_TRUE(matcher.MatchCallerIdBlock(cid, 0, text)) << c.what;

@@ -20,8 +20,8 @@ struct TokenCase {
 TEST(CallerIdPatternTest, TokensFindTheirFields) {
     const TokenCase cases[]{
         {"the usual message", "<DATE = ><%MM%DD><TIME = ><%hh%mm><NMBR = ><%NUMB><NAME = ><%NAME>",
-         "\r\nDATE = 0321\r\nTIME = 1430\r\nNMBR = 4155550188\r\nNAME = CITY LIBRARY\r\n", true, "0321", "1430",
-         "4155550188", "CITY LIBRARY"},
+         "\r\nDATE = 0321\r\nTIME = 1430\r\nNMBR = 4155550188\r\nNAME = CITY LIBRARY\r\n", true, "0321",
+         "1430", "4155550188", "CITY LIBRARY"},
         {"without the label the name takes it in", "<NMBR = ><%NUMB><%NAME>",
          "NMBR = 4155550188\r\nNAME = CITY LIBRARY\r\n", true, "", "", "4155550188", "NAME = CITY LIBRARY"},
         {"a number of O is out of area and drops the name", "<NMBR = ><%NUMB><NAME = ><%NAME>",
@@ -45,13 +45,14 @@ TEST(CallerIdPatternTest, TokensFindTheirFields) {
         {"text outside the brackets is skipped", "junk <%+1> more", "xy", true, "", "", "", ""},
         {"an empty token fails", "<>", "anything", false, "", "", "", ""},
         {"a lone bracket at the end fails", "<%+1><", "anything", false, "", "", "", ""},
-        {"rings inside names stay", "<&RING><NAME = ><%NAME>", "RING\r\nNAME = SPRINGER ENGINEERING\r\n", true, "",
-         "", "", "SPRINGER ENGINEERING"},
+        {"rings inside names stay", "<&RING><NAME = ><%NAME>", "RING\r\nNAME = SPRINGER ENGINEERING\r\n",
+         true, "", "", "", "SPRINGER ENGINEERING"},
     };
     for (const TokenCase& c : cases) {
         CCallerIdModem matcher;
         EXPECT_EQ(matcher.ParseCallerIdTemplate(c.text, c.pattern), c.matches) << c.what;
-        if (!c.matches) continue;
+        if (!c.matches)
+            continue;
         EXPECT_EQ(matcher.Fields().date, c.date) << c.what;
         EXPECT_EQ(matcher.Fields().time, c.time) << c.what;
         EXPECT_EQ(matcher.Fields().number, c.number) << c.what;
@@ -91,13 +92,16 @@ TEST(CallerIdPatternTest, NetworkFramesLoseTheirChecksum) {
 /// Random bytes, endless text and broken patterns end with an answer.
 TEST(CallerIdPatternTest, AnyInputEnds) {
     std::mt19937 random(7);
-    const QByteArray tokens[]{"<%MARKER>", "<%MM>", "<%DD>", "<%MM%DD>", "<%hh>", "<%mm>", "<%hh%mm>", "<%NUMB>",
-                              "<%NAME>", "<%+1>", "<%ASCII>", "<&RING>", "<RING>", "<>", "<", ">", "<NMBR", "=", "%"};
+    const QByteArray tokens[]{"<%MARKER>", "<%MM>",   "<%DD>", "<%MM%DD>", "<%hh>",   "<%mm>",  "<%hh%mm>",
+                              "<%NUMB>",   "<%NAME>", "<%+1>", "<%ASCII>", "<&RING>", "<RING>", "<>",
+                              "<",         ">",       "<NMBR", "=",        "%"};
     for (int round = 0; round < 3000; ++round) {
         QByteArray text(static_cast<int>(random() % 400), '\0');
-        for (char& c : text) c = static_cast<char>(random() % 4 == 0 ? "U0129RNG\r\n"[random() % 10] : random());
+        for (char& c : text)
+            c = static_cast<char>(random() % 4 == 0 ? "U0129RNG\r\n"[random() % 10] : random());
         QByteArray pattern;
-        for (int k = 0; k < static_cast<int>(random() % 8); ++k) pattern += tokens[random() % std::size(tokens)];
+        for (int k = 0; k < static_cast<int>(random() % 8); ++k)
+            pattern += tokens[random() % std::size(tokens)];
         CCallerIdModem matcher;
         matcher.ParseCallerIdTemplate(text, pattern);
         CutNetworkFrame(text);

@@ -15,11 +15,14 @@ using testing::ElementsAre;
 struct CommPortDlgTest : PhoneLineTest {};
 
 TEST_F(CommPortDlgTest, EachPortNamesItsDeviceAndOkStoresTheChoice) {
-    settings.Set({Setting(setting::PortDevices[2], "/dev/serial/by-id/usb-modem"), Setting(setting::Port, "COM7")});
+    settings.Set(
+        {Setting(setting::PortDevices[2], "/dev/serial/by-id/usb-modem"), Setting(setting::Port, "COM7")});
     CCommPortDlg dialog(platform, 0, 0);
     QStringList tips;
-    for (QRadioButton* button : FindAll<QRadioButton>(dialog)) tips << button->toolTip();
-    EXPECT_THAT(tips, ElementsAre("/dev/ttyACM0", "/dev/ttyS0", "/dev/serial/by-id/usb-modem", "No serial device"));
+    for (QRadioButton* button : FindAll<QRadioButton>(dialog))
+        tips << button->toolTip();
+    EXPECT_THAT(tips,
+                ElementsAre("/dev/ttyACM0", "/dev/ttyS0", "/dev/serial/by-id/usb-modem", "No serial device"));
     EXPECT_TRUE(Find<QRadioButton>(dialog, "COM4").isChecked());
     EXPECT_EQ(TextOf(dialog, "Hardware"), "ZEB Call Monitor");
     EXPECT_FALSE(Find<QLineEdit>(dialog).isEnabled());

@@ -42,12 +42,14 @@ struct ProbeTest : testing::Test {
     CFakeClock clock;
 };
 
-const QByteArray ThreeCommands = "[CidEnable]\ncount=3\nformat01=AT+VCID=1\nformat02=AT#CID=1\nformat03=AT#CC1\n";
+const QByteArray ThreeCommands =
+    "[CidEnable]\ncount=3\nformat01=AT+VCID=1\nformat02=AT#CID=1\nformat03=AT#CC1\n";
 
 TEST_F(ProbeTest, TheFirstCommandAnsweredOkIsFoundAndEachStepEndsOnItsAnswer) {
     port.answer = [](const QByteArray& command) {
         const QByteArray echo = command.trimmed() + "\r";
-        return echo + (command.startsWith("AT#CID") || command.startsWith("ATZ") ? "\r\nOK\r\n" : "\r\nERROR\r\n");
+        return echo +
+               (command.startsWith("AT#CID") || command.startsWith("ATZ") ? "\r\nOK\r\n" : "\r\nERROR\r\n");
     };
     const ProbeResult result = Probe(ThreeCommands);
     EXPECT_EQ(result.format, 2);
@@ -73,7 +75,9 @@ TEST_F(ProbeTest, TheResetCommandMayAnswerInNumbersAndUseFormatPicksOne) {
 }
 
 TEST_F(ProbeTest, NoCommandOrAllRefusedIsAModemWithoutCallerId) {
-    port.answer = [](const QByteArray& command) { return command.startsWith("AT+") ? "ERROR\r\n" : "OK\r\n"; };
+    port.answer = [](const QByteArray& command) {
+        return command.startsWith("AT+") ? "ERROR\r\n" : "OK\r\n";
+    };
     EXPECT_EQ(Probe("").format, 0);
     EXPECT_EQ(Probe("[CidEnable]\ncount=1\nformat01=AT+VCID=1\n").format, 0);
 }
@@ -88,10 +92,14 @@ TEST(CallerNumberTest, NumbersAreGroupedAndCutForTheLookup) {
     const struct {
         QString digits, shown, looked;
     } cases[]{
-        {"5550101", "555-0101", "5550101"},       {"2025550101", "202-555-0101", "2025550101"},
-        {"12025550101", "1-202-555-0101", "12025550101"}, {"05550101", "0-555-0101", "05550101"},
-        {"55501019", "55501019", "5550101"},      {"120255501019", "120255501019", "12025550101"},
-        {"20255501019", "20255501019", "2025550101"}, {"123456", "123456", "123456"},
+        {"5550101", "555-0101", "5550101"},
+        {"2025550101", "202-555-0101", "2025550101"},
+        {"12025550101", "1-202-555-0101", "12025550101"},
+        {"05550101", "0-555-0101", "05550101"},
+        {"55501019", "55501019", "5550101"},
+        {"120255501019", "120255501019", "12025550101"},
+        {"20255501019", "20255501019", "2025550101"},
+        {"123456", "123456", "123456"},
         {"", "", ""},
     };
     for (const auto& c : cases) {

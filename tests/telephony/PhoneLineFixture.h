@@ -64,7 +64,8 @@ struct PhoneLineTest : GuiTest {
         line = std::make_unique<CPhoneLine>(document, platform);
         line->SetIncomingWindow(&window);
         line->SetOutgoingCalls(&outgoing);
-        QObject::connect(line.get(), &CPhoneLine::CallLogged, [this](RecordNumber n) { logged.push_back(n); });
+        QObject::connect(line.get(), &CPhoneLine::CallLogged,
+                         [this](RecordNumber n) { logged.push_back(n); });
         line->Start();
         return *line;
     }
@@ -118,7 +119,8 @@ inline const QByteArray UsualMessage =
 inline QByteArray NetworkFrame(char type, const QByteArray& body) {
     QByteArray frame = QByteArray(30, 'U') + type + char(body.size()) + body;
     int sum = 0;
-    for (const char c : frame.mid(30)) sum += static_cast<unsigned char>(c);
+    for (const char c : frame.mid(30))
+        sum += static_cast<unsigned char>(c);
     return frame + char((256 - sum % 256) % 256);
 }
 
@@ -128,6 +130,8 @@ inline QByteArray FrameField(char kind, const QByteArray& value) {
 }
 
 /// A modem that echoes and answers OK to everything.
-inline QByteArray AgreeableModem(const QByteArray& command) { return command.trimmed() + "\r\r\nOK\r\n"; }
+inline QByteArray AgreeableModem(const QByteArray& command) {
+    return command.trimmed() + "\r\r\nOK\r\n";
+}
 
 } // namespace zeb

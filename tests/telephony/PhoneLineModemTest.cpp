@@ -133,7 +133,8 @@ TEST_F(PhoneLineModemTest, PortFailuresAreToldWithTheSystemsReason) {
     port.failure = "Permission denied";
     Start("MODEM");
     QCoreApplication::processEvents();
-    EXPECT_THAT(messages.Take(), ElementsAre("Could not open COM Port: COM1\n\n/dev/ttyACM0: Permission denied"));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("Could not open COM Port: COM1\n\n/dev/ttyACM0: Permission denied"));
     EXPECT_FALSE(line->IsPortOpen());
 
     port.failure.clear();
@@ -148,7 +149,8 @@ TEST_F(PhoneLineModemTest, PortFailuresAreToldWithTheSystemsReason) {
     port.answer = [](const QByteArray& command) { return command; };
     line->OpenCommPort();
     QCoreApplication::processEvents();
-    EXPECT_THAT(messages.Take(), ElementsAre("Unable to detect modem, Please make sure your modem is turned on !"));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("Unable to detect modem, Please make sure your modem is turned on !"));
     EXPECT_FALSE(line->IsPortOpen());
     EXPECT_EQ(line->Trace().left(3), "(?)");
 }
@@ -176,7 +178,8 @@ TEST_F(PhoneLineModemTest, RandomBytesAndEndlessInputNeverHurt) {
     std::mt19937 random(11);
     for (int round = 0; round < 200; ++round) {
         QByteArray bytes(static_cast<int>(random() % 700), '\0');
-        for (char& c : bytes) c = static_cast<char>(random() % 3 ? random() : "RING\r\nNMBR=0123456789"[random() % 21]);
+        for (char& c : bytes)
+            c = static_cast<char>(random() % 3 ? random() : "RING\r\nNMBR=0123456789"[random() % 21]);
         port.incoming += bytes;
         Ticks(1);
     }

@@ -38,8 +38,8 @@ TEST_F(PhoneLineUnitTest, AnAnsweredCallIsLoggedWithItsLengthAtOnHook) {
     EXPECT_EQ(line->State(), LineState::OffHook);
     EXPECT_THAT(window.statuses,
                 ElementsAre(IncomingStatus::NewCall, IncomingStatus::CallerData, IncomingStatus::Answered));
-    window.reading = {.logged = true, .answered = true, .clockState = CallClockState::Running,
-                      .clockText = "00:00:31"};
+    window.reading = {
+        .logged = true, .answered = true, .clockState = CallClockState::Running, .clockText = "00:00:31"};
     SetStatus(true);
     EXPECT_EQ(window.statuses.back(), IncomingStatus::CallEnded);
     EXPECT_EQ(LastCall().duration, "00:00:31");
@@ -65,8 +65,11 @@ TEST_F(PhoneLineUnitTest, AChangeOfOneTickIsNotActedOnButLeavesItsMark) {
 TEST_F(PhoneLineUnitTest, APausedClockLogsWhatTheClosedWindowShowed) {
     Start("ZEB");
     AnsweredCall();
-    window.reading = {.logged = true, .answered = true, .clockState = CallClockState::Paused,
-                      .pausedLength = Milliseconds(42'000), .clockText = "00:00:42"};
+    window.reading = {.logged = true,
+                      .answered = true,
+                      .clockState = CallClockState::Paused,
+                      .pausedLength = Milliseconds(42'000),
+                      .clockText = "00:00:42"};
     line->OnIncomingCallClosed();
     EXPECT_FALSE(window.open);
     EXPECT_TRUE(line->Incoming().ringing);
@@ -82,8 +85,8 @@ TEST_F(PhoneLineUnitTest, ARunningClockKeepsCountingAfterTheWindowCloses) {
     Receive(MaraFrame);
     SetStatus(true, false);
     EXPECT_EQ(line->LineText(), linetext::Answered);
-    window.reading = {.logged = true, .answered = true, .clockState = CallClockState::Running,
-                      .clockStart = clock.Ticks()};
+    window.reading = {
+        .logged = true, .answered = true, .clockState = CallClockState::Running, .clockStart = clock.Ticks()};
     line->OnIncomingCallClosed();
     clock.Advance(Milliseconds(90'000));
     const int opened = port.openCount;
@@ -121,7 +124,8 @@ TEST_F(PhoneLineUnitTest, TheRochellePlugRingsAndTimesOutAfterSevenSeconds) {
 TEST_F(PhoneLineUnitTest, AWindowsCallEndedEndsTheCall) {
     Start("ZEB");
     AnsweredCall();
-    window.reading = {.logged = true, .answered = true, .clockState = CallClockState::Ended, .clockText = "00:02:00"};
+    window.reading = {
+        .logged = true, .answered = true, .clockState = CallClockState::Ended, .clockText = "00:02:00"};
     line->OnIncomingCallEnded();
     EXPECT_FALSE(line->Incoming().ringing);
     EXPECT_EQ(LastCall().duration, "00:02:00");
@@ -173,7 +177,8 @@ TEST_F(PhoneLineUnitTest, RandomBytesAndStatusLinesNeverHurt) {
         std::mt19937 random(5);
         for (int round = 0; round < 300; ++round) {
             QByteArray bytes(static_cast<int>(random() % 300), '\0');
-            for (char& c : bytes) c = static_cast<char>(random() % 2 ? random() : 'U');
+            for (char& c : bytes)
+                c = static_cast<char>(random() % 2 ? random() : 'U');
             port.incoming += bytes;
             port.status = {random() % 2 == 0, random() % 2 == 0};
             Ticks(1);
