@@ -9,19 +9,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 namespace zeb {
 namespace {
 
-/// One application for all the benchmarks of windows, on no display.
+/// The look and a warm start, once for all the benchmarks of windows; `main` makes the application.
 void NeedApplication() {
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance())
+    static bool ready = false;
+    if (std::exchange(ready, true))
         return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_FONT_DPI", "96");
-    static QApplication application(argc, argv);
     ApplyLook();
     // Fonts and pictures load on first use, which is no part of what is measured.
     FakePlatform machine;

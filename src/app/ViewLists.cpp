@@ -1,5 +1,4 @@
 #include "app/MeroView.h"
-
 #include "lists/DetailPane.h"
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"

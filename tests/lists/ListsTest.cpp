@@ -7,6 +7,7 @@
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "lists/PhoneBookFilterDlg.h"
+#include "lists/RecordMatcher.h"
 #include "lists/SearchDlg.h"
 #include "lists/SortDlg.h"
 #include "platform/CodePage.h"
@@ -222,6 +223,22 @@ TEST_F(ListsTest, FindLooksInAllFieldsAndGoesOnFromTheSelection) {
     EXPECT_LT(lists.CallLog().Current(), last);
     lists.CallLog().Fill();
     EXPECT_FALSE(Find<QPushButton>(lists.Buttons(), "Find Next").isEnabled());
+}
+
+TEST_F(ListsTest, FindLooksOnlyInTheChosenFieldsAndInTheNotes) {
+    PhoneRecord entry;
+    entry.lastName = "Quaintrell";
+    entry.business = "Zebedee Ltd";
+    entry.notes = "Allergic to peanuts";
+    const RecordNumber number = document.AppendPhoneRecord(entry).value();
+    const std::tuple<int, QString, bool> cases[]{
+        {2, "QUAINT", true},  {3, "QUAINT", false}, {0, "EDEE L", true}, {0, "PEANUT", true},
+        {26, "PEANUT", true}, {1, "PEANUT", false}, {0, "RELLZ", false}, {0, "ÉCLAIR", false},
+    };
+    for (const auto& [field, text, found] : cases) {
+        const CRecordMatcher matcher(document.DataFile(), false, field, text);
+        EXPECT_EQ(matcher.Matching({number})[number], found) << field << ' ' << text.toStdString();
+    }
 }
 
 TEST_F(ListsTest, AFindWithoutMatchSaysSo) {
