@@ -4,6 +4,7 @@
 #include "lists/FindRules.h"
 #include "lists/IndexStrip.h"
 #include "lists/ListButtons.h"
+#include "lists/ListFill.h"
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "lists/PhoneBookFilterDlg.h"
@@ -317,6 +318,16 @@ TEST_F(ListsTest, AnIndexTabJumpsToTheFirstEntryFromItsLetter) {
         EXPECT_TRUE(row == static_cast<int>(entries.size()) - 1 || later(row)) << letter.toStdString();
         EXPECT_TRUE(row == 0 || !later(row - 1)) << letter.toStdString();
     }
+}
+
+TEST_F(ListsTest, AFillStopsAtItsLimitWithTheFirstRowsOfTheOrder) {
+    const CallRows whole = CallListRows(document, {.order = CallOrder::LastName});
+    EXPECT_FALSE(whole.cut);
+    const CallRows cut = CallListRows(document, {.order = CallOrder::LastName}, 100);
+    EXPECT_TRUE(cut.cut);
+    ASSERT_EQ(cut.numbers.size(), 100u);
+    EXPECT_TRUE(std::ranges::equal(cut.numbers, whole.numbers | std::views::take(100)));
+    EXPECT_FALSE(CallListRows(document, {}, SmallSet.calls).cut);
 }
 
 TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {
