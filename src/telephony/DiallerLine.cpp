@@ -152,7 +152,9 @@ void CDialler::DialThroughUnit(const QString& text, const QString& shown) {
     if (zeb) {
         bool rtsHigh = m_line.RtsHigh();
         SendPulseDigits(text, m_platform.port, m_platform.clock, rtsHigh);
-        m_line.SetRtsHigh(rtsHigh);
+        if (rtsHigh != m_line.RtsHigh()) {
+            m_line.SetRtsHigh(rtsHigh);
+        }
     }
 }
 
