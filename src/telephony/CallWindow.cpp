@@ -97,6 +97,7 @@ CCallWindow::CCallWindow(Platform& platform, CallDirection direction, const Dial
     m_notesGroup = Group{"Notes", m_notesText};
     m_notesGroup->setMinimumHeight(Scaled(70));
     setLayout(Column{TopPart(), InformationGroup(), Grow(m_notesGroup)});
+    setMinimumWidth(Scaled(600));
     Connect();
     Open(dialled);
 }
