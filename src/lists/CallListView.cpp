@@ -34,7 +34,7 @@ std::optional<CRecordListView::RowTexts> CCallListView::TextsOf(RecordNumber num
         return std::nullopt;
     const CallRowTexts texts = CallRowTextsOf(*call, m_firstNameFirst, m_widths);
     const ListColumns& c = m_columns;
-    return RowTexts{call->inCall == u"I" ? RowKind::IncomingCall : RowKind::OutgoingCall,
+    return RowTexts{call->inCall == u"I" ? SchemeSlot::IncomingCall : SchemeSlot::OutgoingCall,
                     {{c.callDate, texts.date},
                      {c.callTime, texts.time},
                      {c.callDuration, texts.duration},
@@ -72,7 +72,7 @@ std::optional<CRecordListView::RowTexts> CPhoneListView::TextsOf(RecordNumber nu
         return std::nullopt;
     const PhoneRowTexts texts = PhoneRowTextsOf(*entry, m_firstNameFirst, m_widths);
     const ListColumns& c = m_columns;
-    return RowTexts{RowKind::PhoneBook,
+    return RowTexts{SchemeSlot::PhoneBook,
                     {{c.phoneHomePhone, texts.homePhone},
                      {c.phoneCompanyPhone, texts.busPhone},
                      {c.phoneName, texts.name},

@@ -49,7 +49,7 @@ CCallLogFilterDlg::CCallLogFilterDlg(Platform& platform, const CallFilterChoice&
       m_dateRange(MakeDateRange()),
       m_ok(Ok()) {
     setLayout(Column{Row{Group{"Answer", m_answer}, Group{"Direction", m_direction}, Group{"Read", m_read}},
-                     Group{"Range", Column{Row{"Range &Field:", m_field, Stretch}, m_textRange,
+                     Group{"Range", Column{Row{"&Range Field:", m_field, Stretch}, m_textRange,
                                            m_durationRange, m_dateRange}},
                      Buttons{m_ok, Cancel(), Help(HelpTopic::CallLog)}});
     ShowRangeOf(m_field->currentIndex());
@@ -81,9 +81,10 @@ QWidget* CCallLogFilterDlg::MakeDateRange() {
     m_period =
         new CRadioGroup({"Current Da&y", "Current &Week", "Current &Month", "Current Y&ear", "&Select Range"},
                         static_cast<int>(m_choice.period));
-    return Panel(Row{Grid{{LayoutItem(), "Date", "Time"},
-                          {"&From:", Named("From date", m_fromDate), Named("From time", m_fromTime)},
-                          {"&To:", Named("To date", m_toDate), Named("To time", m_toTime)}},
+    return Panel(Row{Column{Grid{{LayoutItem(), "Date", "Time"},
+                                 {"&From:", Named("From date", m_fromDate), Named("From time", m_fromTime)},
+                                 {"&To:", Named("To date", m_toDate), Named("To time", m_toTime)}},
+                            Stretch},
                      m_period});
 }
 

@@ -39,7 +39,8 @@ struct ListColumns {
     [[nodiscard]] static ListColumns FromSettings(const CSettings& settings);
 
     /// Spreads six of the columns over a view `width` pixels wide whose font has characters `charWidth`
-    /// wide; a view too narrow for that, or a font too wide, gets their standard places.
+    /// wide, so that the last one ends near the right edge; a view too narrow for that, or a font too wide,
+    /// gets their standard places.
     void FitWidth(int width, int charWidth);
 
     bool operator==(const ListColumns&) const = default;

@@ -10,9 +10,9 @@
 #include "widgets/MonthGrid.h"
 #include "widgets/Months.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QShortcut>
 
 namespace zeb {
 namespace {
@@ -63,22 +63,22 @@ CDailyPane::CDailyPane(CMeroDoc& document, Platform& platform, CPlanner& planner
       m_appointmentRows(new CDayListModel(RowTextOf(document, &AppointmentRowText), this)),
       m_toDoList(DayList(m_toDoRows, "ToDo List")),
       m_appointmentList(DayList(m_appointmentRows, "Appointments")) {
+    m_month->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_holiday->setAlignment(Qt::AlignCenter);
     m_holiday->setStyleSheet("color: red");
     auto* today = Button("To&Day", [this] { m_planner.SetCurrentDay(CDateStr::Today(m_platform.clock)); });
-    QLayout* steps = Column{StepRow("year", m_year, Year), StepRow("month", m_monthName, Month),
-                            StepRow("day", m_day, Day), today, Stretch};
-    setLayout(Column{Row{steps, Grow(m_month)}, m_holiday,
-                     Row{Grow(m_toDoCaption), Button("&New", [this] { m_planner.NewToDo(); })},
-                     Grow(m_toDoList),
-                     Row{Grow(m_appointmentCaption), Button("Ne&w", [this] { m_planner.NewAppointment(); })},
-                     Grow(m_appointmentList)});
+    // Two columns, so that the pane fits beside the lists of a small window as well as in a large one.
+    QLayout* calendar = Column{Row{StepRow("year", m_year, Year), StepRow("month", m_monthName, Month)},
+                               Row{StepRow("day", m_day, Day), today}, Grow(m_month), m_holiday};
+    QLayout* lists =
+        Column{Row{Grow(m_toDoCaption), Button("&New", [this] { m_planner.NewToDo(); })}, Grow(m_toDoList),
+               Row{Grow(m_appointmentCaption), Button("Ne&w", [this] { m_planner.NewAppointment(); })},
+               Grow(m_appointmentList)};
+    setLayout(Row{Grow(calendar, 2), Grow(lists, 3)});
     layout()->setContentsMargins({});
     for (QListView* list : {m_toDoList, m_appointmentList}) {
         connect(list, &QListView::doubleClicked, this, [this, list] { OpenSelected(list); });
-        for (const QKeySequence& key : {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return)})
-            connect(new QShortcut(key, list, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
-                    this, [this, list] { OpenSelected(list); });
+        list->installEventFilter(this);
     }
     connect(m_month, &CMonthGrid::DateMoved, &m_planner, &CPlanner::SetCurrentDay);
     connect(&m_planner, &CPlanner::DayChanged, this, &CDailyPane::ShowDay);
@@ -179,6 +179,17 @@ RecordNumber CDailyPane::SelectedAppointment() const {
 void CDailyPane::SetCountry(CountryCode country) {
     m_country = country;
     ShowDay();
+}
+
+bool CDailyPane::eventFilter(QObject* watched, QEvent* event) {
+    auto* list = qobject_cast<QListView*>(watched);
+    if (!list || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    OpenSelected(list);
+    return true;
 }
 
 void CDailyPane::OpenSelected(QListView* list) {

@@ -38,6 +38,10 @@ public:
     /// Which country's holidays are named. It paints again.
     void SetCountry(CountryCode country);
 
+protected:
+    /// The space key and Enter open the selected row, as a double-click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     [[nodiscard]] QLayout* StepRow(const QString& name, QLabel* value, int step);
     void Step(int kind, int direction);

@@ -59,7 +59,8 @@ QSize CMiniMonth::sizeHint() const {
 
 QSize CMiniMonth::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance("00") * 7 + 8, TitleHeight() + metrics.height() * 7};
+    return {(metrics.horizontalAdvance("00") + Scaled(6)) * DaysInWeek + 2,
+            TitleHeight() + metrics.height() * 7};
 }
 
 void CMiniMonth::paintEvent(QPaintEvent* /*event*/) {

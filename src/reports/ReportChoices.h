@@ -9,7 +9,8 @@ namespace zeb {
 
 class CClock;
 
-/// How detailed a list report is. The to-do and appointment reports have no `Medium`.
+/// How detailed a list report is. The to-do and appointment reports have no `Medium`: their second
+/// layout is the `Details`.
 enum class ReportVariant { Summary, Medium, Details };
 
 /// The days of a report, as the period buttons of its dialog set them.

@@ -65,7 +65,8 @@ void CReportRunner::RunPhoneBookReport(const PhoneBookReportChoices& choices, Ou
 
 void CReportRunner::RunToDoReport(ReportVariant variant, const Days& days, Output output, QWidget* parent) {
     CloseReports();
-    std::optional<Report> report = Load(VariantLayout("TODO", variant), output);
+    std::optional<Report> report = Load(
+        VariantLayout("TODO", variant == ReportVariant::Summary ? variant : ReportVariant::Medium), output);
     if (!report)
         return;
     if (!HasRecords(m_document.ToDos().Tag(ToDoOrder::Date))) {
@@ -81,7 +82,8 @@ void CReportRunner::RunToDoReport(ReportVariant variant, const Days& days, Outpu
 void CReportRunner::RunAppointmentReport(ReportVariant variant, const Days& days, Output output,
                                          QWidget* parent) {
     CloseReports();
-    std::optional<Report> report = Load(VariantLayout("APPTM", variant), output);
+    std::optional<Report> report = Load(
+        VariantLayout("APPTM", variant == ReportVariant::Summary ? variant : ReportVariant::Medium), output);
     if (!report)
         return;
     if (!HasRecords(m_document.Appointments().Tag(AppointmentOrder::Date))) {

@@ -32,6 +32,7 @@ CCommPortDlg::CCommPortDlg(Platform& platform, int portIndex, int deviceIndex, Q
         const QString device = DeviceOfPort(platform.settings, devices, index + 1);
         m_port->At(index)->setToolTip(device.isEmpty() ? QStringLiteral("No serial device") : device);
     }
+    m_initString->setMinimumWidth(m_initString->fontMetrics().averageCharWidth() * 30);
     const Group init{"Modem Initialization", Row{Grow(m_initString), m_default}};
     m_initGroup = init;
     setLayout(Column{Group{"Hardware ", m_device}, Group{"Communications Port", m_port}, init,

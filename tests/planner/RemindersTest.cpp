@@ -58,6 +58,25 @@ TEST_F(RemindersTest, StartUpListsElevenAndSaysThereAreMore) {
     EXPECT_TRUE(shown.endsWith("Meeting 10 | More ...")) << shown.toStdString();
 }
 
+TEST_F(RemindersTest, RecordsWrittenElsewhereHideNoReminder) {
+    AppointmentRecord odd;
+    odd.reminder = "T";
+    odd.description = "No date";
+    odd.alarmDate = "20270315";
+    odd.alarmTime = "09:00";
+    ASSERT_TRUE(document.AppendAppointment(odd));
+    odd.date = "20270315";
+    odd.startTime = "9";
+    odd.leadType = "?";
+    odd.leadValue = "xx";
+    odd.description = "Odd fields";
+    ASSERT_TRUE(document.AppendAppointment(odd));
+    AddAppointment("20270315", 9 * 60 + 30, 10 * 60, "Standup");
+    reminders.ShowStartupReminders();
+    EXPECT_THAT(Shown(),
+                ElementsAre("Mar 15, 2027 09:00a-09:00a Odd fields | Mar 15, 2027 09:30a-10:00a Standup"));
+}
+
 TEST_F(RemindersTest, AReminderIsShownOnceAtItsMinuteOrTheFirstCheckAfter) {
     reminders.ShowStartupReminders();
     AddAppointment("20270315", 10 * 60 + 45, 11 * 60, "Call the bank");

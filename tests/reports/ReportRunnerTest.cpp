@@ -1,6 +1,7 @@
 #include "platform/Folders.h"
 #include "reports/ReportFixture.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <gmock/gmock.h>
@@ -42,13 +43,13 @@ const LayoutCase Layouts[]{
      "Phone Book Details", "Company"},
     {"TODO1", [](auto& t, Output o) { t.runner.RunToDoReport(ReportVariant::Summary, t.Year(), o, nullptr); },
      "To-Do List Summary", "Priority"},
-    {"TODO2", [](auto& t, Output o) { t.runner.RunToDoReport(ReportVariant::Medium, t.Year(), o, nullptr); },
+    {"TODO2", [](auto& t, Output o) { t.runner.RunToDoReport(ReportVariant::Details, t.Year(), o, nullptr); },
      "To-Do List Details", "Priority"},
     {"APPTM1",
      [](auto& t, Output o) { t.runner.RunAppointmentReport(ReportVariant::Summary, t.Year(), o, nullptr); },
      "Appointments Summary", "Contact"},
     {"APPTM2",
-     [](auto& t, Output o) { t.runner.RunAppointmentReport(ReportVariant::Medium, t.Year(), o, nullptr); },
+     [](auto& t, Output o) { t.runner.RunAppointmentReport(ReportVariant::Details, t.Year(), o, nullptr); },
      "Appointment Details", "Status"},
     {"PRCALL",
      [](auto& t, Output o) { t.runner.RunProfileReport(ProfileList::Calls, 1, t.Year(), o, nullptr); },
@@ -209,6 +210,44 @@ TEST_F(ReportRunnerTest, TheProfileLeavesOutDeletedCallsAndOtherContacts) {
     const std::string text = PrintedText();
     EXPECT_THAT(text, AllOf(HasSubstr("Ann Lee"), HasSubstr("09:00AM"), HasSubstr("11:00AM"),
                             Not(HasSubstr("10:00AM")), Not(HasSubstr("12:00PM")), HasSubstr("Calls: 2")));
+}
+
+TEST_F(ReportRunnerTest, ANewReportClosesThePreviewOfTheLast) {
+    FillWithSamples();
+    runner.RunToDoReport(ReportVariant::Summary, Year(), Output::Screen, nullptr);
+    const QPointer<QWidget> first = runner.Preview();
+    ASSERT_TRUE(first && first->isVisible());
+    runner.RunProfileReport(ProfileList::Calls, 1, Year(), Output::Screen, nullptr);
+    EXPECT_TRUE(!first || !first->isVisible());
+    EXPECT_TRUE(runner.Preview() && runner.Preview() != first);
+}
+
+TEST_F(ReportRunnerTest, LongNotesWrapAndFlowOnToTheNextPage) {
+    PhoneRecord wordy;
+    wordy.lastName = "Lee";
+    for (int line = 1; line <= 110; ++line)
+        wordy.notes += QString("line %1 of notes that run on and on,\r\n").arg(line);
+    wordy.notes += "theend";
+    ASSERT_TRUE(document.AppendPhoneRecord(wordy));
+    runner.RunPhoneBookReport({.kind = 2}, Output::Printer, nullptr);
+    const std::vector<std::string> pages = Printed();
+    ASSERT_GT(pages.size(), 1U);
+    EXPECT_THAT(pages.back(), HasSubstr("theend"));
+    EXPECT_THAT(pages[1], AllOf(HasSubstr("Phone Book Details"), HasSubstr("Page 2")));
+}
+
+TEST_F(ReportRunnerTest, ADamagedPictureIsLeftOut) {
+    WriteFile(DataFolder(settings) + "/FROMTOP.BMP", QByteArray("BM\x10\x00garbage", 12));
+    WriteFile(DataFolder(settings) + "/FROMLEFT.BMP", QByteArray(3000, '\xff'));
+    runner.PrintEnvelope("Bob Ray", "Ann Lee", Output::Printer, nullptr);
+    EXPECT_THAT(Printed(), ElementsAre(AllOf(HasSubstr("Bob Ray"), HasSubstr("Ann Lee"))));
+    FillWithSamples();
+    WriteFile(DataFolder(settings) + "/LOGO.PNG", QByteArray("\x89PNG\r\n\x1a\n broken", 16));
+    WriteFile(DataFolder(settings) + "/CALL1PB.REP",
+              "include CALL1.REP\narea title 600\n    picture 0 0 1000 500 LOGO.PNG\n");
+    runner.RunCallReport(Calls(ReportVariant::Summary), Output::Printer, nullptr);
+    EXPECT_THAT(Printed(), Not(IsEmpty()));
+    EXPECT_THAT(Messages(), IsEmpty());
 }
 
 } // namespace

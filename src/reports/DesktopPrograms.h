@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+namespace zeb {
+
+class CLauncher;
+
+/// A program and its arguments, each one argument whatever it holds.
+struct Launch {
+    QString program;
+    QStringList arguments;
+
+    bool operator==(const Launch&) const = default;
+};
+
+/// The word processor that the setting names, on `document` when there is one. "write.exe", the
+/// default, stands for the desktop's own. Nothing when no such program is installed.
+///
+/// The document is given by its absolute path, so that no name is ever taken as an option.
+[[nodiscard]] std::optional<Launch> WordProcessor(const CLauncher& launcher, const QString& setting,
+                                                  const QString& document);
+
+/// The desktop's text editor on `file`.
+[[nodiscard]] std::optional<Launch> TextEditor(const CLauncher& launcher, const QString& file);
+
+} // namespace zeb
