@@ -204,8 +204,8 @@ void CDialler::EndCall(OutgoingEnd why) {
         }
         const qint64 seconds = (m_platform.clock.Ticks() - m_call.start).count() / 1000;
         LogByWindow(m_window                     ? m_window->ClockText()
-                    : why == OutgoingEnd::OnHook ? DurationText(seconds)
-                                                 : QStringLiteral("00:00:00"));
+                    : why != OutgoingEnd::OnHook ? QStringLiteral("00:00:00")
+                                                 : m_pausedLength.value_or(DurationText(seconds)));
     } else if (m_platform.settings.Get(setting::LogCallsUnknownOutcall)) {
         CallRecord record;
         record.firstName = "(Unknown Name)";
@@ -247,6 +247,10 @@ void CDialler::OnOutgoingCallClosed() {
     m_answered = m_window->IsAnswered();
     if (m_call.inProgress) {
         m_call.start = m_window->Clock().Origin(m_platform.clock.Ticks());
+    }
+    m_pausedLength.reset();
+    if (m_window->Clock().GetState() == CCallClock::State::Paused) {
+        m_pausedLength = m_window->ClockText();
     }
     if (!IsUnitOnOpenPort()) {
         m_line.SetLineText(linetext::Idle);

@@ -164,6 +164,22 @@ TEST_F(DiallerTest, TheMakersUnitWaitsForTheReceiverThenClocksTheDigitsOut) {
     EXPECT_EQ(Logged().duration, "00:00:20");
 }
 
+TEST_F(DiallerTest, AUnitCallWhoseWindowClosedWhilePausedLogsThePausedLength) {
+    CDialler& calls = Start("ROCHELLE");
+    DialInDialog(dialogs, "5550101");
+    dialogs.Expect<CPickupPhoneDlg>([&](CPickupPhoneDlg&) {
+        line->OnLineStateChange(LineEvent::OffHook);
+        Pass(500ms);
+    });
+    calls.OnMakeOutgoingCall();
+    Pass(10s);
+    Click(*calls.Window(), "Pause");
+    CloseWindow();
+    Pass(50s);
+    line->OnLineStateChange(LineEvent::OnHook);
+    EXPECT_EQ(Logged().duration, "00:00:10");
+}
+
 TEST_F(DiallerTest, AUnitWindowClosedBeforeTheReceiverWasLiftedLogsNothing) {
     CDialler& calls = Start("ZEB");
     DialInDialog(dialogs, "5550101");
