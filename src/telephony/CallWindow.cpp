@@ -81,7 +81,6 @@ CCallWindow::CCallWindow(Platform& platform, CallDirection direction, const Dial
       m_businessLine(Value("Company", color::Blue)),
       m_notesText(new QLabel) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
     Resize(m_numberText, 1.4, true);
     Resize(m_callerName, 1.4, true);
     Resize(m_clockText, 2.0, true);
