@@ -1,4 +1,5 @@
 #include "platform/Folders.h"
+#include "telephony/CallNotesDlg.h"
 #include "telephony/DialDlg.h"
 #include "telephony/DiallerFixture.h"
 #include "telephony/PickupPhoneDlg.h"
@@ -180,7 +181,7 @@ TEST_F(DiallerTest, AUnitCallWhoseWindowClosedWhilePausedLogsThePausedLength) {
     EXPECT_EQ(Logged().duration, "00:00:10");
 }
 
-TEST_F(DiallerTest, AUnitWindowClosedBeforeTheReceiverWasLiftedLogsNothing) {
+TEST_F(DiallerTest, NotesAndTheAnsweredBoxReachTheCallLoggedWhileItsWindowIsOpen) {
     CDialler& calls = Start("ZEB");
     DialInDialog(dialogs, "5550101");
     dialogs.Expect<CPickupPhoneDlg>([&](CPickupPhoneDlg&) {
@@ -188,13 +189,42 @@ TEST_F(DiallerTest, AUnitWindowClosedBeforeTheReceiverWasLiftedLogsNothing) {
         Pass(500ms);
     });
     calls.OnMakeOutgoingCall();
+    Pass(8s);
     line->OnLineStateChange(LineEvent::OnHook);
     ASSERT_EQ(logged.size(), 1U);
-    logged.clear();
-    // Dialled again, and closed while the unit's window still waits for the receiver.
-    settings.Set(setting::LogCallsUnknownOutcall, false);
+    EXPECT_EQ(Logged().answer, "U");
+    dialogs.Expect<CCallNotesDlg>([](CCallNotesDlg& editor) {
+        EXPECT_THAT(Labels(editor), testing::Contains("OutGoing Call"));
+        Type(editor, "Call Notes", "Left a message");
+        Click(editor, "OK");
+    });
+    Click(*calls.Window(), "Call Notes");
+    EXPECT_EQ(Logged().callLog, "Left a message");
+    dialogs.Expect<CCallNotesDlg>([](CCallNotesDlg& editor) {
+        EXPECT_EQ(TextOf(editor, "Call Notes"), "Left a message");
+        Click(editor, "Cancel");
+    });
+    Click(*calls.Window(), "Call Notes");
+    Click(*calls.Window(), "Answered");
     CloseWindow();
-    EXPECT_THAT(messages.Take(), ElementsAre());
+    EXPECT_EQ(logged.size(), 1U);
+    EXPECT_EQ(Logged().answer, "A");
+    EXPECT_EQ(Logged().callLog, "Left a message");
+}
+
+TEST_F(DiallerTest, CancelInTheUnitsPickUpDialogDialsNothing) {
+    CDialler& calls = Start("ZEB");
+    port.lineChanges.clear();
+    DialInDialog(dialogs, "5550101");
+    dialogs.Expect<CPickupPhoneDlg>([](CPickupPhoneDlg& pickup) { Click(pickup, "Cancel"); });
+    calls.OnMakeOutgoingCall();
+    EXPECT_FALSE(calls.Window());
+    EXPECT_FALSE(calls.DialledByProgram());
+    EXPECT_TRUE(port.lineChanges.isEmpty());
+    settings.Set(setting::LogCallsUnknownOutcall, false);
+    line->OnLineStateChange(LineEvent::OffHook);
+    line->OnLineStateChange(LineEvent::OnHook);
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(DiallerTest, TheSpeedDialersAliasNamesAnUnknownNumber) {
