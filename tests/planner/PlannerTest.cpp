@@ -83,7 +83,9 @@ TEST_F(PlannerTest, AStoredAppointmentWithMalformedTimesStillConflicts) {
     dialogs.Expect([&](QDialog& editor) { Store(editor, "Lunch"); });
     messages.answers = {true};
     planner.NewAppointmentAt(Day("20270315"), 10 * 60, 10 * 60 + 30);
-    EXPECT_THAT(messages.Take(), ElementsAre(testing::HasSubstr("@09:00a - 11:00a Written elsewhere")));
+    const QStringList asked = messages.Take();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("@09:00a - 11:00a Written elsewhere")) << asked[0].toStdString();
     EXPECT_EQ(AppointmentsOn("20270315").size(), 2);
 }
 
