@@ -34,8 +34,12 @@ SwitchLook LookOf(CalendarSwitch target) {
 
 CCalendarDlg::CCalendarDlg(Platform& platform, CalendarServices& services, const QString& title,
                            CalendarSwitch own, const CDateStr& date)
-    : CDialog(platform, title), m_services(services), m_date(date), m_today(CDateStr::Today(platform.clock)),
-      m_country(CountryOf(platform.settings)), m_own(own) {
+    : CDialog(platform, title),
+      m_services(services),
+      m_date(date),
+      m_today(CDateStr::Today(platform.clock)),
+      m_country(CountryOf(platform.settings)),
+      m_own(own) {
     if (!m_date.IsValid())
         m_date = m_today;
     setSizeGripEnabled(true);
@@ -66,7 +70,8 @@ QPushButton* CCalendarDlg::SwitchButton(CalendarSwitch target) {
     // The calendar that is showing has its button pressed.
     button->setCheckable(true);
     button->setChecked(target == m_own);
-    connect(button, &QPushButton::toggled, button, [button, own = target == m_own] { button->setChecked(own); });
+    connect(button, &QPushButton::toggled, button,
+            [button, own = target == m_own] { button->setChecked(own); });
     return button;
 }
 

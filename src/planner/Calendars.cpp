@@ -19,7 +19,10 @@ namespace zeb {
 
 CCalendars::CCalendars(CMeroDoc& document, Platform& platform, CReportEngine& engine,
                        AppointmentEditing editing, std::function<CDateStr()> currentDay, QObject* parent)
-    : QObject(parent), m_document(document), m_platform(platform), m_engine(engine),
+    : QObject(parent),
+      m_document(document),
+      m_platform(platform),
+      m_engine(engine),
       m_currentDay(std::move(currentDay)) {
     if (!m_currentDay)
         m_currentDay = [&clock = platform.clock] { return CDateStr::Today(clock); };
@@ -82,8 +85,9 @@ std::optional<CalendarPrintLook> CCalendars::PrintLook(QWidget* parent) {
         return std::nullopt;
     const PrinterSettings& paper = m_engine.Printer().Settings();
     if (!paper.sheet) {
-        m_platform.messages.Inform("Unable to print this Report using current Paper Size, Please setup "
-                                   "printer using Letter Pager Size and try again.");
+        m_platform.messages.Inform(
+            "Unable to print this Report using current Paper Size, Please setup "
+            "printer using Letter Pager Size and try again.");
         return std::nullopt;
     }
     const bool inColor = m_platform.settings.Get(setting::ReportColor);

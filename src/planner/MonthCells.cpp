@@ -10,7 +10,7 @@
 namespace zeb {
 namespace {
 
-constexpr const char* WeekdayNames[]{"Sunday",   "Monday", "Tuesday",  "Wednesday",
+constexpr const char* WeekdayNames[]{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
 
 } // namespace
@@ -107,7 +107,8 @@ void CMonthCells::PaintDay(QPainter& painter, const CDateStr& day) const {
         !holiday.isEmpty()) {
         painter.setPen(color::Red);
         const int offset = fontMetrics().horizontalAdvance("000");
-        PaintClippedText(painter, number.adjusted(offset, 0, 0, 0), holiday, Qt::AlignRight | Qt::AlignVCenter);
+        PaintClippedText(painter, number.adjusted(offset, 0, 0, 0), holiday,
+                         Qt::AlignRight | Qt::AlignVCenter);
     }
     painter.setPen(Qt::black);
     const int room = (cell.height() - lineHeight) / lineHeight;

@@ -12,9 +12,13 @@ namespace zeb {
 
 CMonthViewDlg::CMonthViewDlg(Platform& platform, CalendarServices& services, const CDateStr& date)
     : CCalendarDlg(platform, services, "Monthly View", CalendarSwitch::Monthly, date),
-      m_previous(new CMiniMonth), m_next(new CMiniMonth), m_scene(new CSceneFrame), m_title(CalendarTitle()),
+      m_previous(new CMiniMonth),
+      m_next(new CMiniMonth),
+      m_scene(new CSceneFrame),
+      m_title(CalendarTitle()),
       m_cells(new CMonthCells) {
-    QPushButton* back = Named("Previous Month", Button("<", [this] { MoveTo(StepCalendarMonth(m_date, -1)); }));
+    QPushButton* back =
+        Named("Previous Month", Button("<", [this] { MoveTo(StepCalendarMonth(m_date, -1)); }));
     QPushButton* on = Named("Next Month", Button(">", [this] { MoveTo(StepCalendarMonth(m_date, 1)); }));
     QPushButton* print = Button("&Print", [this] {
         if (m_services.printMonth)

@@ -10,7 +10,7 @@
 namespace zeb {
 namespace {
 
-constexpr const char* WeekdayNames[]{"Monday", "Tuesday", "Wednesday", "Thursday",
+constexpr const char* WeekdayNames[]{"Monday", "Tuesday",  "Wednesday", "Thursday",
                                      "Friday", "Saturday", "Sunday"};
 constexpr int FirstWorkingHour = 9;
 constexpr int EndOfWorkingDay = 17;
@@ -115,7 +115,8 @@ void CTimeChart::PaintLabels(QPainter& painter) const {
     for (int hour = 0; hour < 24; ++hour) {
         const bool working = hour >= FirstWorkingHour && hour < EndOfWorkingDay;
         painter.setPen(working ? color::Navy : QColor(Qt::black));
-        const QRect row(0, MinuteY(hour * 60), chart.left() - Scaled(4), MinuteY(hour * 60 + 60) - MinuteY(hour * 60));
+        const QRect row(0, MinuteY(hour * 60), chart.left() - Scaled(4),
+                        MinuteY(hour * 60 + 60) - MinuteY(hour * 60));
         painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, HourLabel(hour));
     }
     if (!m_monday.IsValid())
@@ -142,7 +143,8 @@ void CTimeChart::mouseDoubleClickEvent(QMouseEvent* event) {
     int column = 0;
     while (column < 6 && point.x() >= ColumnX(column + 1))
         ++column;
-    const int minute = static_cast<int>(std::int64_t{point.y() - chart.top()} * MinutesInDay / chart.height());
+    const int minute =
+        static_cast<int>(std::int64_t{point.y() - chart.top()} * MinutesInDay / chart.height());
     emit SlotPicked(column, std::min(minute, MinutesInDay - 1));
 }
 

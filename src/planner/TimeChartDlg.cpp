@@ -11,10 +11,13 @@
 namespace zeb {
 
 CTimeChartDlg::CTimeChartDlg(Platform& platform, CalendarServices& services, const CDateStr& date)
-    : CDialog(platform, "Appointment Time Chart"), m_services(services),
-      m_monday(MondayOf(date.IsValid() ? date : CDateStr::Today(platform.clock))), m_range(CalendarTitle()),
+    : CDialog(platform, "Appointment Time Chart"),
+      m_services(services),
+      m_monday(MondayOf(date.IsValid() ? date : CDateStr::Today(platform.clock))),
+      m_range(CalendarTitle()),
       m_chart(new CTimeChart) {
-    QPushButton* back = Named("Previous Week", Button("<", [this] { MoveTo(CDateStr(m_monday.MinusDays(7))); }));
+    QPushButton* back =
+        Named("Previous Week", Button("<", [this] { MoveTo(CDateStr(m_monday.MinusDays(7))); }));
     QPushButton* on = Named("Next Week", Button(">", [this] { MoveTo(CDateStr(m_monday.PlusDays(7))); }));
     QPushButton* print = Button("&Print", [this] {
         if (m_services.printChart)

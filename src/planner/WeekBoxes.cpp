@@ -9,7 +9,7 @@
 namespace zeb {
 namespace {
 
-constexpr const char* WeekdayNames[]{"Monday", "Tuesday", "Wednesday", "Thursday",
+constexpr const char* WeekdayNames[]{"Monday", "Tuesday",  "Wednesday", "Thursday",
                                      "Friday", "Saturday", "Sunday"};
 
 } // namespace
@@ -92,7 +92,8 @@ void CWeekBoxes::PaintDay(QPainter& painter, int index) const {
         lines.emplace_back(QString(), holiday);
     if (m_entries) {
         for (const auto* entry : m_entries->AppointmentsOn(day))
-            lines.emplace_back(MarkerOf(true, entry->completed), CalendarTimes(*entry) + " " + entry->description);
+            lines.emplace_back(MarkerOf(true, entry->completed),
+                               CalendarTimes(*entry) + " " + entry->description);
         for (const auto* entry : m_entries->ToDosOn(day))
             lines.emplace_back(MarkerOf(false, entry->completed), entry->description);
     }

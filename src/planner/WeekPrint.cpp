@@ -8,7 +8,7 @@ namespace {
 
 using namespace print;
 
-constexpr const char* MondayFirst[]{"Monday", "Tuesday", "Wednesday", "Thursday",
+constexpr const char* MondayFirst[]{"Monday", "Tuesday",  "Wednesday", "Thursday",
                                     "Friday", "Saturday", "Sunday"};
 constexpr int MostLinesOfDay = 19;
 constexpr int WeekLineHeight = 120;
@@ -120,8 +120,9 @@ Report ChartPrint(const CDateStr& monday, const ChartWeek& week, const CalendarP
         area.AddText({1100 + k * columnWidth, 660, columnWidth - 20, 200}, MondayFirst[k], styles.plain,
                      Justification::Center);
     AddHeadingPictures(area, look, 105, width - 1705, 105);
-    const auto bar = look.pictures ? look.pictures(look.inColor ? "PICCLR3.BMP" : "PICBNW3.BMP", "chart-bar.svg")
-                                   : std::nullopt;
+    const auto bar = look.pictures
+                         ? look.pictures(look.inColor ? "PICCLR3.BMP" : "PICBNW3.BMP", "chart-bar.svg")
+                         : std::nullopt;
     for (int k = 0; k < 7; ++k) {
         for (const ChartBar& entry : week[k]) {
             const int top = 852 + static_cast<int>(std::int64_t{entry.start} * hours / 1440);

@@ -11,9 +11,14 @@
 namespace zeb {
 
 CWeekViewDlg::CWeekViewDlg(Platform& platform, CalendarServices& services, const CDateStr& date)
-    : CCalendarDlg(platform, services, "Weekly View", CalendarSwitch::Weekly, date), m_month(new CMiniMonth),
-      m_next(new CMiniMonth), m_scene(new CSceneFrame), m_range(CalendarTitle()), m_boxes(new CWeekBoxes) {
-    QPushButton* back = Named("Previous Week", Button("<", [this] { MoveTo(CDateStr(m_date.MinusDays(7))); }));
+    : CCalendarDlg(platform, services, "Weekly View", CalendarSwitch::Weekly, date),
+      m_month(new CMiniMonth),
+      m_next(new CMiniMonth),
+      m_scene(new CSceneFrame),
+      m_range(CalendarTitle()),
+      m_boxes(new CWeekBoxes) {
+    QPushButton* back =
+        Named("Previous Week", Button("<", [this] { MoveTo(CDateStr(m_date.MinusDays(7))); }));
     QPushButton* on = Named("Next Week", Button(">", [this] { MoveTo(CDateStr(m_date.PlusDays(7))); }));
     QPushButton* print = Button("&Print", [this] {
         if (m_services.printWeek)

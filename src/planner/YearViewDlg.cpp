@@ -11,8 +11,10 @@
 namespace zeb {
 
 CYearViewDlg::CYearViewDlg(Platform& platform, CalendarServices& services, const CDateStr& date)
-    : CCalendarDlg(platform, services, "Yearly View", CalendarSwitch::Yearly, date), m_left(new CSceneFrame),
-      m_right(new CSceneFrame), m_year(CalendarTitle()) {
+    : CCalendarDlg(platform, services, "Yearly View", CalendarSwitch::Yearly, date),
+      m_left(new CSceneFrame),
+      m_right(new CSceneFrame),
+      m_year(CalendarTitle()) {
     m_year->setMinimumWidth(m_year->fontMetrics().horizontalAdvance("00000") + 8);
     QPushButton* back = Named("Previous Year", Button("<", [this] { MoveTo(StepCalendarYear(m_date, -1)); }));
     QPushButton* on = Named("Next Year", Button(">", [this] { MoveTo(StepCalendarYear(m_date, 1)); }));
