@@ -1,6 +1,5 @@
-// The planner's daily work on the large set, against a start with empty tables.
+// The planner's daily work on the large set; each is to take less time than StartUp/EmptyTables.
 
-#include "app/MeroApp.h"
 #include "gui/GuiTest.h"
 #include "planner/AppointmentEntryDlg.h"
 #include "planner/DailyPane.h"
@@ -45,32 +44,6 @@ struct LargePlanner : FakePlatform {
     CMeroDoc document{platform};
     CPlanner planner{document, platform};
 };
-
-void PlannerStartWithEmptyTables(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto machine = std::make_unique<FakePlatform>();
-        state.ResumeTiming();
-        CMeroDoc document(machine->platform);
-        benchmark::DoNotOptimize(document.OpenDatabase());
-    }
-}
-
-/// The whole organiser, its form and all its lists, on empty tables.
-void StartTheOrganiserWithEmptyTables(benchmark::State& state) {
-    NeedApplication();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto machine = std::make_unique<FakePlatform>();
-        machine->settings.Set(setting::FirstRun, false);
-        state.ResumeTiming();
-        auto organiser = std::make_unique<CMeroApp>(machine->platform);
-        benchmark::DoNotOptimize(organiser->InitInstance());
-        state.PauseTiming();
-        organiser.reset();
-        state.ResumeTiming();
-    }
-}
 
 void StepADay(benchmark::State& state) {
     LargePlanner& large = LargePlanner::Get();
@@ -132,8 +105,6 @@ void ShowTheStartupReminders(benchmark::State& state) {
         reminders.ShowStartupReminders();
 }
 
-BENCHMARK(PlannerStartWithEmptyTables)->Unit(benchmark::kMillisecond);
-BENCHMARK(StartTheOrganiserWithEmptyTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepADay)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenAnEditorWithAllContacts)->Unit(benchmark::kMillisecond);
 BENCHMARK(AddADailyRepeatForAYear)->Unit(benchmark::kMillisecond)->Iterations(3);

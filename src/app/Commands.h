@@ -24,6 +24,7 @@ enum class Command {
     MonthlyCalendar = 32883,
     YearlyCalendar = 32884,
     AppointmentChart = 32887,
+    LineStatus = 32856,
     DeleteRecords = 32871,
     ContactProfile = 32872,
     GlobalSearch = 32879,

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace zeb {
@@ -25,13 +26,14 @@ CMainFrame::CMainFrame(Platform& platform, CCommands& commands)
     BindFrameCommands();
     SetDocumentTitle("V1.5");
 
-    QSize minimum(Scaled(610), Scaled(450));
+    // On a small screen the window and its frame fit on it whole, whatever the placement says.
+    QSize room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        minimum = minimum.boundedTo(screen->availableSize());
+        room = screen->availableSize() - QSize(Scaled(8), Scaled(32));
     }
-    setMinimumSize(minimum);
+    setMinimumSize(QSize(Scaled(610), Scaled(450)).boundedTo(room));
     // The placement is that of the whole window, frame included, as the desktop places it.
-    resize(m_placement.size());
+    resize(m_placement.size().boundedTo(room));
     move(m_placement.topLeft());
 }
 
@@ -44,6 +46,8 @@ void CMainFrame::SetView(CMeroView* view) {
     setCentralWidget(view);
     connect(view, &CMeroView::SortText, this, &CMainFrame::SetSortText);
     connect(view, &CMeroView::FilterText, this, &CMainFrame::SetFilterText);
+    connect(view, &CMeroView::StatusMessage, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
 }
 
 void CMainFrame::DeleteView() {

@@ -39,7 +39,7 @@ std::vector<Menu> MenuBar() {
         {"&File", {Letter, Notes, Separator, Exit}},
         {"&View",
          {ToolBar, StatusBar, Separator, PhoneBookView, CallLogView, DailyView, Separator, WeeklyCalendar,
-          MonthlyCalendar, YearlyCalendar, Separator, AppointmentChart}},
+          MonthlyCalendar, YearlyCalendar, Separator, AppointmentChart, Separator, LineStatus}},
         {"&Record", {DeleteRecords, ContactProfile, GlobalSearch}},
         {"D&ial", {MakeCall, SpeedDialer, HangUpModem}},
         {"R&eport",

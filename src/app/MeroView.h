@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/ViewSettings.h"
+#include "dbase/Schema.h"
 #include "printing/ReportEngine.h"
 #include "widgets/ColorScheme.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -17,11 +19,14 @@ class CCommands;
 class CClockPanel;
 class CDropPicture;
 class CLetters;
+class CListsController;
 class CMeroDoc;
 class CReports;
 class CTimer;
 class CDailyPane;
-class CMeroDoc;
+class CDialler;
+class CIncomingWindow;
+class CPhoneLine;
 class CPlanner;
 class CReminders;
 class CRollover;
@@ -81,6 +86,8 @@ public:
     void SetColorScheme();
 
     [[nodiscard]] CClockPanel& ClockPanel() const { return *m_clock; }
+    /// The phone-book and call-log lists: their selection, and the refill after a call is logged.
+    [[nodiscard]] CListsController& Lists() const { return *m_listsController; }
     [[nodiscard]] CDropPicture& DropPicture(DropTarget target) const;
 
 signals:
@@ -97,6 +104,8 @@ signals:
     /// The texts of the status bar's two panes: the list's sort order, and "Filter:On" or "Filter:Off".
     void SortText(const QString& text);
     void FilterText(const QString& text);
+    /// A notice for the status bar's message area.
+    void StatusMessage(const QString& text);
 
 private:
     // Each makes the feature's controllers and widgets and binds its commands; called by the constructor.
@@ -107,6 +116,8 @@ private:
     void ConnectReports();
     /// The weekly, monthly and yearly calendars and the time chart; called by `ConnectPlanner`.
     void ConnectCalendars();
+    /// The call windows and dialling out, on the line; called by `ConnectTelephony`.
+    void ConnectCalls(CPhoneLine& line);
 
     // Each runs the feature's part of the initial update, in this order.
     void StartLists();
@@ -135,6 +146,7 @@ private:
     std::map<ViewArea, QWidget*> m_areas;
     QStackedWidget* m_upper = nullptr;
     QStackedWidget* m_lists = nullptr;
+    QWidget* m_buttonSlot = nullptr;
     CClockPanel* m_clock = nullptr;
     std::map<DropTarget, CDropPicture*> m_drops;
     std::unique_ptr<CTimer> m_timer;
@@ -148,6 +160,16 @@ private:
     CReportEngine m_reportEngine{m_platform};
     CReports* m_reports = nullptr;
     CLetters* m_letters = nullptr;
+    CListsController* m_listsController = nullptr; ///< A child of the form.
+
+    /// The record of the row selected in the list shown: a call in call-log mode, else an entry;
+    /// `NoRecord` when none. The lists' wiring sets it; Make Call dials it.
+    std::function<RecordNumber()> m_selectedRecord;
+
+    // The telephony's controllers (ViewTelephony.cpp, ViewCalls.cpp), children of the view.
+    CPhoneLine* m_phoneLine = nullptr;
+    CIncomingWindow* m_incomingWindow = nullptr;
+    CDialler* m_dialler = nullptr;
 };
 
 } // namespace zeb

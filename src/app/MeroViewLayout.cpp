@@ -59,7 +59,6 @@ void CMeroView::BuildLayout() {
     m_upper->addWidget(Slot(m_areas[ViewArea::Planner]));
     m_lists->addWidget(Slot(m_areas[ViewArea::CallLogList]));
     m_lists->addWidget(Slot(m_areas[ViewArea::PhoneBookList]));
-    m_areas[ViewArea::ListButtons]->hide();
 
     m_clock = new CClockPanel;
     m_drops = {{DropTarget::Delete, new CDropPicture("delete", "Delete")},
@@ -75,19 +74,25 @@ void CMeroView::BuildLayout() {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(Scaled(6), Scaled(6), Scaled(6), Scaled(6));
     grid->setSpacing(Scaled(6));
-    grid->addWidget(m_upper, 0, 0, 1, 2);
-    grid->addWidget(m_clock, 0, 2, Qt::AlignTop);
-    grid->addWidget(Slot(m_areas[ViewArea::ListButtons]), 1, 0);
-    grid->addWidget(m_lists, 1, 1);
-    grid->addLayout(pictures, 1, 2);
-    grid->setColumnStretch(1, 1);
+    // The list buttons take no room while they are hidden.
+    auto* lists = new QHBoxLayout;
+    lists->setSpacing(Scaled(6));
+    m_buttonSlot = Slot(m_areas[ViewArea::ListButtons]);
+    m_buttonSlot->hide();
+    lists->addWidget(m_buttonSlot);
+    lists->addWidget(m_lists, 1);
+    grid->addWidget(m_upper, 0, 0);
+    grid->addWidget(m_clock, 0, 1, Qt::AlignTop);
+    grid->addLayout(lists, 1, 0);
+    grid->addLayout(pictures, 1, 1);
+    grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
 }
 
 void CMeroView::Place(ViewArea area, QWidget* widget) {
     QWidget* old = m_areas.at(area);
     QWidget* slot = old->parentWidget();
-    slot->layout()->replaceWidget(old, widget);
+    delete slot->layout()->replaceWidget(old, widget);
     delete old;
     m_areas[area] = widget;
     widget->show();

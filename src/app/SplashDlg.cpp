@@ -12,6 +12,8 @@ namespace zeb {
 CSplashDlg::CSplashDlg() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
     setAccessibleName("ZEB Organizer");
     auto* icon = new QLabel;
     icon->setPixmap(Picture("zeb-organizer").pixmap(Scaled(64), Scaled(64)));

@@ -1,9 +1,44 @@
 #include "app/MeroView.h"
+#include "lists/DetailPane.h"
+#include "lists/ListButtons.h"
+#include "lists/ListFrame.h"
+#include "lists/ListsController.h"
 
 namespace zeb {
 
-void CMeroView::ConnectLists() {}
+void CMeroView::ConnectLists() {
+    m_listsController = new CListsController(m_document, m_platform, m_colors);
+    m_listsController->setParent(this);
+    CListsController& lists = *m_listsController;
+    Place(ViewArea::Details, &lists.DetailPane());
+    Place(ViewArea::CallLogList, &lists.CallLogFrame());
+    Place(ViewArea::PhoneBookList, &lists.PhoneBookFrame());
+    Place(ViewArea::ListButtons, &lists.Buttons());
+    m_selectedRecord = [this] {
+        return m_listMode == ListMode::CallLog ? m_listsController->SelectedCall()
+                                               : m_listsController->SelectedEntry();
+    };
 
-void CMeroView::StartLists() {}
+    // The view commands switch the form, and the lists follow it.
+    const auto follow = [this] {
+        m_listsController->SetMode(m_listMode == ListMode::PhoneBook, m_view == MainView::Daily);
+    };
+    connect(this, &CMeroView::ViewChanged, &lists, follow);
+    connect(this, &CMeroView::ListModeChanged, &lists, follow);
+    connect(&lists, &CListsController::SwitchRequested, this, [this] {
+        ShowListMode(m_listMode == ListMode::PhoneBook ? ListMode::CallLog : ListMode::PhoneBook);
+    });
+    connect(this, &CMeroView::ColorsChanged, &lists, [this] { m_listsController->SetColorScheme(m_colors); });
+    connect(&lists, &CListsController::StatusChanged, this,
+            [this](const QString& sort, const QString& filter) {
+                emit SortText(sort);
+                emit FilterText(filter);
+            });
+    connect(&lists, &CListsController::StatusMessage, this, &CMeroView::StatusMessage);
+}
+
+void CMeroView::StartLists() {
+    m_listsController->Start(m_listMode == ListMode::PhoneBook, m_view == MainView::Daily);
+}
 
 } // namespace zeb

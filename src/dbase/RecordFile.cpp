@@ -145,7 +145,8 @@ void CRecordFile::Discard() {
 Result<> CRecordFile::RollBack() {
     if (!m_journal)
         return {};
-    ZEB_TRY_ASSIGN(const std::optional<CUndoJournal::Contents> originals, m_journal->Read(m_header.recordLength));
+    ZEB_TRY_ASSIGN(const std::optional<CUndoJournal::Contents> originals,
+                   m_journal->Read(m_header.recordLength));
     if (!originals)
         return {};
     m_originals = *originals;

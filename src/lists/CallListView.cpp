@@ -16,11 +16,16 @@ CCallListView::CCallListView(RecordReader<CallRecord> reader)
 QList<Heading> CCallListView::Headings() const {
     const int w = CharWidth();
     const ListColumns& c = m_columns;
-    return {At("Date", c.callDate, 2, -3, w),           At("Time", c.callTime, -1, 2, w),
-            At("Duration", c.callDuration, -1, 1, w),   At("In", c.callIn, -1, 0, w),
-            At("Ans", c.callAns, -2, w / 2, w),         At("New#", c.callNew, -2, w / 2, w),
-            At("Phone Used", c.callPhone, 4, 2, w),     At("Name", c.callName, 0, -2, w),
-            At("Company Name", c.callCompanyName, -1, 2, w), At("Category", c.callCategory, -1, 2, w)};
+    return {At("Date", c.callDate, 2, -3, w),
+            At("Time", c.callTime, -1, 2, w),
+            At("Duration", c.callDuration, -1, 1, w),
+            At("In", c.callIn, -1, 0, w),
+            At("Ans", c.callAns, -2, w / 2, w),
+            At("New#", c.callNew, -2, w / 2, w),
+            At("Phone Used", c.callPhone, 4, 2, w),
+            At("Name", c.callName, 0, -2, w),
+            At("Company Name", c.callCompanyName, -1, 2, w),
+            At("Category", c.callCategory, -1, 2, w)};
 }
 
 std::optional<CRecordListView::RowTexts> CCallListView::TextsOf(RecordNumber number) const {
@@ -29,7 +34,7 @@ std::optional<CRecordListView::RowTexts> CCallListView::TextsOf(RecordNumber num
         return std::nullopt;
     const CallRowTexts texts = CallRowTextsOf(*call, m_firstNameFirst, m_widths);
     const ListColumns& c = m_columns;
-    return RowTexts{call->inCall == u"I" ? RowKind::IncomingCall : RowKind::OutgoingCall,
+    return RowTexts{call->inCall == u"I" ? SchemeSlot::IncomingCall : SchemeSlot::OutgoingCall,
                     {{c.callDate, texts.date},
                      {c.callTime, texts.time},
                      {c.callDuration, texts.duration},
@@ -67,7 +72,7 @@ std::optional<CRecordListView::RowTexts> CPhoneListView::TextsOf(RecordNumber nu
         return std::nullopt;
     const PhoneRowTexts texts = PhoneRowTextsOf(*entry, m_firstNameFirst, m_widths);
     const ListColumns& c = m_columns;
-    return RowTexts{RowKind::PhoneBook,
+    return RowTexts{SchemeSlot::PhoneBook,
                     {{c.phoneHomePhone, texts.homePhone},
                      {c.phoneCompanyPhone, texts.busPhone},
                      {c.phoneName, texts.name},

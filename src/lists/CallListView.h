@@ -26,6 +26,7 @@ public:
 protected:
     [[nodiscard]] std::optional<RowTexts> TextsOf(RecordNumber number) const override;
     [[nodiscard]] int ColumnEnd(int start) const override;
+    [[nodiscard]] int RowEnd() const override { return m_columns.callCategory + m_widths.category + 2; }
 
 private:
     RecordReader<CallRecord> m_reader;
@@ -43,6 +44,7 @@ public:
 protected:
     [[nodiscard]] std::optional<RowTexts> TextsOf(RecordNumber number) const override;
     [[nodiscard]] int ColumnEnd(int start) const override;
+    [[nodiscard]] int RowEnd() const override { return m_columns.phoneCategory + m_widths.category + 2; }
 
 private:
     RecordReader<PhoneRecord> m_reader;

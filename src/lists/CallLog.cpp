@@ -46,7 +46,8 @@ bool CCallLog::OnSort() {
 }
 
 bool CCallLog::OnListFilters() {
-    const std::optional<CallFilterChoice> choice = EditCallListFilter(m_platform, m_choice, m_day.has_value());
+    const std::optional<CallFilterChoice> choice =
+        EditCallListFilter(m_platform, m_choice, m_day.has_value());
     if (!choice)
         return false;
     m_choice = *choice;
@@ -61,7 +62,8 @@ void CCallLog::RefillAndSelect(RecordNumber number) {
 
 bool CCallLog::DeleteSelectedCall() {
     const RecordNumber number = CurrentNumber();
-    const std::optional<CallRecord> call = number == NoRecord ? std::nullopt : m_document.ReadCallRecord(number);
+    const std::optional<CallRecord> call =
+        number == NoRecord ? std::nullopt : m_document.ReadCallRecord(number);
     if (!call || !m_platform.messages.Ask(DeleteCallQuestion(*call)))
         return false;
     const CWaitCursor wait;

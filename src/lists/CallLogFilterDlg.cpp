@@ -10,9 +10,9 @@
 namespace zeb {
 namespace {
 
-const QStringList RangeFields{"None",   "First Name", "Last Name", "Company Name", "Phone Used",
-                              "Home Phone", "Company Phone", "Fax", "Mobile", "Email",
-                              "Category", "Duration", "Call Date"};
+const QStringList RangeFields{"None",       "First Name",    "Last Name", "Company Name", "Phone Used",
+                              "Home Phone", "Company Phone", "Fax",       "Mobile",       "Email",
+                              "Category",   "Duration",      "Call Date"};
 
 /// Hours, minutes and seconds, each carrying into the next larger one.
 std::array<CNumberField*, 3> DurationFields(int seconds) {
@@ -33,19 +33,24 @@ int Seconds(const std::array<CNumberField*, 3>& fields) {
 } // namespace
 
 CCallLogFilterDlg::CCallLogFilterDlg(Platform& platform, const CallFilterChoice& choice, bool dailyView)
-    : CDialog(platform, "Call Log List Filters"), m_choice(choice), m_dailyView(dailyView),
+    : CDialog(platform, "Call Log List Filters"),
+      m_choice(choice),
+      m_dailyView(dailyView),
       m_field(zeb::Choice(RangeFields, static_cast<int>(choice.filter.range.field))),
       m_answer(new CRadioGroup({"&Answered Calls", "&UnAnswered Calls", "Both"},
                                static_cast<int>(choice.filter.answer))),
       m_direction(new CRadioGroup({"&InComing Calls", "&OutGoing Calls", "Both"},
                                   static_cast<int>(choice.filter.direction))),
       m_read(new CRadioGroup({"&New Calls", "Ol&d Calls", "Both"}, static_cast<int>(choice.filter.read))),
-      m_from(new CLineEdit(50, choice.filter.range.from)), m_to(new CLineEdit(50, choice.filter.range.to)),
-      m_textRange(MakeTextRange()), m_durationRange(MakeDurationRange()), m_dateRange(MakeDateRange()),
+      m_from(new CLineEdit(50, choice.filter.range.from)),
+      m_to(new CLineEdit(50, choice.filter.range.to)),
+      m_textRange(MakeTextRange()),
+      m_durationRange(MakeDurationRange()),
+      m_dateRange(MakeDateRange()),
       m_ok(Ok()) {
     setLayout(Column{Row{Group{"Answer", m_answer}, Group{"Direction", m_direction}, Group{"Read", m_read}},
-                     Group{"Range", Column{Row{"Range &Field:", m_field, Stretch}, m_textRange, m_durationRange,
-                                           m_dateRange}},
+                     Group{"Range", Column{Row{"&Range Field:", m_field, Stretch}, m_textRange,
+                                           m_durationRange, m_dateRange}},
                      Buttons{m_ok, Cancel(), Help(HelpTopic::CallLog)}});
     ShowRangeOf(m_field->currentIndex());
     connect(m_field, &QComboBox::activated, this, &CCallLogFilterDlg::ShowRangeOf);
@@ -62,10 +67,10 @@ QWidget* CCallLogFilterDlg::MakeDurationRange() {
     m_durationTo = DurationFields(m_choice.toDuration);
     const auto& f = m_durationFrom;
     const auto& t = m_durationTo;
-    return Panel(Grid{{LayoutItem(), "Hours", "Minutes", "Seconds"},
-                      {"&From:", Named("From hours", f[0]), Named("From minutes", f[1]),
-                       Named("From seconds", f[2])},
-                      {"&To:", Named("To hours", t[0]), Named("To minutes", t[1]), Named("To seconds", t[2])}});
+    return Panel(
+        Grid{{LayoutItem(), "Hours", "Minutes", "Seconds"},
+             {"&From:", Named("From hours", f[0]), Named("From minutes", f[1]), Named("From seconds", f[2])},
+             {"&To:", Named("To hours", t[0]), Named("To minutes", t[1]), Named("To seconds", t[2])}});
 }
 
 QWidget* CCallLogFilterDlg::MakeDateRange() {
@@ -73,12 +78,13 @@ QWidget* CCallLogFilterDlg::MakeDateRange() {
     m_toDate = new CDateField(m_platform.clock, m_choice.toDate);
     m_fromTime = new CTimeField(m_choice.fromMinute);
     m_toTime = new CTimeField(m_choice.toMinute);
-    m_period = new CRadioGroup({"Current Da&y", "Current &Week", "Current &Month", "Current Y&ear",
-                                "&Select Range"},
-                               static_cast<int>(m_choice.period));
-    return Panel(Row{Grid{{LayoutItem(), "Date", "Time"},
-                          {"&From:", Named("From date", m_fromDate), Named("From time", m_fromTime)},
-                          {"&To:", Named("To date", m_toDate), Named("To time", m_toTime)}},
+    m_period =
+        new CRadioGroup({"Current Da&y", "Current &Week", "Current &Month", "Current Y&ear", "&Select Range"},
+                        static_cast<int>(m_choice.period));
+    return Panel(Row{Column{Grid{{LayoutItem(), "Date", "Time"},
+                                 {"&From:", Named("From date", m_fromDate), Named("From time", m_fromTime)},
+                                 {"&To:", Named("To date", m_toDate), Named("To time", m_toTime)}},
+                            Stretch},
                      m_period});
 }
 

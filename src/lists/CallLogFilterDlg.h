@@ -60,7 +60,8 @@ private:
 };
 
 /// The choice made; nothing after Cancel.
-[[nodiscard]] std::optional<CallFilterChoice> EditCallListFilter(Platform& platform, const CallFilterChoice& choice,
+[[nodiscard]] std::optional<CallFilterChoice> EditCallListFilter(Platform& platform,
+                                                                 const CallFilterChoice& choice,
                                                                  bool dailyView);
 
 } // namespace zeb

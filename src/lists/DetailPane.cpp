@@ -55,8 +55,8 @@ CDetailPane::CDetailPane(const CSettings& settings) {
     ShowPhoneRecord(std::nullopt);
 }
 
-void CDetailPane::AddField(QGridLayout& grid, int row, int column, const QString& caption, const QString& name,
-                           bool bold) {
+void CDetailPane::AddField(QGridLayout& grid, int row, int column, const QString& caption,
+                           const QString& name, bool bold) {
     auto* label = new QLabel(caption);
     QFont font = label->font();
     font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
@@ -80,8 +80,6 @@ QWidget* CDetailPane::MakeCallPart() {
     AddField(*grid, 0, 0, "Call Time");
     AddField(*grid, 0, 2, "Duration");
     AddField(*grid, 0, 4, "Status");
-    AddField(*grid, 1, 0, "Call Notes");
-    grid->addWidget(m_values.at("Call Notes"), 1, 1, 1, 5);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(5, 3);
@@ -97,22 +95,35 @@ QLayout* CDetailPane::MakeButtons() {
         if (m_notesViewer)
             m_notesViewer();
     });
-    return Row{m_moves[0], m_moves[1], m_moves[2], m_moves[3], Stretch, m_viewNotes};
+    auto* notes = new QGridLayout;
+    AddField(*notes, 0, 0, "Call Notes");
+    notes->setColumnStretch(1, 1);
+    m_callNotes = Panel(notes);
+    return Row{Grow(m_callNotes), m_moves[0], m_moves[1], m_moves[2], m_moves[3], m_viewNotes};
 }
 
 void CDetailPane::ShowPhoneRecord(const std::optional<PhoneRecord>& entry) {
     m_callPart->hide();
+    ShowCallNotes(false);
     Show(entry.value_or(PhoneRecord()));
 }
 
 void CDetailPane::ShowCallRecord(const std::optional<CallRecord>& call) {
     const CallRecord shown = call.value_or(CallRecord());
     m_callPart->show();
+    ShowCallNotes(true);
     Show(shown);
     SetValue("Call Time", DDX_CallDateTime(shown.callDate, shown.callTime));
     SetValue("Duration", DDX_ShowText(shown.duration));
-    SetValue("Status", DDX_CallStatus(shown.inCall, shown.answer, shown.callBack, shown.read, shown.newNumber));
+    SetValue("Status",
+             DDX_CallStatus(shown.inCall, shown.answer, shown.callBack, shown.read, shown.newNumber));
     SetValue("Call Notes", QString(shown.callLog).replace("\r\n", " ").replace('\n', ' '));
+}
+
+void CDetailPane::ShowCallNotes(bool shown) {
+    // The panel keeps its room, so that the buttons stay where they are.
+    for (QWidget* part : m_callNotes->findChildren<QWidget*>())
+        part->setVisible(shown);
 }
 
 void CDetailPane::Show(const Contact& c) {
@@ -151,7 +162,9 @@ QString CDetailPane::Value(const QString& caption) const {
 void CDetailPane::SetScheme(const CColorScheme& scheme) {
     for (const auto& [label, bold] : m_captions) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, scheme.Caption(bold, QPalette()));
+        palette.setColor(QPalette::WindowText,
+                         scheme.Color(bold ? SchemeSlot::BoldCaption : SchemeSlot::Caption, 0,
+                                      QPalette().color(QPalette::WindowText)));
         label->setPalette(palette);
     }
 }

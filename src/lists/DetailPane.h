@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/ColorScheme.h"
 #include "tablelayer/Records.h"
+#include "widgets/ColorScheme.h"
 
 #include <QWidget>
 
@@ -49,6 +49,7 @@ signals:
 
 private:
     void Show(const Contact& contact);
+    void ShowCallNotes(bool shown);
     void SetValue(const QString& name, const QString& text);
     /// A caption and its value at that place of `grid`; `name` is the value's, when not the caption.
     void AddField(QGridLayout& grid, int row, int column, const QString& caption, const QString& name = {},
@@ -60,6 +61,7 @@ private:
     QList<std::pair<QLabel*, bool>> m_captions; ///< Bold or not.
     std::array<QLabel*, 3> m_userCaptions{};
     QWidget* m_callPart;
+    QWidget* m_callNotes = nullptr;
     std::array<QPushButton*, 4> m_moves{};
     QPushButton* m_viewNotes;
     std::function<void()> m_notesViewer;

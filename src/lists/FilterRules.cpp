@@ -54,8 +54,8 @@ tl::expected<CallRange, Refusal> CallRangeOf(const CallFilterChoice& choice) {
         const QString from = MomentBound(choice.fromDate, choice.fromMinute);
         const QString to = MomentBound(choice.toDate, choice.toMinute);
         if (from > to) {
-            return tl::unexpected(
-                Refusal{"From Date must be smaller than or equal to To Date !", "Call Log List Filters", false});
+            return tl::unexpected(Refusal{"From Date must be smaller than or equal to To Date !",
+                                          "Call Log List Filters", false});
         }
         return CallRange{range.field, from, to};
     }

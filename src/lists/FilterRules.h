@@ -20,9 +20,9 @@ struct CallFilterChoice {
     CallPeriod period = CallPeriod::Day;
     CDateStr fromDate;
     CDateStr toDate;
-    int fromMinute = 0;             ///< Of the day.
+    int fromMinute = 0; ///< Of the day.
     int toMinute = 23 * 60 + 59;
-    int fromDuration = 10;          ///< Seconds.
+    int fromDuration = 10; ///< Seconds.
     int toDuration = 15 * 60;
 };
 

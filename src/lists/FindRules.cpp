@@ -10,10 +10,10 @@ namespace {
 
 /// The contact fields in the order of the search list.
 constexpr std::array<QString Contact::*, 26> ContactFields{
-    &Contact::firstName, &Contact::lastName,  &Contact::business,  &Contact::homePhone, &Contact::fax,
-    &Contact::mobile,    &Contact::busPhone,  &Contact::category,  &Contact::position,  &Contact::homeAddr1,
-    &Contact::homeAddr2, &Contact::homeCity,  &Contact::homeState, &Contact::homeZip,   &Contact::homeCountry,
-    &Contact::busAddr1,  &Contact::busAddr2,  &Contact::busCity,   &Contact::busState,  &Contact::busZip,
+    &Contact::firstName,  &Contact::lastName, &Contact::business,  &Contact::homePhone, &Contact::fax,
+    &Contact::mobile,     &Contact::busPhone, &Contact::category,  &Contact::position,  &Contact::homeAddr1,
+    &Contact::homeAddr2,  &Contact::homeCity, &Contact::homeState, &Contact::homeZip,   &Contact::homeCountry,
+    &Contact::busAddr1,   &Contact::busAddr2, &Contact::busCity,   &Contact::busState,  &Contact::busZip,
     &Contact::busCountry, &Contact::email,    &Contact::userDef1,  &Contact::userDef2,  &Contact::userDef3,
     &Contact::notes};
 
@@ -23,10 +23,11 @@ bool Holds(const QString& value, const QString& upperText) {
 
 bool MatchContact(const Contact& contact, int field, const QString& upperText) {
     if (field == 0) {
-        return std::ranges::any_of(ContactFields,
-                                   [&](QString Contact::*member) { return Holds(contact.*member, upperText); });
+        return std::ranges::any_of(
+            ContactFields, [&](QString Contact::*member) { return Holds(contact.*member, upperText); });
     }
-    return field <= static_cast<int>(ContactFields.size()) && Holds(contact.*ContactFields[field - 1], upperText);
+    return field <= static_cast<int>(ContactFields.size()) &&
+           Holds(contact.*ContactFields[field - 1], upperText);
 }
 
 QStringList SearchFields(const QString& userField) {

@@ -22,6 +22,7 @@ namespace zeb {
 
 /// Steps from row `from` by `step` (1 or -1) while inside `count` rows, and gives the first row that
 /// `matches`. `PumpWaitingMessages` runs between the rows, so that the window stays painted.
-[[nodiscard]] std::optional<int> ScanRows(int from, int step, int count, const std::function<bool(int)>& matches);
+[[nodiscard]] std::optional<int> ScanRows(int from, int step, int count,
+                                          const std::function<bool(int)>& matches);
 
 } // namespace zeb

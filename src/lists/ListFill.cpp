@@ -80,7 +80,8 @@ CallRows CallListRows(CMeroDoc& document, const CallListRequest& request) {
 RecordNumbers PhoneListRows(CMeroDoc& document, PhoneOrder order, const PhoneRange& filter) {
     if (!IsFilterOn(filter))
         return InOrder<PhoneRecord>(document, order);
-    return document.Checked<PhoneRecord>(document.DataFile().Select(PhoneQuery(filter), PhoneSortKeys[order]));
+    return document.Checked<PhoneRecord>(
+        document.DataFile().Select(PhoneQuery(filter), PhoneSortKeys[order]));
 }
 
 std::optional<RecordNumber> IndexJumpTarget(CMeroDoc& document, PhoneOrder order, const PhoneRange& filter,
@@ -98,15 +99,15 @@ std::optional<RecordNumber> IndexJumpTarget(CMeroDoc& document, PhoneOrder order
 }
 
 QString SortStatus(CallOrder order) {
-    static const QStringList names{"First Name", "Last Name", "Company Name", "Phone Number",
+    static const QStringList names{"First Name", "Last Name",   "Company Name", "Phone Number",
                                    "Category",   "Date & Time", "Duration"};
     const auto index = static_cast<qsizetype>(order);
     return index < names.size() ? "CallLog Sorted By:" + names[index] : QString();
 }
 
 QString SortStatus(PhoneOrder order) {
-    static const QStringList names{"First Name", "Last Name", "Company Name", "Home Phone", "Company Phone",
-                                   "Category"};
+    static const QStringList names{"First Name", "Last Name",     "Company Name",
+                                   "Home Phone", "Company Phone", "Category"};
     const auto index = static_cast<qsizetype>(order);
     return index < names.size() ? "PhoneBook Sorted By:" + names[index] : QString();
 }

@@ -2,8 +2,9 @@
 
 #include "lists/DetailPane.h"
 #include "lists/IndexStrip.h"
+#include "lists/ListButtons.h"
 #include "lists/ListFill.h"
-#include "lists/ListPane.h"
+#include "lists/ListFrame.h"
 #include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
 
@@ -11,14 +12,15 @@
 
 namespace zeb {
 
-CListsController::CListsController(CMeroDoc& document, Platform& platform)
-    : m_document(document), m_platform(platform),
-      m_day(CDateStr::Today(platform.clock)) {
+CListsController::CListsController(CMeroDoc& document, Platform& platform, const CColorScheme& colors)
+    : m_document(document), m_platform(platform), m_day(CDateStr::Today(platform.clock)) {
     auto* callList =
         new CCallListView([&document](RecordNumber number) { return document.Peek<CallRecord>(number); });
     auto* phoneList =
         new CPhoneListView([&document](RecordNumber number) { return document.Peek<PhoneRecord>(number); });
-    m_listPane = new CListPane(*callList, *phoneList);
+    m_callFrame = new CListFrame(*callList);
+    m_phoneFrame = new CListFrame(*phoneList, new CIndexStrip);
+    m_buttons = new CListButtons;
     m_detailPane = new CDetailPane(platform.settings);
     m_callLog = new CCallLog(document, platform, *callList);
     m_phoneBook = new CPhoneBook(document, platform, *phoneList);
@@ -28,13 +30,14 @@ CListsController::CListsController(CMeroDoc& document, Platform& platform)
         view->SetColumns(columns);
         view->SetWidths(widths);
     }
-    SetColorScheme(platform.settings.Get(setting::Scheme));
+    SetColorScheme(colors);
     ConnectLists();
     ConnectButtons();
 }
 
 CListsController::~CListsController() {
-    for (QWidget* pane : {static_cast<QWidget*>(m_listPane), static_cast<QWidget*>(m_detailPane)}) {
+    for (QWidget* pane :
+         std::initializer_list<QWidget*>{m_callFrame, m_phoneFrame, m_buttons, m_detailPane}) {
         if (pane && !pane->parent())
             delete pane;
     }
@@ -59,11 +62,13 @@ void CListsController::ConnectLists() {
         emit StatusMessage(QString("The call log shows its first %L1 calls.").arg(MaxCallRows));
     });
     connect(m_phoneBook, &CPhoneBook::OrderChanged, this, [this](PhoneOrder order) {
-        m_listPane->SetIndexCaption(IndexCaption(order));
-        m_listPane->IndexStrip().SetLetters(IndexLetters(order));
+        m_phoneFrame->SetIndexCaption(IndexCaption(order));
+        IndexStrip().SetLetters(IndexLetters(order));
     });
     connect(m_phoneBook, &CPhoneBook::ContactDeleted, m_callLog, &CCallLog::MarkCallsNewNumber);
-    connect(&m_listPane->IndexStrip(), &CIndexStrip::Jump, m_phoneBook, &CPhoneBook::JumpToIndexLetter);
+    connect(&IndexStrip(), &CIndexStrip::Jump, m_phoneBook, &CPhoneBook::JumpToIndexLetter);
+    for (CListFrame* frame : {m_callFrame.get(), m_phoneFrame.get()})
+        connect(frame, &CListFrame::SwitchRequested, this, &CListsController::SwitchRequested);
     connect(&m_document, &CMeroDoc::CallWritten, m_callLog, &CRecordList::RecordChanged);
     connect(&m_document, &CMeroDoc::PhoneWritten, m_phoneBook, &CRecordList::RecordChanged);
     connect(&m_document, &CMeroDoc::CallDeleted, m_callLog, &CRecordList::ForgetRecord);
@@ -71,76 +76,60 @@ void CListsController::ConnectLists() {
 }
 
 void CListsController::ConnectButtons() {
-    const CListPane& pane = *m_listPane;
-    const auto bind = [this](QPushButton& button, auto action) {
-        connect(&button, &QPushButton::clicked, this, action);
-    };
-    bind(pane.SortButton(), [this] {
+    connect(m_buttons, &CListButtons::Sort, this, [this] {
         if (m_phoneBookMode ? m_phoneBook->OnSort() : m_callLog->OnSort())
             UpdateStatus();
     });
-    bind(pane.FiltersButton(), [this] {
+    connect(m_buttons, &CListButtons::Filters, this, [this] {
         m_phoneBookMode ? m_phoneBook->OnListFilters() : m_callLog->OnListFilters();
         UpdateStatus();
     });
-    bind(pane.FindButton(), [this] { Current().OnFind(); });
-    bind(pane.FindNextButton(), [this] { Current().OnFindNext(); });
-    bind(pane.FindPreviousButton(), [this] { Current().OnFindPrevious(); });
+    connect(m_buttons, &CListButtons::Find, this, [this] { Current().OnFind(); });
+    connect(m_buttons, &CListButtons::FindNext, this, [this] { Current().OnFindNext(); });
+    connect(m_buttons, &CListButtons::FindPrevious, this, [this] { Current().OnFindPrevious(); });
     connect(m_detailPane, &CDetailPane::First, this, [this] { Current().OnFirstRecord(); });
     connect(m_detailPane, &CDetailPane::Previous, this, [this] { Current().OnPrevRecord(); });
     connect(m_detailPane, &CDetailPane::Next, this, [this] { Current().OnNextRecord(); });
     connect(m_detailPane, &CDetailPane::Last, this, [this] { Current().OnLastRecord(); });
 }
 
-void CListsController::Start(MainView view) {
-    m_callLog->Fill();
+CIndexStrip& CListsController::IndexStrip() const {
+    return *m_phoneFrame->findChild<CIndexStrip*>();
+}
+
+void CListsController::Start(bool phoneBookMode, bool dailyView) {
+    m_phoneBookMode = phoneBookMode;
+    m_dailyView = dailyView;
+    m_callLog->SetDay(CallLogDay());
     m_phoneBook->Fill();
-    m_view = MainView::CallLog;
-    ShowList(false);
-    if (view != MainView::CallLog)
-        ShowView(view);
+    SetMode(phoneBookMode, dailyView);
 }
 
-void CListsController::ShowView(MainView view) {
-    if (view == m_view)
-        return;
-    const bool wasDaily = m_view == MainView::Daily;
-    m_view = view;
-    m_detailPane->setVisible(view != MainView::Daily);
-    if (view == MainView::Daily) {
-        if (!m_phoneBookMode)
-            m_callLog->SetDay(m_day);
-        ShowList(m_phoneBookMode);
-    } else {
-        if (wasDaily && !m_phoneBookMode)
-            m_callLog->SetDay(std::nullopt);
-        else if (view == MainView::CallLog)
-            m_callLog->Fill();
-        ShowList(view == MainView::PhoneBook);
-    }
-    emit ViewChanged(view);
+std::optional<CDateStr> CListsController::CallLogDay() const {
+    return m_dailyView && !m_phoneBookMode ? std::optional(m_day) : std::nullopt;
 }
 
-void CListsController::SwitchListMode() {
-    if (m_view != MainView::Daily)
-        return;
-    m_callLog->SetDay(m_phoneBookMode ? std::optional(m_day) : std::nullopt);
-    ShowList(!m_phoneBookMode);
-}
-
-void CListsController::SetCurrentDay(const CDateStr& day) {
-    m_day = day;
-    if (m_view == MainView::Daily && !m_phoneBookMode)
-        m_callLog->SetDay(m_day);
-}
-
-void CListsController::ShowList(bool phoneBook) {
-    m_phoneBookMode = phoneBook;
-    const QString title = phoneBook ? "Phone Book" : m_view == MainView::Daily ? "Calls of Day" : "Call Log";
-    m_listPane->ShowList(phoneBook, title);
+void CListsController::SetMode(bool phoneBookMode, bool dailyView) {
+    const bool callLogBack = !phoneBookMode && !dailyView && (m_phoneBookMode || m_dailyView);
+    const std::optional<CDateStr> oldDay = CallLogDay();
+    m_phoneBookMode = phoneBookMode;
+    m_dailyView = dailyView;
+    if (CallLogDay() != oldDay || callLogBack)
+        m_callLog->SetDay(CallLogDay());
+    m_callFrame->SetTitle(dailyView ? "Calls of Day" : "Call Log");
+    for (CListFrame* frame : {m_callFrame.get(), m_phoneFrame.get()})
+        frame->SetDailyView(dailyView);
+    m_detailPane->setVisible(!dailyView);
     ShowSelected();
     UpdateCounter();
     UpdateStatus();
+}
+
+void CListsController::SetCurrentDay(const CDateStr& day) {
+    const std::optional<CDateStr> oldDay = CallLogDay();
+    m_day = day;
+    if (CallLogDay() != oldDay)
+        m_callLog->SetDay(CallLogDay());
 }
 
 void CListsController::ShowSelected() {
@@ -170,17 +159,16 @@ void CListsController::RefillAndSelectCall(RecordNumber number) {
     m_callLog->RefillAndSelect(number);
 }
 
-void CListsController::SetColorScheme(int setting) {
-    const CColorScheme scheme(setting);
-    m_callLog->View().SetScheme(scheme);
-    m_phoneBook->View().SetScheme(scheme);
-    m_detailPane->SetScheme(scheme);
+void CListsController::SetColorScheme(const CColorScheme& colors) {
+    m_callLog->View().SetScheme(colors);
+    m_phoneBook->View().SetScheme(colors);
+    m_detailPane->SetScheme(colors);
 }
 
 void CListsController::UpdateCounter() {
     const CRecordList& list = Current();
-    m_listPane->SetCounter(list.Current() + 1, list.Count());
-    m_listPane->EnableButtons(list.Count() > 0, list.CanFindAgain());
+    m_buttons->SetCounter(list.Current() + 1, list.Count());
+    m_buttons->Enable(list.Count() > 0, list.CanFindAgain());
     m_detailPane->EnableMoves(list.CanGoBack(), list.Count() > 0 && list.CanGoOn());
 }
 

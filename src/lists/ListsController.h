@@ -4,42 +4,40 @@
 #include "lists/PhoneBook.h"
 
 #include <QObject>
-
 #include <QPointer>
 
 namespace zeb {
 
 class CDetailPane;
-class CListPane;
+class CIndexStrip;
+class CListButtons;
+class CListFrame;
 
-/// The three views of the main window.
-enum class MainView { PhoneBook, CallLog, Daily };
-
-/// The two lists of the main form with their pane and the details of the selected record: which list is
-/// shown in which view, and what the other features ask of the lists. The main form places the two panes.
+/// The two lists of the main form, their buttons and the details of the selected record, and what the
+/// other features ask of the lists. The main form places the widgets and switches the views; it tells the
+/// controller which list is the main one, and whether the daily view is shown.
 class CListsController : public QObject {
     Q_OBJECT
 
 public:
-    CListsController(CMeroDoc& document, Platform& platform);
+    CListsController(CMeroDoc& document, Platform& platform, const CColorScheme& colors);
     ~CListsController() override;
 
-    [[nodiscard]] CListPane& ListPane() const { return *m_listPane; }
+    [[nodiscard]] CListFrame& CallLogFrame() const { return *m_callFrame; }
+    [[nodiscard]] CListFrame& PhoneBookFrame() const { return *m_phoneFrame; }
+    [[nodiscard]] CListButtons& Buttons() const { return *m_buttons; }
     [[nodiscard]] CDetailPane& DetailPane() const { return *m_detailPane; }
     [[nodiscard]] CCallLog& CallLog() const { return *m_callLog; }
     [[nodiscard]] CPhoneBook& PhoneBook() const { return *m_phoneBook; }
 
-    /// Fills both lists from the open tables and shows that view.
-    void Start(MainView view);
+    /// Fills both lists from the open tables.
+    void Start(bool phoneBookMode, bool dailyView);
 
-    /// The detailed views show their own list; the daily view keeps the list it had, and the call log
-    /// then holds the calls of the current day.
-    void ShowView(MainView view);
-    [[nodiscard]] MainView View() const { return m_view; }
-    /// Whether the phone book is the list shown.
+    /// The main list, and whether the daily view is shown, where the call log holds the calls of the
+    /// current day. The call log is filled anew when it comes back from the phone book or the daily view.
+    void SetMode(bool phoneBookMode, bool dailyView);
     [[nodiscard]] bool PhoneBookMode() const { return m_phoneBookMode; }
-    /// Shows the other list in the daily view.
-    void SwitchListMode();
+    [[nodiscard]] bool DailyView() const { return m_dailyView; }
 
     /// The day that the daily view shows.
     void SetCurrentDay(const CDateStr& day);
@@ -54,7 +52,7 @@ public:
     void RefillAndSelectCall(RecordNumber number);
 
     /// After the preferences changed [Color] scheme.
-    void SetColorScheme(int setting);
+    void SetColorScheme(const CColorScheme& colors);
 
     [[nodiscard]] QString SortStatusText() const;
     [[nodiscard]] QString FilterStatusText() const;
@@ -65,7 +63,8 @@ signals:
     /// A double click or Enter on a row.
     void CallOpened(zeb::RecordNumber number);
     void EntryOpened(zeb::RecordNumber number);
-    void ViewChanged(zeb::MainView view);
+    /// A click beside the list in the daily view asks for the other list.
+    void SwitchRequested();
     /// For the two panes of the status bar.
     void StatusChanged(const QString& sort, const QString& filter);
     /// A notice for the status bar's message area.
@@ -74,21 +73,25 @@ signals:
 private:
     void ConnectLists();
     void ConnectButtons();
-    void ShowList(bool phoneBook);
     void ShowSelected();
     void UpdateCounter();
     void UpdateStatus();
     [[nodiscard]] CRecordList& Current() const;
+    [[nodiscard]] CIndexStrip& IndexStrip() const;
+    /// The day of the call log, in the daily view.
+    [[nodiscard]] std::optional<CDateStr> CallLogDay() const;
 
     CMeroDoc& m_document;
     Platform& m_platform;
     // The panes belong to the window that they are placed in, or else to this controller.
-    QPointer<CListPane> m_listPane;
+    QPointer<CListFrame> m_callFrame;
+    QPointer<CListFrame> m_phoneFrame;
+    QPointer<CListButtons> m_buttons;
     QPointer<CDetailPane> m_detailPane;
     CCallLog* m_callLog;
     CPhoneBook* m_phoneBook;
-    MainView m_view = MainView::CallLog;
     bool m_phoneBookMode = false;
+    bool m_dailyView = false;
     CDateStr m_day;
 };
 

@@ -12,11 +12,14 @@ CPhoneBookFilterDlg::CPhoneBookFilterDlg(Platform& platform, const PhoneRange& r
       m_field(Choice({"None", "First Name", "Last Name", "Company Name", "Home Phone", "Company Phone", "Fax",
                       "Mobile", "Email", "Category"},
                      static_cast<int>(range.field))),
-      m_from(new CLineEdit(50, range.from)), m_to(new CLineEdit(50, range.to)), m_range(range) {
+      m_from(new CLineEdit(50, range.from)),
+      m_to(new CLineEdit(50, range.to)),
+      m_range(range) {
     m_from->setMinimumWidth(Scaled(220));
-    setLayout(Column{Group{"Select Phone Book Record Range",
-                           Grid{{"Filter &Field:", m_field}, {"Filter &From:", m_from}, {"Filter &To:", m_to}}},
-                     Buttons{Ok(), Cancel(), Help(HelpTopic::PhoneBook)}});
+    setLayout(
+        Column{Group{"Select Phone Book Record Range",
+                     Grid{{"Filter &Field:", m_field}, {"Filter &From:", m_from}, {"Filter &To:", m_to}}},
+               Buttons{Ok(), Cancel(), Help(HelpTopic::PhoneBook)}});
     OnFieldChosen(m_field->currentIndex());
     connect(m_field, &QComboBox::activated, this, [this](int field) {
         if (field != static_cast<int>(m_range.field)) {
@@ -36,8 +39,8 @@ void CPhoneBookFilterDlg::OnFieldChosen(int field) {
 void CPhoneBookFilterDlg::OnOK() {
     if (!CanStore({m_from, m_to}))
         return;
-    const auto range = PhoneRangeOf({static_cast<PhoneRangeField>(m_field->currentIndex()), m_from->text(),
-                                     m_to->text()});
+    const auto range =
+        PhoneRangeOf({static_cast<PhoneRangeField>(m_field->currentIndex()), m_from->text(), m_to->text()});
     if (!range) {
         Refuse(range.error().text, m_from, range.error().caption);
         return;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace zeb {
@@ -11,14 +12,16 @@ class CRowDelegate final : public QStyledItemDelegate {
 public:
     explicit CRowDelegate(CRecordListView& view) : QStyledItemDelegate(&view), m_view(view) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const ListRow& row = m_view.Model().Rows().at(static_cast<std::size_t>(index.row()));
         m_view.PaintRow(*painter, option.rect, row, option.state.testFlag(QStyle::State_Selected),
                         option.state.testFlag(QStyle::State_HasFocus));
     }
 
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const override {
-        return {option.rect.width(), option.fontMetrics.height() + 2};
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& /*index*/) const override {
+        return {m_view.RowWidth(), option.fontMetrics.height() + 2};
     }
 
 private:
@@ -33,15 +36,17 @@ CRecordListView::CRecordListView(const QString& name) {
     setItemDelegate(new CRowDelegate(*this));
     setUniformItemSizes(true);
     setSelectionMode(SingleSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setEditTriggers(NoEditTriggers);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { emit CurrentChanged(current.isValid() ? current.row() : -1); });
+    connect(
+        selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) { emit CurrentChanged(current.isValid() ? current.row() : -1); });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { emit CurrentChanged(-1); });
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        emit Opened(index.row());
-    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CRecordListView::ColumnsMoved);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit Opened(index.row()); });
 }
 
 int CRecordListView::Current() const {
@@ -72,17 +77,22 @@ void CRecordListView::SetScheme(const CColorScheme& scheme) {
 void CRecordListView::SetColumns(const ListColumns& columns) {
     m_columns = columns;
     m_columns.FitWidth(viewport()->width(), CharWidth());
-    viewport()->update();
+    scheduleDelayedItemsLayout();
+    emit ColumnsMoved();
 }
 
 void CRecordListView::SetWidths(const ListWidths& widths) {
     m_widths = widths;
-    viewport()->update();
+    scheduleDelayedItemsLayout();
 }
 
 void CRecordListView::SetFirstNameFirst(bool firstNameFirst) {
     m_firstNameFirst = firstNameFirst;
     viewport()->update();
+}
+
+int CRecordListView::RowWidth() const {
+    return std::max(RowEnd() * CharWidth() + 4, viewport()->width());
 }
 
 int CRecordListView::CharWidth() const {
@@ -92,10 +102,15 @@ int CRecordListView::CharWidth() const {
 void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListRow& row, bool selected,
                                bool focus) const {
     const std::optional<RowTexts> texts = TextsOf(row.number);
-    const RowColors colors = m_scheme.Row(texts ? texts->kind : RowKind::PhoneBook, palette());
+    const SchemeSlot kind = texts ? texts->kind : SchemeSlot::PhoneBook;
+    const QPalette& colors = palette();
+    const QColor ink = selected ? m_scheme.Color(kind, 2, colors.color(QPalette::HighlightedText))
+                                : m_scheme.Color(kind, 0, colors.color(QPalette::Text));
+    const QColor background = selected ? m_scheme.Color(kind, 3, colors.color(QPalette::Highlight))
+                                       : m_scheme.Color(kind, 1, colors.color(QPalette::Base));
     painter.save();
-    painter.fillRect(area, selected ? colors.selectedBackground : colors.background);
-    painter.setPen(selected ? colors.selectedText : colors.text);
+    painter.fillRect(area, background);
+    painter.setPen(ink);
     const int w = CharWidth();
     const int x0 = area.left() + 2;
     const auto draw = [&](int left, int right, const QString& text) {
@@ -111,7 +126,7 @@ void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListR
     painter.drawLine(x0, area.top(), area.right(), area.top());
     painter.drawLine(x0, area.bottom(), area.right(), area.bottom());
     if (focus && hasFocus()) {
-        painter.setPen(QPen(selected ? colors.selectedText : colors.text, 1, Qt::DotLine));
+        painter.setPen(QPen(ink, 1, Qt::DotLine));
         painter.drawRect(area.adjusted(0, 0, -1, -1));
     }
     painter.restore();
@@ -120,6 +135,7 @@ void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListR
 void CRecordListView::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     m_columns.FitWidth(viewport()->width(), CharWidth());
+    emit ColumnsMoved();
 }
 
 void CRecordListView::keyPressEvent(QKeyEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lists/ColorScheme.h"
 #include "lists/RecordListModel.h"
 #include "lists/RowTexts.h"
+#include "widgets/ColorScheme.h"
 
 #include <QListView>
 
@@ -40,11 +40,16 @@ public:
 
     [[nodiscard]] virtual QList<Heading> Headings() const = 0;
 
+    /// How wide a row is, in pixels: its last column and that column's text.
+    [[nodiscard]] int RowWidth() const;
+
     /// Paints one row; `area` is the row's rectangle.
     void PaintRow(QPainter& painter, const QRect& area, const ListRow& row, bool selected, bool focus) const;
 
 signals:
     void CurrentChanged(int row);
+    /// The columns have new places, so that the headings follow.
+    void ColumnsMoved();
     /// A double click or Enter on a row.
     void Opened(int row);
 
@@ -52,13 +57,16 @@ protected:
     /// The colours of the row, and the texts at their column positions in characters; nothing when the
     /// record cannot be read.
     struct RowTexts {
-        RowKind kind;
+        SchemeSlot kind;                        ///< The colours of the row.
         QList<std::pair<int, QString>> columns; ///< The start of each, in characters, and its text.
     };
     [[nodiscard]] virtual std::optional<RowTexts> TextsOf(RecordNumber number) const = 0;
 
     /// Where text of the column that starts at that character may run to, in characters; -1 for no limit.
     [[nodiscard]] virtual int ColumnEnd(int start) const = 0;
+
+    /// Where the text of the last column ends, in characters.
+    [[nodiscard]] virtual int RowEnd() const = 0;
 
     [[nodiscard]] int CharWidth() const;
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,8 @@
 #include "platform/Settings.h"
 #include "widgets/DisplayForms.h"
 
+#include <algorithm>
+
 namespace zeb {
 
 ListWidths ListWidths::FromSettings(const CSettings& settings) {
@@ -24,7 +26,9 @@ ListColumns ListColumns::FromSettings(const CSettings& settings) {
 
 void ListColumns::FitWidth(int width, int charWidth) {
     const int needed = charWidth * 92;
-    const int unit = width - needed < 11 || width < 641 || needed > 759 ? 63 : width / 10;
+    // The places were made for characters 6 pixels wide; a wider font spreads them less.
+    const bool fits = width - needed >= 11 && width >= 641 && needed <= 759;
+    const int unit = fits ? std::max(63, width * 6 / (10 * charWidth)) : 63;
     const auto place = [unit](int standard) { return unit * standard / 63; };
     phoneHomePhone = place(51);
     phoneCompanyPhone = place(71);

@@ -39,7 +39,8 @@ struct ListColumns {
     [[nodiscard]] static ListColumns FromSettings(const CSettings& settings);
 
     /// Spreads six of the columns over a view `width` pixels wide whose font has characters `charWidth`
-    /// wide; a view too narrow for that, or a font too wide, gets their standard places.
+    /// wide, so that the last one ends near the right edge; a view too narrow for that, or a font too wide,
+    /// gets their standard places.
     void FitWidth(int width, int charWidth);
 
     bool operator==(const ListColumns&) const = default;
@@ -50,7 +51,8 @@ struct ListColumns {
 
 /// The number grouped as the detail pane shows it, then right-aligned for `padWidth` digits. A number
 /// that has no groups is cut to `width` characters, unless `keepAccessNumbers` and it starts with 0 or 1.
-[[nodiscard]] QString RowPhone(const QString& number, int width, int padWidth, bool keepAccessNumbers = false);
+[[nodiscard]] QString RowPhone(const QString& number, int width, int padWidth,
+                               bool keepAccessNumbers = false);
 
 struct CallRowTexts {
     QString date; ///< "MM/DD/YY", or one blank.
@@ -73,7 +75,8 @@ struct PhoneRowTexts {
     QString category;
 };
 
-[[nodiscard]] CallRowTexts CallRowTextsOf(const CallRecord& call, bool firstNameFirst, const ListWidths& widths);
+[[nodiscard]] CallRowTexts CallRowTextsOf(const CallRecord& call, bool firstNameFirst,
+                                          const ListWidths& widths);
 [[nodiscard]] PhoneRowTexts PhoneRowTextsOf(const PhoneRecord& entry, bool firstNameFirst,
                                             const ListWidths& widths);
 

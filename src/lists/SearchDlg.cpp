@@ -9,7 +9,8 @@ namespace zeb {
 
 CSearchDlg::CSearchDlg(Platform& platform, const QString& title, const QStringList& fields,
                        const SearchRequest& request, HelpTopic topic)
-    : CDialog(platform, title), m_text(new CLineEdit(100, request.text)),
+    : CDialog(platform, title),
+      m_text(new CLineEdit(100, request.text)),
       m_field(Choice(fields, std::clamp(request.field, 0, static_cast<int>(fields.size()) - 1))) {
     m_field->setMaxVisibleItems(static_cast<int>(fields.size()));
     m_text->setMinimumWidth(Scaled(260));

@@ -20,8 +20,8 @@ class CSearchDlg : public CDialog {
     Q_OBJECT
 
 public:
-    CSearchDlg(Platform& platform, const QString& title, const QStringList& fields, const SearchRequest& request,
-               HelpTopic topic);
+    CSearchDlg(Platform& platform, const QString& title, const QStringList& fields,
+               const SearchRequest& request, HelpTopic topic);
 
     [[nodiscard]] SearchRequest Request() const;
 

@@ -14,7 +14,8 @@ class CSortDlg : public CDialog {
     Q_OBJECT
 
 public:
-    CSortDlg(Platform& platform, const QString& title, const QStringList& orders, int current, HelpTopic topic);
+    CSortDlg(Platform& platform, const QString& title, const QStringList& orders, int current,
+             HelpTopic topic);
 
     [[nodiscard]] int SortOrder() const;
 

@@ -126,7 +126,7 @@ private:
     }
 
     void AddMarker(const std::optional<CReportPicture>& marker) {
-        m_area.AddPicture({m_x + 15, LineY() + 5, m_month.lineHeight - 10, m_month.lineHeight - 10}, marker);
+        m_area.AddPicture({m_x + 15, LineY() + 10, m_month.lineHeight - 25, m_month.lineHeight - 25}, marker);
     }
 
     bool AddLine(int indent, int width, const QString& text) {

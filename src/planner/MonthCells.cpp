@@ -1,9 +1,11 @@
 #include "planner/MonthCells.h"
 
 #include "planner/CalendarPainting.h"
+#include "widgets/DisplayForms.h"
 #include "widgets/Look.h"
 #include "widgets/Months.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,11 +20,14 @@ constexpr const char* WeekdayNames[]{"Sunday",   "Monday", "Tuesday", "Wednesday
 CMonthCells::CMonthCells() {
     setAccessibleName("Days of the month");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CMonthCells::SetMonth(const CDateStr& date, const CDateStr& today, CountryCode country) {
     m_first = FirstOfMonth(date);
+    m_current = date;
     m_today = today;
+    setAccessibleDescription(date.Format("MMM DD, CCYY"));
     m_country = country;
     update();
 }
@@ -61,7 +66,7 @@ QRect CMonthCells::DayRect(const CDateStr& day) const {
 }
 
 QSize CMonthCells::sizeHint() const {
-    return {Scaled(560), Scaled(330)};
+    return {Scaled(560), Scaled(270)};
 }
 
 QSize CMonthCells::minimumSizeHint() const {
@@ -86,13 +91,22 @@ void CMonthCells::paintEvent(QPaintEvent* /*event*/) {
         const bool fits = painter.fontMetrics().horizontalAdvance(name) < heading.width() - 4;
         painter.drawText(heading, Qt::AlignCenter, fits ? name : name.left(3));
     }
+    for (int cell = 0; cell < rows * DaysInWeek; ++cell) {
+        if (!DateOfCell(m_first, cell).IsValid())
+            painter.fillRect(CellRect(cell), QColor(244, 244, 244));
+    }
     painter.setPen(QColor(128, 128, 128));
-    for (int row = 0; row <= rows; ++row)
-        painter.drawLine(0, CellRect(row * DaysInWeek).top(), width() - 1, CellRect(row * DaysInWeek).top());
-    for (int column = 0; column <= DaysInWeek; ++column)
-        painter.drawLine(CellRect(column).left(), 0, CellRect(column).left(), height() - 1);
+    for (int row = 0; row <= rows; ++row) {
+        const int y = row < rows ? CellRect(row * DaysInWeek).top() : height() - 1;
+        painter.drawLine(0, y, width() - 1, y);
+    }
+    for (int column = 0; column <= DaysInWeek; ++column) {
+        const int x = column < DaysInWeek ? CellRect(column).left() : width() - 1;
+        painter.drawLine(x, 0, x, height() - 1);
+    }
     for (CDateStr day = m_first; day.IsValid() && day.Month() == m_first.Month(); day.NextDay())
         PaintDay(painter, day);
+    PaintCurrentDay(painter, DayRect(m_current), hasFocus());
 }
 
 void CMonthCells::PaintDay(QPainter& painter, const CDateStr& day) const {
@@ -118,8 +132,6 @@ void CMonthCells::PaintDay(QPainter& painter, const CDateStr& day) const {
         const bool isLast = line == room - 1 && static_cast<int>(lines.size()) > room;
         if (isLast)
             PaintClippedText(painter, place, QString("%1 more ...").arg(lines.size() - line));
-        else if (lines[line].first.isEmpty())
-            PaintClippedText(painter, place.adjusted(Scaled(15), 0, 0, 0), lines[line].second);
         else
             PaintEntryLine(painter, place, lines[line].first, lines[line].second);
     }
@@ -130,20 +142,28 @@ std::vector<std::pair<QString, QString>> CMonthCells::LinesOf(const CDateStr& da
     if (!m_entries)
         return lines;
     const QFontMetrics metrics = fontMetrics();
-    // A wide cell has room for the times and the description on one line.
-    const bool oneLine = width > Scaled(15) + metrics.horizontalAdvance("00:00a-00:00a Description");
+    // A narrow cell shows the start time alone, so that some of the description still fits.
+    const bool wide = width > Scaled(15) + metrics.horizontalAdvance("00:00a-00:00a Description");
     for (const auto* entry : m_entries->AppointmentsOn(day)) {
-        const QString marker = MarkerOf(true, entry->completed);
-        if (oneLine) {
-            lines.emplace_back(marker, CalendarTimes(*entry) + " " + entry->description);
-        } else {
-            lines.emplace_back(marker, CalendarTimes(*entry) + ":");
-            lines.emplace_back(QString(), entry->description);
-        }
+        const QString times = wide ? CalendarTimes(*entry) : TwelveHourTime(entry->start);
+        lines.emplace_back(MarkerOf(true, entry->completed), times + " " + entry->description);
     }
     for (const auto* entry : m_entries->ToDosOn(day))
         lines.emplace_back(MarkerOf(false, entry->completed), entry->description);
     return lines;
+}
+
+void CMonthCells::keyPressEvent(QKeyEvent* event) {
+    if (const int days = ArrowStep(event->key()))
+        emit DayMoved(CDateStr(m_current.PlusDays(days)));
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void CMonthCells::mousePressEvent(QMouseEvent* event) {
+    if (const CDateStr day = DateAt(event->position().toPoint()); day.IsValid() && day != m_current)
+        emit DayMoved(day);
+    QWidget::mousePressEvent(event);
 }
 
 void CMonthCells::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace zeb {
 namespace {
@@ -133,19 +134,41 @@ void CTimeChart::PaintLabels(QPainter& painter) const {
     }
 }
 
-void CTimeChart::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
+std::optional<std::pair<int, int>> CTimeChart::SlotAt(QPoint point) const {
     const QRect chart = ChartRect();
-    if (!chart.contains(point) || chart.height() <= 0) {
-        QWidget::mouseDoubleClickEvent(event);
-        return;
-    }
+    if (!chart.contains(point) || chart.height() <= 0)
+        return std::nullopt;
     int column = 0;
     while (column < 6 && point.x() >= ColumnX(column + 1))
         ++column;
     const int minute =
         static_cast<int>(std::int64_t{point.y() - chart.top()} * MinutesInDay / chart.height());
-    emit SlotPicked(column, std::min(minute, MinutesInDay - 1));
+    return std::pair(column, std::min(minute, MinutesInDay - 1));
+}
+
+bool CTimeChart::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !m_week)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    QStringList texts;
+    if (const auto slot = SlotAt(help->pos())) {
+        for (const ChartBar& bar : (*m_week)[slot->first]) {
+            if (bar.start <= slot->second && slot->second <= bar.end)
+                texts << TwelveHourTime(bar.start) + "-" + TwelveHourTime(bar.end) + " " + bar.description;
+        }
+    }
+    if (texts.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), texts.join('\n'), this);
+    return true;
+}
+
+void CTimeChart::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (const auto slot = SlotAt(event->position().toPoint()))
+        emit SlotPicked(slot->first, slot->second);
+    else
+        QWidget::mouseDoubleClickEvent(event);
 }
 
 } // namespace zeb

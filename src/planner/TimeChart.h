@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 namespace zeb {
 
 /// A week's appointments as bars on a grid of seven day columns and 24 hour rows, the hours of the
@@ -31,11 +34,15 @@ signals:
     void SlotPicked(int index, int minute);
 
 protected:
+    /// A bar's tool tip gives its times and description, which a short bar has no room for.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     [[nodiscard]] int ColumnX(int column) const;
+    /// The day and minute under a point of the chart; nothing outside it.
+    [[nodiscard]] std::optional<std::pair<int, int>> SlotAt(QPoint point) const;
     [[nodiscard]] int MinuteY(int minute) const;
     void PaintGrid(QPainter& painter) const;
     void PaintBars(QPainter& painter) const;

@@ -44,7 +44,9 @@ QString Lines(const Address& address) {
     return text;
 }
 
-QString Optional(const QString& line) { return line.isEmpty() ? QString() : line + NewLine; }
+QString Optional(const QString& line) {
+    return line.isEmpty() ? QString() : line + NewLine;
+}
 
 QString NameLine(const Contact& contact) {
     const bool both = !contact.firstName.isEmpty() && !contact.lastName.isEmpty();

@@ -14,8 +14,12 @@ namespace {
 constexpr int BoundLength = 50;
 constexpr const char* NotUpwards = "From_Field must be smaller than or equal to To_Field !";
 
-int MinuteOf(const ClockTime& time) { return time.hours * 60 + time.minutes; }
-ClockTime TimeOf(int minuteOfDay) { return {minuteOfDay / 60, minuteOfDay % 60}; }
+int MinuteOf(const ClockTime& time) {
+    return time.hours * 60 + time.minutes;
+}
+ClockTime TimeOf(int minuteOfDay) {
+    return {minuteOfDay / 60, minuteOfDay % 60};
+}
 
 QString DurationText(const ClockTime& duration) {
     return QString::asprintf("%02d:%02d:%02d", duration.hours, duration.minutes, duration.seconds);
@@ -30,24 +34,24 @@ QString Moment(const CDateStr& day, int minuteOfDay) {
 CCallLogReportDlg::CCallLogReportDlg(Platform& platform, const CallReportChoices& choices)
     : CDialog(platform, "Call Log Report"),
       m_variant(new CRadioGroup({"Summary", "Medium", "Details"}, static_cast<int>(choices.variant))),
-      m_sort(new CRadioGroup({"First Name", "Last Name", "Company Name", "Phone Number", "Category",
-                              "Date && Time", "Duration"},
-                             static_cast<int>(choices.sort), 2)),
+      m_sort(new CRadioGroup(
+          {"First Name", "Last Name", "Company Name", "Phone Number", "Category", "Date && Time", "Duration"},
+          static_cast<int>(choices.sort), 2)),
       m_answer(new CRadioGroup({"Answered Calls", "Unanswered Calls", "Both"},
                                static_cast<int>(choices.filter.answer))),
       m_direction(new CRadioGroup({"InComing Calls", "OutGoing Calls", "Both"},
                                   static_cast<int>(choices.filter.direction))),
       m_read(new CRadioGroup({"New Calls", "Old Calls", "Both"}, static_cast<int>(choices.filter.read))),
-      m_rangeField(Choice({"None", "First Name", "Last Name", "Company Name", "Called/Calling Number",
-                           "Home Phone", "Company Phone", "Fax", "Mobile", "Email", "Category", "Duration",
-                           "Call Date"},
-                          static_cast<int>(choices.filter.range.field))),
+      m_rangeField(
+          Choice({"None", "First Name", "Last Name", "Company Name", "Called/Calling Number", "Home Phone",
+                  "Company Phone", "Fax", "Mobile", "Email", "Category", "Duration", "Call Date"},
+                 static_cast<int>(choices.filter.range.field))),
       m_from(new CLineEdit(BoundLength, choices.filter.range.from)),
       m_to(new CLineEdit(BoundLength, choices.filter.range.to)),
       m_shortest(MakeDuration(choices.shortest)),
       m_longest(MakeDuration(choices.longest)),
-      m_period(new CPeriodPanel(platform.clock, {"Current Day", "Current Week", "Current Month", "Current Year",
-                                                 "Select Range"})),
+      m_period(new CPeriodPanel(
+          platform.clock, {"Current Day", "Current Week", "Current Month", "Current Year", "Select Range"})),
       m_firstTime(new CTimeField(MinuteOf(choices.firstTime))),
       m_lastTime(new CTimeField(MinuteOf(choices.lastTime))) {
     m_period->Set(choices.period, choices.days);
@@ -65,8 +69,8 @@ CCallLogReportDlg::CCallLogReportDlg(Platform& platform, const CallReportChoices
 QLayout* CCallLogReportDlg::RangeLayout(const CallReportChoices&) {
     m_textGroup = Panel(Grid{{"&From:", m_from}, {"&To:", m_to}});
     const auto durationRow = [](const Duration& fields) {
-        return Row{Named("Hours", fields[0]), ":", Named("Minutes", fields[1]), ":", Named("Seconds", fields[2]),
-                   Stretch};
+        return Row{Named("Hours", fields[0]),   ":",    Named("Minutes", fields[1]), ":",
+                   Named("Seconds", fields[2]), Stretch};
     };
     m_durationGroup = Panel(Grid{{"From:", durationRow(m_shortest)}, {"To:", durationRow(m_longest)}});
     m_times = Panel(Grid{{"From Time", m_firstTime}, {"To Time", m_lastTime}});
@@ -90,7 +94,8 @@ ClockTime CCallLogReportDlg::DurationOf(const Duration& fields) {
 CallReportChoices CCallLogReportDlg::Choices() const {
     return {.variant = ReportVariant(m_variant->Current()),
             .sort = CallOrder(m_sort->Current()),
-            .filter = {AnswerFilter(m_answer->Current()), DirectionFilter(m_direction->Current()),
+            .filter = {AnswerFilter(m_answer->Current()),
+                       DirectionFilter(m_direction->Current()),
                        ReadFilter(m_read->Current()),
                        {CallRangeField(m_rangeField->currentIndex()), m_from->text(), m_to->text()}},
             .shortest = DurationOf(m_shortest),

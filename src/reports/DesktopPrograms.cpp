@@ -27,7 +27,8 @@ QString Absolute(const QString& document) {
 
 } // namespace
 
-std::optional<Launch> WordProcessor(const CLauncher& launcher, const QString& setting, const QString& document) {
+std::optional<Launch> WordProcessor(const CLauncher& launcher, const QString& setting,
+                                    const QString& document) {
     QStringList words = QProcess::splitCommand(setting);
     if (words.isEmpty() || words.front().compare("write.exe", Qt::CaseInsensitive) == 0) {
         std::vector<Launch> desktop{{"libreoffice", {"--writer"}}, {"abiword", {}}, {"calligrawords", {}}};

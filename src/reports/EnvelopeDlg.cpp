@@ -21,7 +21,8 @@ CEnvelopeDlg::CEnvelopeDlg(Platform& platform, const Contact& contact)
     m_returnAddress->SetVisibleLines(4);
     m_delivery->SetVisibleLines(6);
     setLayout(Column{
-        Row{Group{"Return Address", m_returnAddress}, Group{"Delivery Address", Column{m_delivery, m_address}}},
+        Row{Group{"Return Address", m_returnAddress},
+            Group{"Delivery Address", Column{m_delivery, m_address}}},
         Note("When you Select Print option, you will be asked to select your printer options, you should "
              "select the type of evelope you are using. Select Portrait or Lanscape mode depending on the "
              "loading orientation of the envelope."),
@@ -31,9 +32,13 @@ CEnvelopeDlg::CEnvelopeDlg(Platform& platform, const Contact& contact)
     connect(m_address, &CRadioGroup::Chosen, this, &CEnvelopeDlg::OnAddress);
 }
 
-QString CEnvelopeDlg::Delivery() const { return m_delivery->Text(); }
+QString CEnvelopeDlg::Delivery() const {
+    return m_delivery->Text();
+}
 
-QString CEnvelopeDlg::Return() const { return m_returnAddress->Text(); }
+QString CEnvelopeDlg::Return() const {
+    return m_returnAddress->Text();
+}
 
 void CEnvelopeDlg::OnOK() {
     if (!CanStore({m_returnAddress}))
@@ -42,6 +47,8 @@ void CEnvelopeDlg::OnOK() {
     accept();
 }
 
-void CEnvelopeDlg::OnAddress(int choice) { m_delivery->SetText(choice == 1 ? m_business : m_home); }
+void CEnvelopeDlg::OnAddress(int choice) {
+    m_delivery->SetText(choice == 1 ? m_business : m_home);
+}
 
 } // namespace zeb

@@ -10,7 +10,9 @@ namespace zeb {
 /// What the return address may hold, which leaves room in the setting for its line breaks.
 constexpr int ReturnAddressLength = 200;
 
-QString ReturnAddress(const Platform& platform) { return ReadAddress(platform.settings.Get(setting::FromAddress)); }
+QString ReturnAddress(const Platform& platform) {
+    return ReadAddress(platform.settings.Get(setting::FromAddress));
+}
 
 bool StoreReturnAddress(Platform& platform, const QString& text) {
     return platform.settings.Set(setting::FromAddress, StoredAddress(text));
@@ -24,7 +26,9 @@ CEnvelopeSetupDlg::CEnvelopeSetupDlg(Platform& platform, bool businessAddress)
                      Buttons{Ok(), Help(HelpTopic::EnvelopeSetup), Cancel()}});
 }
 
-bool CEnvelopeSetupDlg::BusinessAddress() const { return m_address->Current() == 1; }
+bool CEnvelopeSetupDlg::BusinessAddress() const {
+    return m_address->Current() == 1;
+}
 
 void CEnvelopeSetupDlg::OnOK() {
     if (!CanStore({m_returnAddress}))

@@ -11,14 +11,18 @@ namespace {
 constexpr QSize ScreenEnvelope{8000, 4000};
 constexpr QSize SmallestEnvelope{2500, 3500};
 
-ReportStyle EntryStyle(double points) { return {.face = Typeface::Sans, .points = points}; }
+ReportStyle EntryStyle(double points) {
+    return {.face = Typeface::Sans, .points = points};
+}
 
 /// A line of the addressee, which is left out of nothing: an envelope keeps its lines where they are.
 ReportObject Line(const QRect& box, ReportParagraph paragraph) {
     return {box, TextContent{{std::move(paragraph)}, EntryStyle(10)}};
 }
 
-ReportValue Expression(std::string expression) { return {{}, {std::move(expression)}}; }
+ReportValue Expression(std::string expression) {
+    return {{}, {std::move(expression)}};
+}
 
 /// The addressee's four lines: a name or the company, the street, the place and the country.
 std::vector<ReportParagraph> Addressee(bool business) {

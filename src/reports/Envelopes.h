@@ -25,9 +25,9 @@ class CDataFileTable;
 [[nodiscard]] QString ReadAddress(const QString& stored);
 
 /// One envelope for each contact that `choices` select, in their order, from the home or business address.
-[[nodiscard]] Report PhoneBookEnvelopes(const CDataFileTable& phoneBook, const PhoneBookReportChoices& choices,
-                                        const QString& returnAddress, const QSize& page, Output output,
-                                        const ReportForms& forms);
+[[nodiscard]] Report PhoneBookEnvelopes(const CDataFileTable& phoneBook,
+                                        const PhoneBookReportChoices& choices, const QString& returnAddress,
+                                        const QSize& page, Output output, const ReportForms& forms);
 
 /// The return address goes beside or below the pictures when they are there.
 struct EnvelopePictures {

@@ -16,12 +16,13 @@ CLetterDlg::CLetterDlg(Platform& platform, const LetterChoices& choices)
       m_document(new CLineEdit(DocumentLength, choices.document)),
       m_file(PictureButton("file", "Choose the document", [this] { OnFile(); })),
       m_kind(new CRadioGroup({"New Letter", "Existing Letter"}, choices.isExisting)) {
-    setLayout(Column{Row{Group{"Letter", m_kind}, Group{"Address", m_address}},
-                     Group{"Document Name for Editing Existing Letter:", Row{Grow(m_document), m_file}},
-                     Note("If you are creating a new Letter, The Personal address or Business address will be "
-                          "copied to the clipboard for your letter header, you may have to paste it to your "
-                          "letter using CTRL-V (or other key depends on your word processor)."),
-                     Buttons{Ok(), Help(HelpTopic::Letter), Cancel()}});
+    setLayout(
+        Column{Row{Group{"Letter", m_kind}, Group{"Address", m_address}},
+               Group{"Document Name for Editing Existing Letter:", Row{Grow(m_document), m_file}},
+               Note("If you are creating a new Letter, The Personal address or Business address will be "
+                    "copied to the clipboard for your letter header, you may have to paste it to your "
+                    "letter using CTRL-V (or other key depends on your word processor)."),
+               Buttons{Ok(), Help(HelpTopic::Letter), Cancel()}});
     m_document->setAccessibleName("Document Name");
     connect(m_kind, &CRadioGroup::Chosen, this, &CLetterDlg::OnKind);
     OnKind();
@@ -48,7 +49,8 @@ void CLetterDlg::OnKind() {
 }
 
 void CLetterDlg::OnFile() {
-    const QString start = m_document->text().isEmpty() ? QString() : QFileInfo(m_document->text()).absolutePath();
+    const QString start =
+        m_document->text().isEmpty() ? QString() : QFileInfo(m_document->text()).absolutePath();
     if (const QString chosen = ChooseFile("Open", start); !chosen.isEmpty())
         m_document->setText(chosen);
 }

@@ -22,9 +22,11 @@ void CLetters::OnFileLetter() {
     const QString document = m_choices.isExisting ? m_choices.document : QString();
     const std::optional<Launch> launch =
         WordProcessor(m_platform.launcher, m_platform.settings.Get(setting::WordProcessor), document);
-    if (!launch || !m_platform.launcher.Start(launch->program, launch->arguments, DataFolder(m_platform.settings))) {
-        m_platform.messages.Stop("Error in Finding/ Executing Word Processor Command, Please Make sure you have "
-                                 "setup the command correctly.");
+    if (!launch ||
+        !m_platform.launcher.Start(launch->program, launch->arguments, DataFolder(m_platform.settings))) {
+        m_platform.messages.Stop(
+            "Error in Finding/ Executing Word Processor Command, Please Make sure you have "
+            "setup the command correctly.");
         return;
     }
     if (m_choices.isExisting)
@@ -40,7 +42,8 @@ void CLetters::OnFileNotes() {
     if (QFile file(notes); !file.exists())
         (void)file.open(QFile::WriteOnly);
     const std::optional<Launch> launch = TextEditor(m_platform.launcher, notes);
-    if (!launch || !m_platform.launcher.Start(launch->program, launch->arguments, DataFolder(m_platform.settings)))
+    if (!launch ||
+        !m_platform.launcher.Start(launch->program, launch->arguments, DataFolder(m_platform.settings)))
         m_platform.messages.Stop("Error in Finding/ Executing Notepad.exe Command.");
 }
 

@@ -28,9 +28,13 @@ void CPeriodPanel::Set(Period period, const Days& days) {
     Enable();
 }
 
-Period CPeriodPanel::GetPeriod() const { return Period(m_period->Current()); }
+Period CPeriodPanel::GetPeriod() const {
+    return Period(m_period->Current());
+}
 
-Days CPeriodPanel::GetDays() const { return {m_first->Date(), m_last->Date()}; }
+Days CPeriodPanel::GetDays() const {
+    return {m_first->Date(), m_last->Date()};
+}
 
 void CPeriodPanel::OnChosen(int index) {
     const Days days = PeriodDays(Period(index), CDateStr::Today(m_clock), GetDays());
@@ -38,6 +42,8 @@ void CPeriodPanel::OnChosen(int index) {
     emit Chosen(Period(index));
 }
 
-void CPeriodPanel::Enable() { m_days->setEnabled(GetPeriod() == Period::Range); }
+void CPeriodPanel::Enable() {
+    m_days->setEnabled(GetPeriod() == Period::Range);
+}
 
 } // namespace zeb

@@ -14,7 +14,8 @@ class CPeriodReportDlg : public CDialog {
     Q_OBJECT
 
 public:
-    CPeriodReportDlg(Platform& platform, const QString& title, HelpTopic help, const PeriodReportChoices& choices);
+    CPeriodReportDlg(Platform& platform, const QString& title, HelpTopic help,
+                     const PeriodReportChoices& choices);
 
     [[nodiscard]] PeriodReportChoices Choices() const;
 

@@ -12,18 +12,20 @@ constexpr int BoundLength = 50;
 CPhoneBookReportDlg::CPhoneBookReportDlg(Platform& platform, const PhoneBookReportChoices& choices)
     : CDialog(platform, "Phone Book Report"),
       m_kind(new CRadioGroup({"Summary", "Medium", "Details", "Envelope"}, choices.kind)),
-      m_sort(new CRadioGroup({"First Name", "Last Name", "Company Name", "Home Phone", "Company Phone", "Category"},
-                             static_cast<int>(choices.sort), 2)),
-      m_rangeField(Choice({"None", "First Name", "Last Name", "Company Name", "Home Phone", "Company Phone", "Fax",
-                           "Mobile", "Email", "Category"},
+      m_sort(new CRadioGroup(
+          {"First Name", "Last Name", "Company Name", "Home Phone", "Company Phone", "Category"},
+          static_cast<int>(choices.sort), 2)),
+      m_rangeField(Choice({"None", "First Name", "Last Name", "Company Name", "Home Phone", "Company Phone",
+                           "Fax", "Mobile", "Email", "Category"},
                           static_cast<int>(choices.range.field))),
       m_from(new CLineEdit(BoundLength, choices.range.from)),
       m_to(new CLineEdit(BoundLength, choices.range.to)) {
-    setLayout(Column{Row{Group{"Report Type", m_kind}, Group{"Sort By", m_sort}},
-                     Group{"Select Range", Grid{{"&Field:", m_rangeField}, {"&From:", m_from}, {"&To:", m_to}}},
-                     Buttons{Button("&View", [this] { OnRequest(Output::Screen); }),
-                             Button("&Print", [this] { OnRequest(Output::Printer); }), Ok("&Exit"),
-                             Help(HelpTopic::PhoneBookReport)}});
+    setLayout(
+        Column{Row{Group{"Report Type", m_kind}, Group{"Sort By", m_sort}},
+               Group{"Select Range", Grid{{"&Field:", m_rangeField}, {"&From:", m_from}, {"&To:", m_to}}},
+               Buttons{Button("&View", [this] { OnRequest(Output::Screen); }),
+                       Button("&Print", [this] { OnRequest(Output::Printer); }), Ok("&Exit"),
+                       Help(HelpTopic::PhoneBookReport)}});
 }
 
 PhoneBookReportChoices CPhoneBookReportDlg::Choices() const {

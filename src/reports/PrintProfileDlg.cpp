@@ -15,7 +15,8 @@ QString ProfileTitle(const QString& firstName, const QString& lastName, const QS
     return Join(name, " - ", business);
 }
 
-CPrintProfileDlg::CPrintProfileDlg(Platform& platform, const QString& contact, const ProfileReportChoices& choices)
+CPrintProfileDlg::CPrintProfileDlg(Platform& platform, const QString& contact,
+                                   const ProfileReportChoices& choices)
     : CDialog(platform, ("Profile for " + contact).left(LongestTitle)),
       m_list(new CRadioGroup({"Phone Calls", "ToDo", "Appointments"}, static_cast<int>(choices.list))),
       m_period(new CPeriodPanel(platform.clock, PeriodTexts)) {

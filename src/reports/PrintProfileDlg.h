@@ -27,6 +27,7 @@ private:
 };
 
 /// "Ann Lee - Acme", "Ann Lee" or "Acme".
-[[nodiscard]] QString ProfileTitle(const QString& firstName, const QString& lastName, const QString& business);
+[[nodiscard]] QString ProfileTitle(const QString& firstName, const QString& lastName,
+                                   const QString& business);
 
 } // namespace zeb

@@ -8,11 +8,12 @@
 namespace zeb {
 namespace {
 
-constexpr const char* CallRangeNames[]{"",          "First Name", "Last Name",     "Company Name", "Number",
+constexpr const char* CallRangeNames[]{"",           "First Name",    "Last Name", "Company Name", "Number",
                                        "Home Phone", "Company Phone", "Fax",       "Mobile",       "Email",
-                                       "Category",   "Duration",   "Call Date"};
-constexpr const char* PhoneRangeNames[]{"",    "First Name", "Last Name", "Company Name", "Home Phone",
-                                        "Company Phone", "Fax", "Mobile", "Email",        "Category"};
+                                       "Category",   "Duration",      "Call Date"};
+constexpr const char* PhoneRangeNames[]{"",           "First Name",    "Last Name", "Company Name",
+                                        "Home Phone", "Company Phone", "Fax",       "Mobile",
+                                        "Email",      "Category"};
 
 std::string DayCondition(std::string_view field, const Days& days) {
     const std::string day = "DTOS(" + std::string(field) + ")";
@@ -36,7 +37,8 @@ QString RangeSubtitle(const QString& name, QString from, QString to, bool isDate
     }
     if (from == to)
         return QString("%1 %2").arg(name, from);
-    return from.isEmpty() ? QString("%1 up to %2").arg(name, to) : QString("%1 from %2 to %3").arg(name, from, to);
+    return from.isEmpty() ? QString("%1 up to %2").arg(name, to)
+                          : QString("%1 from %2 to %3").arg(name, from, to);
 }
 
 } // namespace
@@ -62,7 +64,9 @@ std::string PhoneBookReportQuery(PhoneRange range) {
     return PhoneQuery(range);
 }
 
-std::string ToDoReportQuery(const Days& days) { return And(NotDeleted, DayCondition("TODODATE", days)); }
+std::string ToDoReportQuery(const Days& days) {
+    return And(NotDeleted, DayCondition("TODODATE", days));
+}
 
 std::string AppointmentReportQuery(const Days& days) {
     return And(NotDeleted, DayCondition("APPOINTM->APPDATE", days));

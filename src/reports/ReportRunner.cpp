@@ -14,11 +14,14 @@ namespace zeb {
 namespace {
 
 constexpr const char* EmptyTable = "File is empty!, No report will be generated.";
-constexpr const char* NoEnvelopePaper = "Unable to print Envelope using the current paper size, please setup the "
-                                        "printer to use a valid Envelope type.";
+constexpr const char* NoEnvelopePaper =
+    "Unable to print Envelope using the current paper size, please setup the "
+    "printer to use a valid Envelope type.";
 
 /// Whether the tag has a key. One that cannot be read is left to the report, which tells of the fault.
-bool HasRecords(Result<CDbTag> tag) { return !tag || tag->GoTop().value_or(true); }
+bool HasRecords(Result<CDbTag> tag) {
+    return !tag || tag->GoTop().value_or(true);
+}
 
 } // namespace
 
@@ -40,7 +43,8 @@ void CReportRunner::RunCallReport(const CallReportRequest& request, Output outpu
     Run(*std::move(report), output, parent);
 }
 
-void CReportRunner::RunPhoneBookReport(const PhoneBookReportChoices& choices, Output output, QWidget* parent) {
+void CReportRunner::RunPhoneBookReport(const PhoneBookReportChoices& choices, Output output,
+                                       QWidget* parent) {
     CloseReports();
     if (choices.kind == PhoneBookReportChoices::Envelopes) {
         RunEnvelopes(choices, output, parent);
@@ -61,7 +65,8 @@ void CReportRunner::RunPhoneBookReport(const PhoneBookReportChoices& choices, Ou
 
 void CReportRunner::RunToDoReport(ReportVariant variant, const Days& days, Output output, QWidget* parent) {
     CloseReports();
-    std::optional<Report> report = Load(VariantLayout("TODO", variant == ReportVariant::Summary ? variant : ReportVariant::Medium), output);
+    std::optional<Report> report = Load(
+        VariantLayout("TODO", variant == ReportVariant::Summary ? variant : ReportVariant::Medium), output);
     if (!report)
         return;
     if (!HasRecords(m_document.ToDos().Tag(ToDoOrder::Date))) {
@@ -77,8 +82,8 @@ void CReportRunner::RunToDoReport(ReportVariant variant, const Days& days, Outpu
 void CReportRunner::RunAppointmentReport(ReportVariant variant, const Days& days, Output output,
                                          QWidget* parent) {
     CloseReports();
-    std::optional<Report> report = Load(VariantLayout("APPTM", variant == ReportVariant::Summary ? variant : ReportVariant::Medium),
-                                         output);
+    std::optional<Report> report = Load(
+        VariantLayout("APPTM", variant == ReportVariant::Summary ? variant : ReportVariant::Medium), output);
     if (!report)
         return;
     if (!HasRecords(m_document.Appointments().Tag(AppointmentOrder::Date))) {
@@ -115,9 +120,10 @@ void CReportRunner::RunProfileReport(ProfileList list, RecordNumber entry, const
     std::optional<Report> report = Load(Layouts[static_cast<int>(list)], output);
     if (!report)
         return;
-    const bool hasRecords = list == ProfileList::Calls   ? HasRecords(m_document.Calls().Tag(CallOrder::DateTime))
-                            : list == ProfileList::ToDos ? HasRecords(m_document.ToDos().Tag(ToDoOrder::Date))
-                                : HasRecords(m_document.Appointments().Tag(AppointmentOrder::Date));
+    const bool hasRecords =
+        list == ProfileList::Calls   ? HasRecords(m_document.Calls().Tag(CallOrder::DateTime))
+        : list == ProfileList::ToDos ? HasRecords(m_document.ToDos().Tag(ToDoOrder::Date))
+                                     : HasRecords(m_document.Appointments().Tag(AppointmentOrder::Date));
     if (!hasRecords) {
         m_platform.messages.Warn(EmptyTable);
         return;
@@ -165,7 +171,8 @@ void CReportRunner::RunEnvelopes(const PhoneBookReportChoices& choices, Output o
     }
     const QString returnAddress = ReadAddress(m_platform.settings.Get(setting::FromAddress));
     Run(PhoneBookEnvelopes(m_document.DataFile(), choices, returnAddress,
-                           EnvelopePage(m_engine.Printer().Settings(), output), output, LayoutForms(m_platform)),
+                           EnvelopePage(m_engine.Printer().Settings(), output), output,
+                           LayoutForms(m_platform)),
         output, parent);
 }
 

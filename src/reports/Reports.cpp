@@ -76,7 +76,8 @@ void CReports::OnReportDaily() {
 }
 
 void CReports::OnReportProfile(RecordNumber number, const PhoneRecord& entry) {
-    CPrintProfileDlg dialog(m_platform, ProfileTitle(entry.firstName, entry.lastName, entry.business), m_profile);
+    CPrintProfileDlg dialog(m_platform, ProfileTitle(entry.firstName, entry.lastName, entry.business),
+                            m_profile);
     connect(&dialog, &CPrintProfileDlg::Requested, this, [&](Output output) {
         m_profile = dialog.Choices();
         m_runner.RunProfileReport(m_profile.list, number, m_profile.days, output, &dialog);
@@ -93,6 +94,8 @@ void CReports::OnEnvelope(const Contact& contact) {
     (void)dialog.DoModal();
 }
 
-void CReports::OnSetupPrinter() { (void)m_engine.Printer().SetupPrinter(FrontWindow()); }
+void CReports::OnSetupPrinter() {
+    (void)m_engine.Printer().SetupPrinter(FrontWindow());
+}
 
 } // namespace zeb

@@ -70,9 +70,9 @@ Result<> CRecordTable::Scan(const CDbTable::Visitor& visit, RecordNumber first) 
 Result<RecordNumbers> CRecordTable::Select(std::string_view query, std::string_view sort) const {
     return CheckOpen().and_then([&]() -> Result<RecordNumbers> {
         CDbRelation relation(*m_table);
-        return relation.SetQuery(query)
-            .and_then([&] { return relation.SetSort(sort); })
-            .and_then([&] { return relation.RecordNumbers(); });
+        return relation.SetQuery(query).and_then([&] { return relation.SetSort(sort); }).and_then([&] {
+            return relation.RecordNumbers();
+        });
     });
 }
 

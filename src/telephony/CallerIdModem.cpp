@@ -8,9 +8,15 @@ namespace {
 
 constexpr qsizetype MaxTokenLength = 99;
 
-bool Between(char c, char low, char high) { return c >= low && c <= high; }
-bool IsDigit(char c) { return Between(c, '0', '9'); }
-bool IsLetter(char c) { return Between(c, 'A', 'Z') || Between(c, 'a', 'z'); }
+bool Between(char c, char low, char high) {
+    return c >= low && c <= high;
+}
+bool IsDigit(char c) {
+    return Between(c, '0', '9');
+}
+bool IsLetter(char c) {
+    return Between(c, 'A', 'Z') || Between(c, 'a', 'z');
+}
 bool IsNameCharacter(char c) {
     return Between(c, ' ', '/') || Between(c, ':', 'Z') || Between(c, 'a', '~') || c == '_';
 }
@@ -24,14 +30,16 @@ bool PairAt(const QByteArray& text, qsizetype at, char firstLow, char firstHigh,
 
 qsizetype FindMonth(const QByteArray& text) {
     for (qsizetype at = 0; at + 1 < text.size(); ++at) {
-        if (PairAt(text, at, '0', '0', '1', '9') || PairAt(text, at, '1', '1', '0', '2')) return at;
+        if (PairAt(text, at, '0', '0', '1', '9') || PairAt(text, at, '1', '1', '0', '2'))
+            return at;
     }
     return -1;
 }
 
 qsizetype FindHour(const QByteArray& text) {
     for (qsizetype at = 0; at + 1 < text.size(); ++at) {
-        if (PairAt(text, at, '0', '2', '0', '9')) return at;
+        if (PairAt(text, at, '0', '2', '0', '9'))
+            return at;
     }
     return -1;
 }
@@ -39,13 +47,15 @@ qsizetype FindHour(const QByteArray& text) {
 /// The first of `from` .. `from + count - 1` where the pair starts.
 qsizetype FindPair(const QByteArray& text, qsizetype from, qsizetype count, char firstHigh) {
     for (qsizetype at = from; at < from + count; ++at) {
-        if (PairAt(text, at, '0', firstHigh, '0', '9')) return at;
+        if (PairAt(text, at, '0', firstHigh, '0', '9'))
+            return at;
     }
     return -1;
 }
 
 int HexValue(char c) {
-    if (Between(c, 'a', 'f')) return c - 'a' + 10;
+    if (Between(c, 'a', 'f'))
+        return c - 'a' + 10;
     return IsDigit(c) ? c - '0' : c - 55;
 }
 
@@ -59,11 +69,14 @@ QByteArray FromHexPairs(const QByteArray& text) {
 
 bool IsRingLine(QByteArray line) {
     line = line.trimmed();
-    if (line == "RING" || line == "CID RING") return true;
+    if (line == "RING" || line == "CID RING")
+        return true;
     return line.startsWith("RING ") && !line.mid(5).trimmed().contains(' ');
 }
 
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
 
 } // namespace
 
@@ -73,10 +86,12 @@ bool RemoveRingLines(QByteArray& text) {
     qsizetype start = 0;
     while (start <= text.size()) {
         qsizetype end = start;
-        while (end < text.size() && !IsLineBreak(text[end])) ++end;
+        while (end < text.size() && !IsLineBreak(text[end]))
+            ++end;
         const bool ring = IsRingLine(text.mid(start, end - start));
         found = found || ring;
-        if (!ring) kept += text.mid(start > 0 ? start - 1 : 0, end - (start > 0 ? start - 1 : 0));
+        if (!ring)
+            kept += text.mid(start > 0 ? start - 1 : 0, end - (start > 0 ? start - 1 : 0));
         start = end + 1;
     }
     text = kept;
@@ -90,14 +105,18 @@ bool HasRingLine(const QByteArray& text) {
 
 void CutNetworkFrame(QByteArray& text) {
     const qsizetype run = text.indexOf("UUUUUUUUU");
-    if (run < 0) return;
+    if (run < 0)
+        return;
     qsizetype end = run;
-    while (end < text.size() && text[end] == 'U') ++end;
+    while (end < text.size() && text[end] == 'U')
+        ++end;
     for (qsizetype type = end; type < end + 3 && type + 1 < text.size(); ++type) {
         const auto kind = static_cast<unsigned char>(text[type]);
-        if (kind != 0x04 && kind != 0x80) continue;
+        if (kind != 0x04 && kind != 0x80)
+            continue;
         const qsizetype bodyEnd = type + 2 + static_cast<unsigned char>(text[type + 1]);
-        if (bodyEnd <= text.size()) text.truncate(bodyEnd);
+        if (bodyEnd <= text.size())
+            text.truncate(bodyEnd);
         return;
     }
 }
@@ -109,7 +128,8 @@ bool CCallerIdModem::MatchCallerIdBlock(const CProfileFile& cid, int format, con
         for (int k = 1; k <= count; ++k) {
             const QString key = QStringLiteral("format%1").arg(k, 2, 10, QChar('0'));
             const QByteArray pattern = cid.Text(section, key).value_or(QString()).left(399).toLatin1();
-            if (!pattern.trimmed().isEmpty() && ParseCallerIdTemplate(text, pattern)) return true;
+            if (!pattern.trimmed().isEmpty() && ParseCallerIdTemplate(text, pattern))
+                return true;
         }
         return false;
     };
@@ -123,7 +143,8 @@ bool CCallerIdModem::ParseCallerIdTemplate(QByteArray text, const QByteArray& pa
     bool result = true;
     while (result && pattern.contains('<')) {
         if (!NextTemplateToken(pattern)) {
-            if (m_brokenPattern.isEmpty()) m_brokenPattern = patternText;
+            if (m_brokenPattern.isEmpty())
+                m_brokenPattern = patternText;
             result = false;
             break;
         }
@@ -143,24 +164,30 @@ bool CCallerIdModem::ParseCallerIdTemplate(QByteArray text, const QByteArray& pa
         m_fields.nameValid = true;
         result = true;
     }
-    if (text.isEmpty() && pattern.trimmed().size() > 1) result = false;
+    if (text.isEmpty() && pattern.trimmed().size() > 1)
+        result = false;
     return result;
 }
 
 bool CCallerIdModem::NextTemplateToken(QByteArray& pattern) {
     const qsizetype open = pattern.indexOf('<');
     qsizetype close = pattern.indexOf('>', open + 1);
-    if (close < 0) close = pattern.size();
+    if (close < 0)
+        close = pattern.size();
     m_token = pattern.mid(open + 1, close - open - 1).left(MaxTokenLength);
     m_used = std::min(close + 1, pattern.size());
     return !m_token.isEmpty();
 }
 
 bool CCallerIdModem::MatchCallerIdToken(const QByteArray& text) {
-    if (m_token == "%MM" || m_token == "%DD" || m_token == "%MM%DD") return MatchDate(text);
-    if (m_token == "%hh" || m_token == "%mm" || m_token == "%hh%mm") return MatchTime(text);
-    if (m_token == "%NUMB") return MatchNumber(text);
-    if (m_token == "%NAME") return MatchName(text);
+    if (m_token == "%MM" || m_token == "%DD" || m_token == "%MM%DD")
+        return MatchDate(text);
+    if (m_token == "%hh" || m_token == "%mm" || m_token == "%hh%mm")
+        return MatchTime(text);
+    if (m_token == "%NUMB")
+        return MatchNumber(text);
+    if (m_token == "%NAME")
+        return MatchName(text);
     if (m_token == "%MARKER") {
         for (qsizetype at = 0; at < text.size() - 10; at += 3) {
             if (text.mid(at, 9) == "UUUUUUUUU") {
@@ -174,7 +201,8 @@ bool CCallerIdModem::MatchCallerIdToken(const QByteArray& text) {
         m_used = 1;
         return !text.isEmpty();
     }
-    if (m_token.startsWith('%')) return false;
+    if (m_token.startsWith('%'))
+        return false;
     const qsizetype found = text.indexOf(m_token);
     m_used = found + m_token.size();
     return found >= 0;
@@ -184,13 +212,15 @@ bool CCallerIdModem::MatchDate(const QByteArray& text) {
     m_fields.dateValid = false;
     if (m_token == "%DD") {
         const qsizetype day = FindPair(text, 0, 4, '3');
-        if (day < 0) return false;
+        if (day < 0)
+            return false;
         m_fields.date += text.mid(day, 2);
         m_used = std::min(day + 4, text.size());
         return m_fields.dateValid = true;
     }
     const qsizetype month = FindMonth(text);
-    if (month < 0) return false;
+    if (month < 0)
+        return false;
     m_fields.date = text.mid(month, 2);
     m_used = month + 2;
     if (m_token == "%MM%DD") {
@@ -209,13 +239,15 @@ bool CCallerIdModem::MatchTime(const QByteArray& text) {
     m_fields.timeValid = false;
     if (m_token == "%mm") {
         const qsizetype minutes = FindPair(text, 0, 4, '5');
-        if (minutes < 0) return false;
+        if (minutes < 0)
+            return false;
         m_fields.time += text.mid(minutes, 2);
         m_used = minutes + 2;
         return m_fields.timeValid = true;
     }
     const qsizetype hour = FindHour(text);
-    if (hour < 0) return false;
+    if (hour < 0)
+        return false;
     m_fields.time = text.mid(hour, 2);
     m_used = hour + 2;
     if (m_token == "%hh%mm") {
@@ -238,8 +270,10 @@ bool CCallerIdModem::MatchNumber(const QByteArray& text) {
         qsizetype at = start;
         for (; at < text.size(); ++at) {
             const char c = text[at];
-            if (IsDigit(c)) digits += c;
-            else if (c != '-' && c != '(' && c != ')') break;
+            if (IsDigit(c))
+                digits += c;
+            else if (c != '-' && c != '(' && c != ')')
+                break;
         }
         if (digits.size() >= 6 && digits.size() <= 16) {
             m_fields.number = digits;
@@ -260,13 +294,17 @@ bool CCallerIdModem::MatchNumber(const QByteArray& text) {
 bool CCallerIdModem::MatchName(const QByteArray& text) {
     m_fields.nameValid = false;
     qsizetype start = 0;
-    while (start < std::min<qsizetype>(10, text.size()) && !IsLetter(text[start])) ++start;
-    if (start >= std::min<qsizetype>(10, text.size())) return false;
+    while (start < std::min<qsizetype>(10, text.size()) && !IsLetter(text[start]))
+        ++start;
+    if (start >= std::min<qsizetype>(10, text.size()))
+        return false;
     qsizetype end = start;
-    while (end < text.size() && IsNameCharacter(text[end])) ++end;
+    while (end < text.size() && IsNameCharacter(text[end]))
+        ++end;
     const QByteArray name = text.mid(start, end - start).trimmed();
     const bool accepted = name.size() > 4 || (name.size() >= 3 && !Between(name[0], 'a', 'z'));
-    if (!accepted) return false;
+    if (!accepted)
+        return false;
     m_fields.name = FromWindows1252(std::string_view(name.constData(), name.size()));
     m_used = end;
     return m_fields.nameValid = true;

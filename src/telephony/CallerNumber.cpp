@@ -3,9 +3,13 @@
 namespace zeb {
 namespace {
 
-bool StartsLocal(const QString& digits) { return !digits.isEmpty() && digits[0] >= u'2' && digits[0] <= u'9'; }
+bool StartsLocal(const QString& digits) {
+    return !digits.isEmpty() && digits[0] >= u'2' && digits[0] <= u'9';
+}
 
-bool StartsTrunk(const QString& digits) { return !digits.isEmpty() && (digits[0] == u'0' || digits[0] == u'1'); }
+bool StartsTrunk(const QString& digits) {
+    return !digits.isEmpty() && (digits[0] == u'0' || digits[0] == u'1');
+}
 
 QString Grouped(const QString& digits, std::initializer_list<int> sizes) {
     QStringList groups;
@@ -21,10 +25,14 @@ QString Grouped(const QString& digits, std::initializer_list<int> sizes) {
 
 QString FormatPhoneNumber(const QString& digits) {
     const auto length = digits.size();
-    if (StartsLocal(digits) && length == 7) return Grouped(digits, {3, 4});
-    if (StartsLocal(digits) && length == 10) return Grouped(digits, {3, 3, 4});
-    if (StartsTrunk(digits) && length == 8) return Grouped(digits, {1, 3, 4});
-    if (StartsTrunk(digits) && length == 11) return Grouped(digits, {1, 3, 3, 4});
+    if (StartsLocal(digits) && length == 7)
+        return Grouped(digits, {3, 4});
+    if (StartsLocal(digits) && length == 10)
+        return Grouped(digits, {3, 3, 4});
+    if (StartsTrunk(digits) && length == 8)
+        return Grouped(digits, {1, 3, 4});
+    if (StartsTrunk(digits) && length == 11)
+        return Grouped(digits, {1, 3, 3, 4});
     return digits;
 }
 
@@ -38,12 +46,16 @@ QString LookupPart(const QString& digits) {
 }
 
 PhoneLookup LookupWithRetry(CMeroDoc& document, const QString& number, const QString& areaCode) {
-    if (number.isEmpty()) return {};
+    if (number.isEmpty())
+        return {};
     PhoneLookup found = document.LookupPhoneNumber(number);
-    if (found.match != PhoneMatch::None) return found;
+    if (found.match != PhoneMatch::None)
+        return found;
     const auto length = number.size();
-    if ((length == 8 || length == 11) && StartsTrunk(number)) return document.LookupPhoneNumber(number.mid(1));
-    if (length == 7) return document.LookupPhoneNumber(areaCode + number);
+    if ((length == 8 || length == 11) && StartsTrunk(number))
+        return document.LookupPhoneNumber(number.mid(1));
+    if (length == 7)
+        return document.LookupPhoneNumber(areaCode + number);
     return found;
 }
 

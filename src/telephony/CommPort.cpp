@@ -22,11 +22,14 @@ bool CCommPort::Open(HardwareType hardware) {
     const QString name = m_info.DeviceName();
     m_info.device = DeviceOfPort(m_platform.settings, m_platform.port.Devices(), m_info.portNumber);
     if (m_info.device.isEmpty()) {
-        Tell({"Could not open COM Port: " + name + "\n\nThere is no serial device for it.", {}, MessageIcon::Stop});
+        Tell({"Could not open COM Port: " + name + "\n\nThere is no serial device for it.",
+              {},
+              MessageIcon::Stop});
         return false;
     }
     if (const auto opened = m_platform.port.Open(m_info.device); !opened) {
-        Tell({"Could not open COM Port: " + name + "\n\n" + m_info.device + ": " + opened.error(), {},
+        Tell({"Could not open COM Port: " + name + "\n\n" + m_info.device + ": " + opened.error(),
+              {},
               MessageIcon::Stop});
         return false;
     }
@@ -41,7 +44,8 @@ bool CCommPort::Open(HardwareType hardware) {
 }
 
 void CCommPort::Close() {
-    if (m_info.open) m_platform.port.Close();
+    if (m_info.open)
+        m_platform.port.Close();
     m_info.open = false;
 }
 
@@ -52,7 +56,9 @@ void CCommPort::Probe(const CProfileFile& cid, const QString& initString) {
     m_cidFormat = result.format;
     m_trace.SetDialogue(result.dialogue);
     if (result.format < 0) {
-        Tell({"Unable to detect modem, Please make sure your modem is turned on !", {}, MessageIcon::Information});
+        Tell({"Unable to detect modem, Please make sure your modem is turned on !",
+              {},
+              MessageIcon::Information});
         Close();
     } else if (result.format == 0) {
         Tell({"Unable to detect Caller ID function in the modem !", {}, MessageIcon::Information});
@@ -68,16 +74,19 @@ void CCommPort::PulseDtr() {
 }
 
 void CCommPort::SetDtr(bool high) {
-    if (m_info.open) m_platform.port.SetDtr(high);
+    if (m_info.open)
+        m_platform.port.SetDtr(high);
 }
 
 void CCommPort::SetRts(bool high) {
-    if (m_info.open) m_platform.port.SetRts(high);
+    if (m_info.open)
+        m_platform.port.SetRts(high);
     m_rtsHigh = high;
 }
 
 bool CCommPort::Write(const QByteArray& bytes) {
-    if (m_info.open && m_platform.port.Write(bytes)) return true;
+    if (m_info.open && m_platform.port.Write(bytes))
+        return true;
     Tell({"Error in sending data to COM Port", {}, MessageIcon::Information});
     return false;
 }
@@ -88,7 +97,8 @@ void CCommPort::HangUp() {
 }
 
 std::optional<StatusLines> CCommPort::Status() {
-    if (!m_info.open) return std::nullopt;
+    if (!m_info.open)
+        return std::nullopt;
     return m_platform.port.Status();
 }
 
@@ -100,7 +110,8 @@ QByteArray CCommPort::Receive() {
             Lost(bytes.error());
             break;
         }
-        if (bytes->isEmpty()) break;
+        if (bytes->isEmpty())
+            break;
         collected += *bytes;
         m_platform.clock.Sleep(RestOfMessage);
     }
@@ -109,8 +120,8 @@ QByteArray CCommPort::Receive() {
 
 void CCommPort::Lost(const QString& reason) {
     Close();
-    Tell({"The COM Port " + m_info.DeviceName() + " has stopped working and was released.\n\n" + m_info.device +
-              ": " + reason,
+    Tell({"The COM Port " + m_info.DeviceName() + " has stopped working and was released.\n\n" +
+              m_info.device + ": " + reason,
           {},
           MessageIcon::Stop});
 }

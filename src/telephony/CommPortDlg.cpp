@@ -22,14 +22,17 @@ QStringList HardwareNames() {
 } // namespace
 
 CCommPortDlg::CCommPortDlg(Platform& platform, int portIndex, int deviceIndex, QWidget* parent)
-    : CDialog(platform, "Setup Communications Port", parent), m_device(Choice(HardwareNames())),
+    : CDialog(platform, "Setup Communications Port", parent),
+      m_device(Choice(HardwareNames())),
       m_port(new CRadioGroup({"COM&1", "COM&2", "COM&3", "COM&4"}, std::clamp(portIndex, 0, 3), 4)),
-      m_initString(new CLineEdit(200)), m_default(Button("&Default", [this] { OnDefault(); })) {
+      m_initString(new CLineEdit(200)),
+      m_default(Button("&Default", [this] { OnDefault(); })) {
     const QStringList devices = platform.port.Devices();
     for (int index = 0; index < 4; ++index) {
         const QString device = DeviceOfPort(platform.settings, devices, index + 1);
         m_port->At(index)->setToolTip(device.isEmpty() ? QStringLiteral("No serial device") : device);
     }
+    m_initString->setMinimumWidth(m_initString->fontMetrics().averageCharWidth() * 30);
     const Group init{"Modem Initialization", Row{Grow(m_initString), m_default}};
     m_initGroup = init;
     setLayout(Column{Group{"Hardware ", m_device}, Group{"Communications Port", m_port}, init,
@@ -57,13 +60,21 @@ void CCommPortDlg::OnDeviceChosen(int index) {
     m_initGroup->setEnabled(index == static_cast<int>(HardwareType::Modem));
 }
 
-void CCommPortDlg::OnDefault() { m_initString->setText(m_platform.settings.Get(setting::DefaultInitString)); }
+void CCommPortDlg::OnDefault() {
+    m_initString->setText(m_platform.settings.Get(setting::DefaultInitString));
+}
 
-int CCommPortDlg::DeviceIndex() const { return m_device->currentIndex(); }
+int CCommPortDlg::DeviceIndex() const {
+    return m_device->currentIndex();
+}
 
-int CCommPortDlg::PortIndex() const { return std::max(m_port->Current(), 0); }
+int CCommPortDlg::PortIndex() const {
+    return std::max(m_port->Current(), 0);
+}
 
-QString CCommPortDlg::InitString() const { return m_initString->text(); }
+QString CCommPortDlg::InitString() const {
+    return m_initString->text();
+}
 
 void CCommPortDlg::OnOK() {
     // A failed write has been told of, and the values hold for this run all the same.

@@ -11,7 +11,7 @@ class CSettings;
 struct CommPortInfo {
     int portNumber = 1; ///< 1 to 4.
     bool open = false;
-    QString device;     ///< The system device that was opened last, such as "/dev/ttyACM0".
+    QString device; ///< The system device that was opened last, such as "/dev/ttyACM0".
 
     /// "COM" and the digit.
     [[nodiscard]] QString DeviceName() const { return QStringLiteral("COM%1").arg(portNumber); }

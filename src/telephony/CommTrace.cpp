@@ -25,7 +25,8 @@ void CCommTrace::SetDialogue(const QByteArray& dialogue) {
 }
 
 void CCommTrace::Add(const QByteArray& received) {
-    if (received.size() < MinimumChunk || m_length >= Size - 1) return;
+    if (received.size() < MinimumChunk || m_length >= Size - 1)
+        return;
     if (m_length + 2 * received.size() >= Size) {
         m_length = Size - 1;
         return;

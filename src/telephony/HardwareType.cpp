@@ -18,23 +18,33 @@ constexpr std::array<HardwareInfo, 4> Hardwares{{
     {"NONE", "None", 0},
 }};
 
-const HardwareInfo& InfoOf(HardwareType type) { return Hardwares.at(static_cast<std::size_t>(type)); }
+const HardwareInfo& InfoOf(HardwareType type) {
+    return Hardwares.at(static_cast<std::size_t>(type));
+}
 
 } // namespace
 
 std::optional<HardwareType> HardwareFromText(const QString& text) {
-    if (text == u"ZEBUNIT") return HardwareType::Zeb;
+    if (text == u"ZEBUNIT")
+        return HardwareType::Zeb;
     for (std::size_t i = 0; i < Hardwares.size(); ++i) {
-        if (text == QLatin1String(Hardwares[i].text)) return static_cast<HardwareType>(i);
+        if (text == QLatin1String(Hardwares[i].text))
+            return static_cast<HardwareType>(i);
     }
     return std::nullopt;
 }
 
-QString HardwareText(HardwareType type) { return QString::fromLatin1(InfoOf(type).text); }
+QString HardwareText(HardwareType type) {
+    return QString::fromLatin1(InfoOf(type).text);
+}
 
-QString HardwareName(HardwareType type) { return QString::fromLatin1(InfoOf(type).name); }
+QString HardwareName(HardwareType type) {
+    return QString::fromLatin1(InfoOf(type).name);
+}
 
-int BaudRate(HardwareType type) { return InfoOf(type).baud; }
+int BaudRate(HardwareType type) {
+    return InfoOf(type).baud;
+}
 
 bool IsCallerIdUnitText(const QString& text) {
     return text == u"ZEB" || text == u"ZEBUNIT" || text == u"ROCHELLE";

@@ -8,8 +8,8 @@ namespace zeb {
 
 /// The telephony hardware on the port; the values are those stored and compared elsewhere.
 enum class HardwareType {
-    Modem = 0,    ///< A caller-ID modem: rings and caller ID arrive as text lines, dialling by "ATDT".
-    Zeb = 1,      ///< The maker's unit: ring and hook on the status lines, text blocks, dialling on RTS and DTR.
+    Modem = 0, ///< A caller-ID modem: rings and caller ID arrive as text lines, dialling by "ATDT".
+    Zeb = 1,   ///< The maker's unit: ring and hook on the status lines, text blocks, dialling on RTS and DTR.
     Rochelle = 2, ///< The plug: ring and hook on the status lines, text blocks, no dialling.
     None = 3,     ///< No hardware: the port stays closed, calls are entered and dialled by hand.
 };

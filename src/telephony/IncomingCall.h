@@ -41,7 +41,8 @@ struct CallerTexts {
     /// Time, number and name joined by ", ", the name only when there is one.
     [[nodiscard]] QString Line() const {
         QString line = time + QStringLiteral(", ") + number;
-        if (!name.isEmpty()) line += QStringLiteral(", ") + name;
+        if (!name.isEmpty())
+            line += QStringLiteral(", ") + name;
         return line;
     }
 

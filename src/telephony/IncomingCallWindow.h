@@ -16,11 +16,11 @@ enum class CallClockState {
 
 /// What the line reads off the incoming-call window when a call ends.
 struct IncomingWindowReading {
-    bool logged = true;   ///< The Logged box: log the call when it ends.
+    bool logged = true;    ///< The Logged box: log the call when it ends.
     bool answered = false; ///< The Answered box.
     CallClockState clockState = CallClockState::Stopped;
-    Milliseconds clockStart{};   ///< `CClock::Ticks` of the clock's start (of its end, once the line ended it).
-    Milliseconds pausedLength{}; ///< What the clock counted when it was paused or ended.
+    Milliseconds clockStart{}; ///< `CClock::Ticks` of the clock's start (of its end, once the line ended it).
+    Milliseconds pausedLength{};                    ///< What the clock counted when it was paused or ended.
     QString clockText = QStringLiteral("00:00:00"); ///< "HH:MM:SS" as the window shows it now.
 };
 

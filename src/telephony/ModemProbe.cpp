@@ -25,7 +25,8 @@ QByteArray Exchange(CSerialPort& port, CClock& clock, const QByteArray& command,
                AnswerOf(command, answer, zeroIsOk) == ProbeAnswer::Pending) {
             clock.Wait(PollStep);
             const auto bytes = port.Read(AnswerLimit - answer.size());
-            if (!bytes) break;
+            if (!bytes)
+                break;
             answer += *bytes;
         }
     }
@@ -45,12 +46,16 @@ bool Accepted(CSerialPort& port, CClock& clock, const QByteArray& command, bool 
 ProbeAnswer AnswerOf(const QByteArray& command, const QByteArray& answer, bool zeroIsOk) {
     qsizetype start = 0;
     for (qsizetype end = 0; end < answer.size(); ++end) {
-        if (answer[end] != '\r' && answer[end] != '\n') continue;
+        if (answer[end] != '\r' && answer[end] != '\n')
+            continue;
         const QByteArray line = answer.mid(start, end - start).trimmed();
         start = end + 1;
-        if (line.isEmpty() || line == command.trimmed()) continue;
-        if (line == "OK" || (zeroIsOk && line == "0")) return ProbeAnswer::Ok;
-        if (IsFailureResult(line, zeroIsOk)) return ProbeAnswer::Error;
+        if (line.isEmpty() || line == command.trimmed())
+            continue;
+        if (line == "OK" || (zeroIsOk && line == "0"))
+            return ProbeAnswer::Ok;
+        if (IsFailureResult(line, zeroIsOk))
+            return ProbeAnswer::Error;
     }
     return ProbeAnswer::Pending;
 }
@@ -60,7 +65,8 @@ ProbeResult DetectCallerIdModem(CSerialPort& port, CClock& clock, const CProfile
     ProbeResult result;
     const bool present = Accepted(port, clock, initString.left(200).toLatin1(), false, result.dialogue) ||
                          Accepted(port, clock, ResetCommand, true, result.dialogue);
-    if (!present) return result;
+    if (!present)
+        return result;
     const int count = std::clamp(cid.Integer("CidEnable", "count").value_or(0), 0, 99);
     const int only = cid.Integer("CidFormat", "useformat").value_or(99);
     const int first = only > count ? 1 : only;

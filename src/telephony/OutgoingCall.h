@@ -12,18 +12,19 @@ struct OutgoingCall {
     CallRecord record;
     QString dialNumber; ///< The number chosen to dial; it becomes PHONEUSE.
 
-    RecordNumber calleePhoneRecord = NoRecord; ///< The called entry of the phone book; `NoRecord` when unknown.
-    RecordNumber sourceCallRecord = NoRecord;  ///< The call-log entry that the call was started from.
-    RecordNumber loggedRecord = NoRecord;      ///< Where the call was appended.
-    RecordNumber notesRecord = NoRecord;       ///< Where the call-notes editor writes.
+    RecordNumber calleePhoneRecord =
+        NoRecord; ///< The called entry of the phone book; `NoRecord` when unknown.
+    RecordNumber sourceCallRecord = NoRecord; ///< The call-log entry that the call was started from.
+    RecordNumber loggedRecord = NoRecord;     ///< Where the call was appended.
+    RecordNumber notesRecord = NoRecord;      ///< Where the call-notes editor writes.
     bool notesOpen = false;
 
     bool dialledByProgram = false; ///< From the start of dialling to the call's end or its cancel.
     bool inProgress = false;       ///< The call is under way on the line.
 
-    Milliseconds start{};        ///< `CClock::Ticks` of the window clock's start, kept when the window closes.
-    QString undialledCallTime;   ///< "HH:MM" of the off-hook of a call that the program did not dial.
-    QString undialledCallDate;   ///< "CCYYMMDD" of the same.
+    Milliseconds start{};      ///< `CClock::Ticks` of the window clock's start, kept when the window closes.
+    QString undialledCallTime; ///< "HH:MM" of the off-hook of a call that the program did not dial.
+    QString undialledCallDate; ///< "CCYYMMDD" of the same.
 };
 
 /// Why an outgoing call in progress ended.

@@ -14,7 +14,9 @@
 namespace zeb {
 
 CPhoneLine::CPhoneLine(CMeroDoc& document, Platform& platform, QObject* parent)
-    : QObject(parent), m_document(document), m_platform(platform),
+    : QObject(parent),
+      m_document(document),
+      m_platform(platform),
       m_port(std::make_unique<CCommPort>(platform)) {
     const CSettings& settings = platform.settings;
     m_hardware = HardwareFromText(settings.Get(setting::Hardware)).value_or(HardwareType::None);
@@ -29,18 +31,29 @@ CPhoneLine::CPhoneLine(CMeroDoc& document, Platform& platform, QObject* parent)
 
 CPhoneLine::~CPhoneLine() = default;
 
-const CommPortInfo& CPhoneLine::Port() const { return m_port->Info(); }
+const CommPortInfo& CPhoneLine::Port() const {
+    return m_port->Info();
+}
 
-int CPhoneLine::CidFormat() const { return m_port->CidFormat(); }
+int CPhoneLine::CidFormat() const {
+    return m_port->CidFormat();
+}
 
-bool CPhoneLine::RtsHigh() const { return m_port->RtsHigh(); }
+bool CPhoneLine::RtsHigh() const {
+    return m_port->RtsHigh();
+}
 
-void CPhoneLine::SetRtsHigh(bool high) { m_port->SetRts(high); }
+void CPhoneLine::SetRtsHigh(bool high) {
+    m_port->SetRts(high);
+}
 
-QByteArray CPhoneLine::Trace() const { return m_port->Trace().Bytes(); }
+QByteArray CPhoneLine::Trace() const {
+    return m_port->Trace().Bytes();
+}
 
 CProfileFile CPhoneLine::CallerIdFile() const {
-    return CProfileFile::Load(ShippedFile(SettingsFolder(), QStringLiteral("ZEBORG.CID"))).value_or(CProfileFile());
+    return CProfileFile::Load(ShippedFile(SettingsFolder(), QStringLiteral("ZEBORG.CID")))
+        .value_or(CProfileFile());
 }
 
 void CPhoneLine::Start() {
@@ -53,8 +66,10 @@ void CPhoneLine::Start() {
 }
 
 void CPhoneLine::Stop() {
-    if (m_incoming.ringing) EndIncomingCall(Ending::Leaving);
-    if (m_outgoing && m_outgoing->InProgress()) m_outgoing->EndCall(OutgoingEnd::OnHook);
+    if (m_incoming.ringing)
+        EndIncomingCall(Ending::Leaving);
+    if (m_outgoing && m_outgoing->InProgress())
+        m_outgoing->EndCall(OutgoingEnd::OnHook);
     if (m_port->Trace().HasChunks()) {
         m_port->Trace().Write(DataFolder(m_platform.settings) + QStringLiteral("/trace.dat"));
     }
@@ -63,7 +78,8 @@ void CPhoneLine::Stop() {
 }
 
 void CPhoneLine::OpenCommPort() {
-    if (m_hardware == HardwareType::None) return;
+    if (m_hardware == HardwareType::None)
+        return;
     CWaitCursor wait;
     if (m_port->Open(m_hardware)) {
         if (m_hardware == HardwareType::Modem) {
@@ -78,14 +94,17 @@ void CPhoneLine::OpenCommPort() {
 }
 
 void CPhoneLine::ResetCommPort() {
-    if (m_hardware == HardwareType::None) return;
+    if (m_hardware == HardwareType::None)
+        return;
     CWaitCursor wait;
-    if (m_port->Open(m_hardware)) WakeUnit();
+    if (m_port->Open(m_hardware))
+        WakeUnit();
     emit PortChanged(IsPortOpen());
 }
 
 void CPhoneLine::WakeUnit() {
-    if (m_hardware != HardwareType::Zeb || !IsPortOpen()) return;
+    if (m_hardware != HardwareType::Zeb || !IsPortOpen())
+        return;
     m_port->PulseDtr();
     m_port->SetDtr(false);
 }
@@ -93,28 +112,36 @@ void CPhoneLine::WakeUnit() {
 void CPhoneLine::CloseCommPort() {
     m_port->Close();
     emit PortChanged(false);
-    m_platform.messages.Inform("The assigned COM Port has been released. You have to Open COM Port if you want to "
-                               "Dial and Receive calls");
+    m_platform.messages.Inform(
+        "The assigned COM Port has been released. You have to Open COM Port if you want to "
+        "Dial and Receive calls");
 }
 
 void CPhoneLine::OnHangUpModem() {
-    if (m_hardware == HardwareType::Modem && IsPortOpen()) m_port->HangUp();
+    if (m_hardware == HardwareType::Modem && IsPortOpen())
+        m_port->HangUp();
 }
 
-void CPhoneLine::OnSetupHardware() { RunHardwareDialog(false); }
+void CPhoneLine::OnSetupHardware() {
+    RunHardwareDialog(false);
+}
 
-void CPhoneLine::OnFirstRun() { RunHardwareDialog(true); }
+void CPhoneLine::OnFirstRun() {
+    RunHardwareDialog(true);
+}
 
 void CPhoneLine::RunHardwareDialog(bool firstRun) {
     CCommPortDlg dialog(m_platform, Port().portNumber - 1, static_cast<int>(m_hardware));
-    if (!dialog.DoModal()) return;
+    if (!dialog.DoModal())
+        return;
     const auto chosen = static_cast<HardwareType>(dialog.DeviceIndex());
     m_port->SetPortNumber(dialog.PortIndex() + 1);
     if (!firstRun && chosen != m_hardware) {
         ChangeLineText(linetext::Idle);
         m_statusBits = 99;
     }
-    if (!firstRun && m_hardware != HardwareType::None && chosen == HardwareType::None) m_port->Close();
+    if (!firstRun && m_hardware != HardwareType::None && chosen == HardwareType::None)
+        m_port->Close();
     m_hardware = chosen;
     m_modemInitString = dialog.InitString();
     emit HardwareChanged(m_hardware);
@@ -125,9 +152,13 @@ void CPhoneLine::RunHardwareDialog(bool firstRun) {
     }
 }
 
-void CPhoneLine::OnRingOn() { SetRing(true); }
+void CPhoneLine::OnRingOn() {
+    SetRing(true);
+}
 
-void CPhoneLine::OnRingOff() { SetRing(false); }
+void CPhoneLine::OnRingOff() {
+    SetRing(false);
+}
 
 void CPhoneLine::SetRing(bool on) {
     m_ringOn = on;
@@ -137,21 +168,25 @@ void CPhoneLine::SetRing(bool on) {
 
 void CPhoneLine::OnSetupRingTune() {
     const auto tune = ChooseTune(m_platform, {"Setup Default Sound Tune", m_defaultRingTune, false, true});
-    if (!tune) return;
+    if (!tune)
+        return;
     m_defaultRingTune = *tune;
     m_platform.settings.Set(setting::RingTune, m_defaultRingTune);
 }
 
 void CPhoneLine::PlayRingTune() {
-    if (!m_ringOn || m_incoming.callerTune == QLatin1String(NoSoundFile)) return;
+    if (!m_ringOn || m_incoming.callerTune == QLatin1String(NoSoundFile))
+        return;
     const QString tune = m_incoming.callerTune.isEmpty() ? m_defaultRingTune : m_incoming.callerTune;
-    if (!tune.isEmpty() && tune != QLatin1String(NoSoundFile)) m_platform.sound.Play(tune);
+    if (!tune.isEmpty() && tune != QLatin1String(NoSoundFile))
+        m_platform.sound.Play(tune);
     m_platform.sound.Beep();
 }
 
 RecordNumber CPhoneLine::LogCurrentCall(const CallRecord& record) {
     CallRecord logged = record;
-    if (logged.duration == UnsetDuration) logged.duration = QStringLiteral("00:00:00");
+    if (logged.duration == UnsetDuration)
+        logged.duration = QStringLiteral("00:00:00");
     const auto number = m_document.AppendCallRecord(logged);
     if (!number) {
         m_platform.messages.Stop("Error in Adding Call Record to DataBase (NewCallRecord)!");
@@ -161,10 +196,13 @@ RecordNumber CPhoneLine::LogCurrentCall(const CallRecord& record) {
     return *number;
 }
 
-void CPhoneLine::SetLineText(const QString& text) { ChangeLineText(text); }
+void CPhoneLine::SetLineText(const QString& text) {
+    ChangeLineText(text);
+}
 
 void CPhoneLine::ChangeLineText(const QString& text) {
-    if (m_lineText == text) return;
+    if (m_lineText == text)
+        return;
     m_lineText = text;
     emit LineTextChanged(text);
 }

@@ -192,8 +192,8 @@ private:
     QString m_lineText = linetext::Idle;
 
     IncomingCall m_incoming;
-    CallerTexts m_caller; ///< The caller texts of the message being taken in.
-    QByteArray m_pending; ///< Text of a message that may not be complete yet.
+    CallerTexts m_caller;              ///< The caller texts of the message being taken in.
+    QByteArray m_pending;              ///< Text of a message that may not be complete yet.
     QSet<QByteArray> m_brokenPatterns; ///< Told of already.
 
     bool m_ringOn = true;

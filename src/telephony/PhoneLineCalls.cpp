@@ -12,35 +12,55 @@ namespace {
 
 const QString Zero = QStringLiteral("00:00:00");
 
-bool Started(CallClockState state) { return state != CallClockState::Stopped; }
+bool Started(CallClockState state) {
+    return state != CallClockState::Stopped;
+}
 
 } // namespace
 
 void CPhoneLine::OnLineStateChange(LineEvent event) {
     switch (event) {
-    case LineEvent::Ring: OnRing(); break;
-    case LineEvent::OnHook: OnHookDown(); break;
-    case LineEvent::OffHook: OnHookUp(); break;
-    case LineEvent::CallerData: OnCallerData(); break;
+    case LineEvent::Ring:
+        OnRing();
+        break;
+    case LineEvent::OnHook:
+        OnHookDown();
+        break;
+    case LineEvent::OffHook:
+        OnHookUp();
+        break;
+    case LineEvent::CallerData:
+        OnCallerData();
+        break;
     }
     ChangeLineText(m_lineStateText);
     switch (event) {
-    case LineEvent::Ring: emit Ring(); break;
-    case LineEvent::OnHook: emit OnHook(); break;
-    case LineEvent::OffHook: emit OffHook(); break;
-    case LineEvent::CallerData: emit CallerDataArrived(m_caller); break;
+    case LineEvent::Ring:
+        emit Ring();
+        break;
+    case LineEvent::OnHook:
+        emit OnHook();
+        break;
+    case LineEvent::OffHook:
+        emit OffHook();
+        break;
+    case LineEvent::CallerData:
+        emit CallerDataArrived(m_caller);
+        break;
     }
 }
 
 void CPhoneLine::OnRing() {
     const Milliseconds now = m_platform.clock.Ticks();
-    if (m_incoming.callerDataTime && now - *m_incoming.callerDataTime > Milliseconds(4)) PlayRingTune();
+    if (m_incoming.callerDataTime && now - *m_incoming.callerDataTime > Milliseconds(4))
+        PlayRingTune();
     m_incoming.ringTime = now;
 }
 
 void CPhoneLine::OnHookDown() {
     m_lineStateText = linetext::Idle;
-    if (m_outgoing) m_outgoing->EnableDialDialog(true);
+    if (m_outgoing)
+        m_outgoing->EnableDialDialog(true);
     const bool outgoing = m_outgoing && m_outgoing->InProgress();
     if ((m_incoming.ringing && m_lineState == LineState::OffHook) || outgoing) {
         if (outgoing) {
@@ -48,14 +68,16 @@ void CPhoneLine::OnHookDown() {
         } else {
             EndIncomingCall(Ending::OnHook);
         }
-        if (m_hardware == HardwareType::Rochelle) ResetCommPort();
+        if (m_hardware == HardwareType::Rochelle)
+            ResetCommPort();
     }
     m_lineState = LineState::Idle;
 }
 
 void CPhoneLine::OnHookUp() {
     m_incoming.durationFrozen = false;
-    if (m_outgoing) m_outgoing->EnableDialDialog(false);
+    if (m_outgoing)
+        m_outgoing->EnableDialDialog(false);
     if (m_outgoing && m_outgoing->DialledByProgram() && m_hardware != HardwareType::Rochelle &&
         m_incoming.ringing) {
         EndIncomingCall(Ending::DialledOut);
@@ -65,22 +87,27 @@ void CPhoneLine::OnHookUp() {
         m_lineStateText = linetext::Answered;
         m_incoming.ringTime.reset();
         m_incoming.record.answer = QStringLiteral("A");
-        if (!m_incoming.callerDataTime && m_window) m_window->ShowUnknownCaller();
+        if (!m_incoming.callerDataTime && m_window)
+            m_window->ShowUnknownCaller();
         m_incoming.callerDataTime.reset();
-        if (m_window) m_window->SetStatus(IncomingStatus::Answered);
+        if (m_window)
+            m_window->SetStatus(IncomingStatus::Answered);
     } else {
         m_lineStateText = linetext::Outgoing;
-        if (m_outgoing) m_outgoing->OnOffHook();
+        if (m_outgoing)
+            m_outgoing->OnOffHook();
     }
     m_lineState = LineState::OffHook;
 }
 
 void CPhoneLine::OnCallerData() {
-    if (m_window) m_window->SetCaller(m_caller);
+    if (m_window)
+        m_window->SetCaller(m_caller);
     m_incoming.callerDataTime = m_platform.clock.Ticks();
     FillWindow();
     PresentWindow(m_automaticPopup || m_hardware == HardwareType::Modem);
-    if (m_window) m_window->SetStatus(IncomingStatus::CallerData);
+    if (m_window)
+        m_window->SetStatus(IncomingStatus::CallerData);
     PlayRingTune();
 }
 
@@ -91,10 +118,12 @@ void CPhoneLine::StartIncomingCall() {
     ResetIncomingCall();
     FillWindow();
     m_incoming.ringTime = m_platform.clock.Ticks();
-    if (m_window) m_window->SetCaller({});
+    if (m_window)
+        m_window->SetCaller({});
     StampCallTime();
     PresentWindow(m_automaticPopup || m_hardware == HardwareType::Modem);
-    if (m_window) m_window->SetStatus(IncomingStatus::NewCall);
+    if (m_window)
+        m_window->SetStatus(IncomingStatus::NewCall);
     emit CallArrived();
 }
 
@@ -111,7 +140,8 @@ void CPhoneLine::StampCallTime() {
 
 void CPhoneLine::LookupIncomingCaller(const QString& number, const QString& name) {
     PhoneLookup found = LookupWithRetry(m_document, number, m_areaCode);
-    if (found.match == PhoneMatch::None && !name.isEmpty()) found = m_document.LookupCallerName(name);
+    if (found.match == PhoneMatch::None && !name.isEmpty())
+        found = m_document.LookupCallerName(name);
     CallRecord& record = m_incoming.record;
     if (found.match == PhoneMatch::None) {
         ResetIncomingCall();
@@ -171,7 +201,9 @@ void CPhoneLine::EndIncomingCall(Ending ending) {
         record.answer = QStringLiteral("U");
         clearDataTime = false;
         break;
-    case Ending::Leaving: EndOnLeaving(window); break;
+    case Ending::Leaving:
+        EndOnLeaving(window);
+        break;
     }
     record.inCall = QStringLiteral("I");
     if (ending != Ending::OnHook && ending != Ending::WindowEnded) {
@@ -181,8 +213,10 @@ void CPhoneLine::EndIncomingCall(Ending ending) {
     LogByWindow(window.logged);
     m_incoming.ringing = false;
     m_incoming.ringTime.reset();
-    if (clearDataTime) m_incoming.callerDataTime.reset();
-    if (ending == Ending::RingTimeOut && m_hardware == HardwareType::Rochelle) ResetCommPort();
+    if (clearDataTime)
+        m_incoming.callerDataTime.reset();
+    if (ending == Ending::RingTimeOut && m_hardware == HardwareType::Rochelle)
+        ResetCommPort();
 }
 
 void CPhoneLine::EndOnLeaving(const IncomingWindowReading& window) {
@@ -193,11 +227,13 @@ void CPhoneLine::EndOnLeaving(const IncomingWindowReading& window) {
     } else {
         record.duration = answered ? AnsweredLength() : Zero;
     }
-    if (!IsCallerIdUnit(m_hardware)) record.answer = QString(window.answered ? u'A' : u'U');
+    if (!IsCallerIdUnit(m_hardware))
+        record.answer = QString(window.answered ? u'A' : u'U');
 }
 
 QString CPhoneLine::AnsweredLength() const {
-    if (m_incoming.durationFrozen) return DurationText(m_incoming.answerClock.count() / 1000);
+    if (m_incoming.durationFrozen)
+        return DurationText(m_incoming.answerClock.count() / 1000);
     const Milliseconds start =
         m_incoming.answerClock.count() > 0 ? m_incoming.answerClock : m_incoming.offHookTime;
     return DurationText((m_platform.clock.Ticks() - start).count() / 1000);
@@ -215,10 +251,12 @@ void CPhoneLine::UpdateNotesRecord() {
 }
 
 void CPhoneLine::OnIncomingCallClosed() {
-    if (!m_window) return;
+    if (!m_window)
+        return;
     const IncomingWindowReading window = m_window->Read();
     if (m_hardware == HardwareType::Modem) {
-        if (m_incoming.ringing) EndIncomingCall(Ending::ModemClosed);
+        if (m_incoming.ringing)
+            EndIncomingCall(Ending::ModemClosed);
         ChangeLineText(linetext::Idle);
     } else if (m_incoming.ringing && IsCallerIdUnit(m_hardware) && !Started(window.clockState)) {
         EndIncomingCall(Ending::UnitClosed);
@@ -235,22 +273,27 @@ void CPhoneLine::KeepAnswerClock(const IncomingWindowReading& window) {
 }
 
 void CPhoneLine::OnIncomingCallEnded() {
-    if (!m_incoming.ringing) return;
+    if (!m_incoming.ringing)
+        return;
     m_incoming.ringTime.reset();
     m_incoming.callerDataTime.reset();
-    if (IsCallerIdUnit(m_hardware)) EndIncomingCall(Ending::WindowEnded);
+    if (IsCallerIdUnit(m_hardware))
+        EndIncomingCall(Ending::WindowEnded);
 }
 
 void CPhoneLine::SetWindowStatus(IncomingStatus status) {
-    if (m_window) m_window->SetStatus(status);
+    if (m_window)
+        m_window->SetStatus(status);
 }
 
 void CPhoneLine::PresentWindow(bool create) {
-    if (m_window) m_window->Present(create);
+    if (m_window)
+        m_window->Present(create);
 }
 
 void CPhoneLine::FillWindow() {
-    if (m_window) m_window->Fill(m_incoming);
+    if (m_window)
+        m_window->Fill(m_incoming);
 }
 
 } // namespace zeb

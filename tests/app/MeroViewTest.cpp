@@ -1,5 +1,6 @@
 #include "app/ClockPanel.h"
 #include "gui/MainWindowTest.h"
+#include "lists/ListFrame.h"
 #include "platform/Settings.h"
 
 #include <QLabel>
@@ -85,11 +86,11 @@ TEST_F(MeroViewTest, TheViewsSetTheirListModeAndTheDailyViewKeepsIt) {
 TEST_F(MeroViewTest, AFeaturesWidgetTakesItsPlace) {
     ASSERT_TRUE(settings.Set(setting::StartupView, 0));
     ASSERT_TRUE(Start());
-    auto* phoneBook = new QLabel("phone book list");
-    auto* callLog = new QLabel("call log list");
-    View().Place(ViewArea::PhoneBookList, phoneBook);
-    View().Place(ViewArea::CallLogList, callLog);
-    EXPECT_EQ(View().At(ViewArea::PhoneBookList), phoneBook);
+    // The lists have taken their places.
+    QWidget* phoneBook = View().At(ViewArea::PhoneBookList);
+    QWidget* callLog = View().At(ViewArea::CallLogList);
+    EXPECT_TRUE(qobject_cast<CListFrame*>(phoneBook));
+    EXPECT_TRUE(qobject_cast<CListFrame*>(callLog));
     EXPECT_TRUE(phoneBook->isVisible());
     EXPECT_FALSE(callLog->isVisible());
     Run(Command::CallLogView);

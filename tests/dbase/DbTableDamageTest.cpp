@@ -28,7 +28,8 @@ TEST_F(DbTableDamage, ATableThatMakesNoSenseIsLeftUntouched) {
         const char* what;
         std::function<void(Folder&)> spoil;
     } cases[]{
-        {"record length 0", [](Folder& t) { t.Change(".DBF", [](auto& b) { Store<std::uint16_t>(&b[10], 0); }); }},
+        {"record length 0",
+         [](Folder& t) { t.Change(".DBF", [](auto& b) { Store<std::uint16_t>(&b[10], 0); }); }},
         {"record length beyond the file",
          [](Folder& t) { t.Change(".DBF", [](auto& b) { Store<std::uint16_t>(&b[10], 60000); }); }},
         {"header beyond the file",

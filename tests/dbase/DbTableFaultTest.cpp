@@ -13,12 +13,12 @@ struct Operation {
     const char* name;
     std::function<bool(CDbTable&)> run;
     std::function<Model(Model)> outcome;
-    bool mayStopHalfway = false; ///< The old records and any first part of the new ones.
+    bool mayStopHalfway = false; ///< A batch, which is no transaction, may be stored in part.
 };
 
 ModelRecord Newcomer(int i) {
-    ModelRecord record{.name = "Newcomer" + std::to_string(i), .day = "20270101",
-                       .memo = std::string(700 + i, 'n')};
+    ModelRecord record{
+        .name = "Newcomer" + std::to_string(i), .day = "20270101", .memo = std::string(700 + i, 'n')};
     record.name.resize(20, ' ');
     return record;
 }
@@ -48,7 +48,8 @@ std::vector<Operation> Operations() {
         };
     };
     return {
-        {"append", [](CDbTable& t) { return t.Append(PeopleRecord(Newcomer(0)), Newcomer(0).memo).has_value(); },
+        {"append",
+         [](CDbTable& t) { return t.Append(PeopleRecord(Newcomer(0)), Newcomer(0).memo).has_value(); },
          appended(1)},
         {"rewrite with a memo",
          [](CDbTable& t) { return t.Write(5, PeopleRecord(Newcomer(5)), Newcomer(5).memo).has_value(); },
@@ -56,14 +57,15 @@ std::vector<Operation> Operations() {
         {"empty a memo",
          [](CDbTable& t) {
              std::string buffer;
-             return t.Read(6, buffer).and_then([&](const RecordView& r) {
-                 return t.Write(6, std::string(r.bytes), "");
-             }).has_value();
+             return t.Read(6, buffer)
+                 .and_then([&](const RecordView& r) { return t.Write(6, std::string(r.bytes), ""); })
+                 .has_value();
          },
          emptied},
         {"delete", [](CDbTable& t) { return t.Delete(7).has_value(); }, deleted},
         {"pack", [](CDbTable& t) { return t.Pack().has_value(); }, packed},
-        {"compress memos", [](CDbTable& t) { return t.CompressMemos().has_value(); }, [](Model m) { return m; }},
+        {"compress memos", [](CDbTable& t) { return t.CompressMemos().has_value(); },
+         [](Model m) { return m; }},
         {"reindex", [](CDbTable& t) { return t.Reindex().has_value(); }, [](Model m) { return m; }},
         {"a batch of appends",
          [](CDbTable& t) {
@@ -75,14 +77,49 @@ std::vector<Operation> Operations() {
              return batch.Commit().has_value();
          },
          appended(12), true},
+        {"a batch of rewrites",
+         [](CDbTable& t) {
+             CDbBatch batch(t);
+             for (RecordNumber n = 1; n <= 6; ++n) {
+                 if (!t.Write(n, PeopleRecord(Newcomer(static_cast<int>(n))),
+                              Newcomer(static_cast<int>(n)).memo))
+                     return false;
+             }
+             return batch.Commit().has_value();
+         },
+         [](Model model) {
+             for (int n = 1; n <= 6; ++n)
+                 model[n - 1] = Newcomer(n);
+             return model;
+         },
+         true},
     };
 }
 
+/// The old table, or the new, or when the operation may stop halfway, the old with a first part of the
+/// changes made.
 bool IsOldOrNew(const Model& now, const Model& old, const Model& made, bool mayStopHalfway) {
     if (now == old || now == made)
         return true;
-    return mayStopHalfway && now.size() > old.size() && now.size() < made.size() &&
-           std::equal(now.begin(), now.end(), made.begin());
+    if (!mayStopHalfway)
+        return false;
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (i >= old.size() || old[i] != made[i])
+            changed.push_back(i);
+    }
+    Model partial = old;
+    for (std::size_t done = 0;; ++done) {
+        if (now == partial)
+            return true;
+        if (done == changed.size())
+            return false;
+        const std::size_t at = changed[done];
+        if (at < partial.size())
+            partial[at] = made[at];
+        else
+            partial.push_back(made[at]);
+    }
 }
 
 /// Runs the operation with the `call`th I/O call failing. False once the operation no longer meets it.
@@ -110,7 +147,7 @@ bool RunWithFailureAt(const Operation& operation, std::uint64_t call, Failure fa
     if (succeeded)
         EXPECT_EQ(now, made);
     else
-        EXPECT_TRUE(IsOldOrNew(now, old, made, operation.mayStopHalfway)) << now.size() << " records";
+        EXPECT_TRUE(IsOldOrNew(now, old, made, operation.mayStopHalfway)) << testing::PrintToString(now);
     ExpectHolds(*table, now);
     return met && !testing::Test::HasFailure();
 }

@@ -23,9 +23,8 @@ std::vector<RecordNumber> Sorted(const Model& model, bool liveOnly, Key key) {
         if (!liveOnly || !model[number - 1].deleted)
             numbers.push_back(number);
     }
-    std::ranges::stable_sort(numbers, [&](RecordNumber a, RecordNumber b) {
-        return key(model[a - 1]) < key(model[b - 1]);
-    });
+    std::ranges::stable_sort(
+        numbers, [&](RecordNumber a, RecordNumber b) { return key(model[a - 1]) < key(model[b - 1]); });
     return numbers;
 }
 
@@ -82,9 +81,8 @@ void ExpectHolds(const CDbTable& table, const Model& model) {
     Result<CDbTag> tag = table.Tag("NAME_T");
     ASSERT_TRUE(tag);
     std::vector<RecordNumber> walked;
-    for (Result<bool> on = tag->GoBottom(); on && *on && !tag->AtEnd(); on = tag->Skip(-1).map([](auto n) {
-             return n > 0;
-         }))
+    for (Result<bool> on = tag->GoBottom(); on && *on && !tag->AtEnd();
+         on = tag->Skip(-1).map([](auto n) { return n > 0; }))
         walked.insert(walked.begin(), tag->RecordNumber());
     EXPECT_EQ(walked, byName);
 }
@@ -116,8 +114,9 @@ bool CModelChanges::Apply(CDbTable& table, Model& model) {
     const bool keepMemo = kind == 4;
     if (keepMemo)
         changed.memo = model[number - 1].memo;
-    const bool written = keepMemo || kind == 5 ? table.Write(number, PeopleRecord(changed)).has_value()
-                                               : table.Write(number, PeopleRecord(changed), changed.memo).has_value();
+    const bool written = keepMemo || kind == 5
+                             ? table.Write(number, PeopleRecord(changed)).has_value()
+                             : table.Write(number, PeopleRecord(changed), changed.memo).has_value();
     if (written)
         model[number - 1] = std::move(changed);
     return written;

@@ -13,6 +13,8 @@ namespace zeb {
 /// The whole organiser on the doubles: an empty home folder (settings and tables in it), the fake clock
 /// and port, scripted dialogs and message boxes. A test sets up its files and settings, then `Start`s.
 struct MainWindowTest : GuiTest {
+    /// Not the very first start, which would ask for the telephony hardware first.
+    MainWindowTest() { settings.Set(setting::FirstRun, false); }
     ~MainWindowTest() override;
 
     /// Makes the document, the main window and the form and runs the initial update, as the program

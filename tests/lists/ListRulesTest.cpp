@@ -1,4 +1,3 @@
-#include "lists/ColorScheme.h"
 #include "lists/FilterRules.h"
 #include "lists/FindRules.h"
 #include "lists/ListFill.h"
@@ -78,36 +77,6 @@ TEST(ListColumns, SixColumnsFollowTheWidth) {
     EXPECT_EQ(columns, ListColumns());
 }
 
-TEST(ColorScheme, TheDisplayDecidesWhichSchemeIsPainted) {
-    const struct {
-        int setting;
-        std::int64_t colors;
-        int effective;
-    } cases[]{
-        {0, 1 << 24, 0}, {3, 1 << 24, 8},  {7, 16, 0},   {5, 16, 5},    {7, -1, 0},
-        {10, 256, 10},   {11, 256, 0},     {10, 1 << 24, 15}, {14, 1 << 24, 15}, {1, 1 << 24, 6},
-    };
-    for (const auto& [setting, colors, effective] : cases)
-        EXPECT_EQ(EffectiveScheme(setting, colors), effective) << setting << " on " << colors;
-}
-
-TEST(ColorScheme, SchemesColourRowKindsApart) {
-    const QPalette palette;
-    const CColorScheme eight(3, 1 << 24);
-    EXPECT_EQ(eight.Row(RowKind::OutgoingCall, palette).text, QColor(0, 0, 255));
-    EXPECT_EQ(eight.Row(RowKind::IncomingCall, palette).background, QColor(0xFF, 0xFB, 0xF0));
-    EXPECT_EQ(eight.Row(RowKind::ToDo, palette).selectedBackground, QColor(0xA4, 0xC8, 0xF0));
-    EXPECT_EQ(eight.Caption(true, palette), QColor(0x80, 0x00, 0x80));
-    const CColorScheme fifteen(10, 1 << 24);
-    EXPECT_EQ(fifteen.Row(RowKind::PhoneBook, palette).background, QColor(0xFA, 0xFA, 0xE6));
-    EXPECT_EQ(fifteen.Row(RowKind::OutgoingCall, palette).selectedBackground, QColor(0xC8, 0x5A, 0x64));
-    EXPECT_EQ(SchemeColors(2)[3], 0x00FFFFu);
-    EXPECT_EQ(SchemeColors(2)[4], 0xFFFFFFu);
-    EXPECT_EQ(SchemeColors(10)[18], 0xFF0000u);
-    const CColorScheme system(0);
-    EXPECT_EQ(system.Row(RowKind::PhoneBook, palette).selectedBackground, palette.color(QPalette::Highlight));
-}
-
 TEST(FilterRules, PeriodsEndOnTheirLastDay) {
     const struct {
         CallPeriod period;
@@ -133,7 +102,8 @@ TEST(FilterRules, RangesAreCheckedAndWrittenOut) {
     choice.filter.range.field = CallRangeField::Duration;
     EXPECT_EQ(CallRangeOf(choice).value(), (CallRange{CallRangeField::Duration, "00:00:10", "00:15:00"}));
     choice.fromDuration = 1000;
-    EXPECT_EQ(CallRangeOf(choice).error().text, "From Duration must be smaller than or equal to To Duration !");
+    EXPECT_EQ(CallRangeOf(choice).error().text,
+              "From Duration must be smaller than or equal to To Duration !");
     choice.filter.range.field = CallRangeField::DateTime;
     choice.fromDate = choice.toDate = CDateStr("20270315");
     choice.fromMinute = 60;

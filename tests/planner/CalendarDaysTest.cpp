@@ -29,21 +29,23 @@ TEST(CalendarDays, MondayOfAWeek) {
 
 TEST(CalendarDays, StepsByMonthsAndYears) {
     const DateCase months[] = {
-        {"19950131", 1, "19950227"}, {"19950104", 1, "19950201"}, {"19950315", -1, "19950216"},
+        {"19950131", 1, "19950227"},  {"19950104", 1, "19950201"},  {"19950315", -1, "19950216"},
         {"19950331", -1, "19950228"}, {"19960331", -1, "19960229"}, {"19951231", 1, "19960127"},
     };
     for (const DateCase& day : months)
         EXPECT_EQ(StepCalendarMonth(CDateStr(QString(day.from)), day.step).Text(), day.to) << day.from;
     const DateCase years[] = {
-        {"19960101", 1, "19970101"}, {"19951231", 1, "19961230"},
-        {"19961231", -1, "19951231"}, {"19960101", -1, "19950101"},
+        {"19960101", 1, "19970101"},
+        {"19951231", 1, "19961230"},
+        {"19961231", -1, "19951231"},
+        {"19960101", -1, "19950101"},
     };
     for (const DateCase& day : years)
         EXPECT_EQ(StepCalendarYear(CDateStr(QString(day.from)), day.step).Text(), day.to) << day.from;
 }
 
 TEST(CalendarDays, WeekRowsOfTheMonthGrid) {
-    EXPECT_EQ(WeekRowsInMonth(CDateStr(2015, 2, 1)), 4); // 28 days from a Sunday
+    EXPECT_EQ(WeekRowsInMonth(CDateStr(2015, 2, 1)), 4);  // 28 days from a Sunday
     EXPECT_EQ(WeekRowsInMonth(CDateStr(2027, 1, 15)), 6); // 31 days from a Friday
     EXPECT_EQ(WeekRowsInMonth(CDateStr(2026, 8, 15)), 6); // 31 days from a Saturday
     EXPECT_EQ(WeekRowsInMonth(CDateStr(2027, 3, 15)), 5);
@@ -104,6 +106,13 @@ TEST_F(CalendarReading, MarksTheDaysOfAYearOnly) {
     EXPECT_THAT(ReadMarkedDays(document, CDateStr(2027, 1, 1), CDateStr(2027, 12, 31)),
                 ElementsAre(CDateStr(2027, 1, 1).AsLong(), CDateStr(2027, 6, 1).AsLong(),
                             CDateStr(2027, 12, 31).AsLong()));
+}
+
+TEST_F(CalendarReading, TheLastDayOfTheCalendarEndsTheMarking) {
+    AddAppointment("99991231", "10:00", "11:00", "The very end");
+    AddToDo("99991230", "Nearly");
+    EXPECT_THAT(ReadMarkedDays(document, CDateStr(9999, 1, 1), CDateStr(9999, 12, 31)),
+                ElementsAre(CDateStr(9999, 12, 30).AsLong(), CDateStr(9999, 12, 31).AsLong()));
 }
 
 TEST_F(CalendarReading, AChartDayHoldsAHundredBars) {

@@ -31,7 +31,8 @@ RecordNumber CalendarFixture::AddAppointment(const QString& date, const QString&
     return document.Append(record).value_or(NoRecord);
 }
 
-RecordNumber CalendarFixture::AddToDo(const QString& date, const QString& description, const QString& status) {
+RecordNumber CalendarFixture::AddToDo(const QString& date, const QString& description,
+                                      const QString& status) {
     ToDoRecord record;
     record.date = date;
     record.description = description;

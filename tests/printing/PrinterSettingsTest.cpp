@@ -27,8 +27,14 @@ TEST(PrinterSettings, ThePaperTableGivesSizeAndUse) {
         {QPageSize(QPageSize::EnvelopeC5), true, true, {6000, 8000}},
         {QPageSize(QPageSize::A4), true, false, {8000, 11000}},
         {QPageSize(QPageSize::Quarto), false, false, {1234, 5678}},
-        {QPageSize(QSizeF(200, 290), QPageSize::Millimeter, {}, QPageSize::ExactMatch), true, true, {7600, 11100}},
-        {QPageSize(QSizeF(100, 220), QPageSize::Millimeter, {}, QPageSize::ExactMatch), false, true, {3800, 8400}},
+        {QPageSize(QSizeF(200, 290), QPageSize::Millimeter, {}, QPageSize::ExactMatch),
+         true,
+         true,
+         {7600, 11100}},
+        {QPageSize(QSizeF(100, 220), QPageSize::Millimeter, {}, QPageSize::ExactMatch),
+         false,
+         true,
+         {3800, 8400}},
     };
     for (const auto& [size, sheet, envelope, paper] : cases) {
         SCOPED_TRACE(size.name().toStdString());

@@ -41,7 +41,13 @@ TEST_F(MeroProgramTest, AFirstRunLeftThroughFileExitLeavesItsFilesBehind) {
     mero.start(BuiltProgram("mero"));
     ASSERT_TRUE(mero.waitForStarted(10000));
     const auto window = desktop->WaitForWindow("ZEB Organizer with Caller ID - V1.5", 30s);
-    ASSERT_TRUE(window) << "No main window; the program said: " << mero.readAll().toStdString();
+    ASSERT_TRUE(window) << "No main window; the program "
+                        << (mero.state() == QProcess::Running ? "runs" : "ended")
+                        << " and said: " << mero.readAll().toStdString()
+                        << "\nWindows: " << desktop->WindowNames().toStdString();
+    const auto hardware = desktop->WaitForWindow("Setup Communications Port", 30s);
+    ASSERT_TRUE(hardware) << "The first run asks for no hardware";
+    ASSERT_TRUE(desktop->Type(*hardware, {"Escape"}));
 
     ASSERT_TRUE(desktop->Type(*window, {"alt+f", "x"}));
     ASSERT_TRUE(mero.waitForFinished(30000)) << "File > Exit did not end the program";

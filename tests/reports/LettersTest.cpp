@@ -1,5 +1,4 @@
 #include "gui/GuiTest.h"
-
 #include "platform/Folders.h"
 #include "reports/LetterDlg.h"
 #include "reports/Letters.h"
@@ -62,8 +61,9 @@ TEST_F(LettersTest, AWordProcessorThatCannotStartIsReportedAndACancelDoesNothing
     letters.OnFileLetter();
     letters.OnFileLetter();
     EXPECT_THAT(launcher.started, IsEmpty());
-    EXPECT_EQ(messages.Take(), QStringList{"Error in Finding/ Executing Word Processor Command, Please Make sure "
-                                           "you have setup the command correctly."});
+    EXPECT_EQ(messages.Take(),
+              QStringList{"Error in Finding/ Executing Word Processor Command, Please Make sure "
+                          "you have setup the command correctly."});
 }
 
 TEST_F(LettersTest, NotesOpenInTheTextEditor) {

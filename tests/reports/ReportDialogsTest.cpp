@@ -1,5 +1,3 @@
-#include "reports/ReportFixture.h"
-
 #include "platform/Folders.h"
 #include "printing/PreviewWindow.h"
 #include "reports/AddressBlocks.h"
@@ -9,6 +7,7 @@
 #include "reports/EnvelopeSetupDlg.h"
 #include "reports/PhoneBookReportDlg.h"
 #include "reports/PrintProfileDlg.h"
+#include "reports/ReportFixture.h"
 #include "reports/Reports.h"
 #include "widgets/SpinFields.h"
 
@@ -101,7 +100,8 @@ TEST_F(ReportDialogsTest, TheCallLogKeepsOnlyTheChoicesOfAViewOrPrint) {
         QCoreApplication::processEvents();
     });
     dialogs.Expect<CPreviewWindow>([](CPreviewWindow&) {});
-    dialogs.Expect<CCallLogReportDlg>([&](CCallLogReportDlg& dialog) { EXPECT_TRUE(IsChecked(dialog, "Medium")); });
+    dialogs.Expect<CCallLogReportDlg>(
+        [&](CCallLogReportDlg& dialog) { EXPECT_TRUE(IsChecked(dialog, "Medium")); });
     for (int opening = 0; opening < 3; ++opening)
         reports.OnReportCallLog();
 }
@@ -200,7 +200,8 @@ TEST_F(ReportDialogsTest, TheProfileDialogNamesTheContactAndPrintsItsCalls) {
         Click(dialog, "Curent Year");
         Click(dialog, "Exit");
     });
-    dialogs.Expect<CPrintProfileDlg>([&](CPrintProfileDlg& dialog) { EXPECT_TRUE(IsChecked(dialog, "Curent Year")); });
+    dialogs.Expect<CPrintProfileDlg>(
+        [&](CPrintProfileDlg& dialog) { EXPECT_TRUE(IsChecked(dialog, "Curent Year")); });
     reports.OnReportProfile(ann, entry);
     reports.OnReportProfile(ann, entry);
 }

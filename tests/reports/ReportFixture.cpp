@@ -4,9 +4,13 @@
 
 namespace zeb {
 
-ReportFixture::ReportFixture() { EXPECT_TRUE(document.OpenDatabase()); }
+ReportFixture::ReportFixture() {
+    EXPECT_TRUE(document.OpenDatabase());
+}
 
-void ReportFixture::FillWithSamples() { ASSERT_TRUE(FillWithSampleData(document, SmallSet, Today())); }
+void ReportFixture::FillWithSamples() {
+    ASSERT_TRUE(FillWithSampleData(document, SmallSet, Today()));
+}
 
 RecordNumber ReportFixture::AddContact(const QString& first, const QString& last) {
     PhoneRecord contact;
@@ -36,7 +40,9 @@ std::vector<std::string> ReportFixture::Printed() {
     return pages;
 }
 
-std::string ReportFixture::PrintedText() { return printer.TakePages().join("").toStdString(); }
+std::string ReportFixture::PrintedText() {
+    return printer.TakePages().join("").toStdString();
+}
 
 } // namespace zeb
 

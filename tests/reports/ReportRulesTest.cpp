@@ -42,7 +42,10 @@ TEST(ReportRules, QueriesSelectRangesOnlyWithAnUpperBound) {
         {{.range = {CallRangeField::LastName, "a", ""}}, "DELETED()<>.TRUE."},
         {{.range = {CallRangeField::LastName, "", "c"}},
          "DELETED()<>.TRUE..AND.UPPER(LASTNAME)>=\"\".AND.UPPER(LASTNAME)<=\"C\t\""},
-        {{AnswerFilter::All, DirectionFilter::Incoming, ReadFilter::Unread, {CallRangeField::LastName, "a", "c"}},
+        {{AnswerFilter::All,
+          DirectionFilter::Incoming,
+          ReadFilter::Unread,
+          {CallRangeField::LastName, "a", "c"}},
          "DELETED()<>.TRUE..AND.INCALL=\"I\".AND.READ=\"N\".AND.UPPER(LASTNAME)>=\"A\".AND.UPPER(LASTNAME)<="
          "\"C\t\""},
     };
@@ -51,12 +54,14 @@ TEST(ReportRules, QueriesSelectRangesOnlyWithAnUpperBound) {
     }
     EXPECT_EQ(ToDoReportQuery({CDateStr(2027, 3, 1), CDateStr(2027, 3, 31)}),
               "DELETED()<>.TRUE..AND.DTOS(TODODATE)>=\"20270301\".AND.DTOS(TODODATE)<=\"20270331\"");
-    EXPECT_EQ(ProfileReportQuery(ProfileList::Appointments, 40000, {CDateStr(2027, 3, 1), CDateStr(2027, 3, 2)}),
-              "DELETED()<>.TRUE..AND.RECNO()=40000.AND.DTOS(APPOINTM->APPDATE)>=\"20270301\".AND."
-              "DTOS(APPOINTM->APPDATE)<=\"20270302\"");
+    EXPECT_EQ(
+        ProfileReportQuery(ProfileList::Appointments, 40000, {CDateStr(2027, 3, 1), CDateStr(2027, 3, 2)}),
+        "DELETED()<>.TRUE..AND.RECNO()=40000.AND.DTOS(APPOINTM->APPDATE)>=\"20270301\".AND."
+        "DTOS(APPOINTM->APPDATE)<=\"20270302\"");
     EXPECT_EQ(ReportFileName("CALL3", Output::Printer, true), "CALL3PC.REP");
     EXPECT_EQ(ReportFileName("PRTODO", Output::Printer, false), "PRTODOPB.REP");
-    EXPECT_EQ(ReportFileName(VariantLayout("PHONE", ReportVariant::Summary), Output::Screen, true), "PHONE1V.REP");
+    EXPECT_EQ(ReportFileName(VariantLayout("PHONE", ReportVariant::Summary), Output::Screen, true),
+              "PHONE1V.REP");
 }
 
 Contact Person(QString first, QString last, QString city, QString state, QString zip) {

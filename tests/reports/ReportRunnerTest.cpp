@@ -1,7 +1,7 @@
+#include "platform/Folders.h"
 #include "reports/ReportFixture.h"
 
-#include "platform/Folders.h"
-
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <gmock/gmock.h>
@@ -51,9 +51,11 @@ const LayoutCase Layouts[]{
     {"APPTM2",
      [](auto& t, Output o) { t.runner.RunAppointmentReport(ReportVariant::Details, t.Year(), o, nullptr); },
      "Appointment Details", "Status"},
-    {"PRCALL", [](auto& t, Output o) { t.runner.RunProfileReport(ProfileList::Calls, 1, t.Year(), o, nullptr); },
+    {"PRCALL",
+     [](auto& t, Output o) { t.runner.RunProfileReport(ProfileList::Calls, 1, t.Year(), o, nullptr); },
      "Contact Profile: Phone Calls", "Duration"},
-    {"PRTODO", [](auto& t, Output o) { t.runner.RunProfileReport(ProfileList::ToDos, 1, t.Year(), o, nullptr); },
+    {"PRTODO",
+     [](auto& t, Output o) { t.runner.RunProfileReport(ProfileList::ToDos, 1, t.Year(), o, nullptr); },
      "Contact Profile: To-Do Items", "Priority"},
     {"PRAPPT",
      [](auto& t, Output o) { t.runner.RunProfileReport(ProfileList::Appointments, 1, t.Year(), o, nullptr); },
@@ -84,19 +86,21 @@ TEST_F(ReportRunnerTest, EveryLayoutPrintsInColourAndInBlackAndWhiteWithItsHeadi
 TEST_F(ReportRunnerTest, SummaryMediumAndDetailsDiffer) {
     FillWithSamples();
     std::vector<std::vector<std::string>> printed;
-    for (const ReportVariant variant : {ReportVariant::Summary, ReportVariant::Medium, ReportVariant::Details}) {
+    for (const ReportVariant variant :
+         {ReportVariant::Summary, ReportVariant::Medium, ReportVariant::Details}) {
         runner.RunCallReport(Calls(variant), Output::Printer, nullptr);
         printed.push_back(Printed());
     }
     EXPECT_LT(printed[0].size(), printed[1].size());
     EXPECT_LT(printed[1].size(), printed[2].size());
-    
 }
 
 TEST_F(ReportRunnerTest, ALayoutOfTheFullNameInTheDataFolderWins) {
     FillWithSamples();
     const QString own = DataFolder(settings) + "/CALL1PB.REP";
-    WriteFile(own, "include COMMON.REP\ntable CALLS\narea title 300\n    text 0 0 5000 200 body: {@count} calls of our own\n");
+    WriteFile(own,
+              "include COMMON.REP\ntable CALLS\narea title 300\n    text 0 0 5000 200 body: {@count} calls "
+              "of our own\n");
     runner.RunCallReport(Calls(ReportVariant::Summary), Output::Printer, nullptr);
     EXPECT_THAT(Printed(), ElementsAre(HasSubstr("300 calls of our own")));
     settings.Set(setting::ReportColor, true);
@@ -117,9 +121,11 @@ TEST_F(ReportRunnerTest, ADamagedLayoutIsNamedInAMessageAndNothingRuns) {
 
 TEST_F(ReportRunnerTest, AQuerySelectingNothingGivesOnePageWithItsHeadings) {
     FillWithSamples();
-    runner.RunPhoneBookReport({.range = {PhoneRangeField::LastName, "zzzz", "zzzzz"}}, Output::Printer, nullptr);
-    EXPECT_THAT(Printed(), ElementsAre(AllOf(HasSubstr("Phone Book Summary"), HasSubstr("Mobile"),
-                                             HasSubstr("Last Name from zzzz to zzzzz"), HasSubstr("Page 1"))));
+    runner.RunPhoneBookReport({.range = {PhoneRangeField::LastName, "zzzz", "zzzzz"}}, Output::Printer,
+                              nullptr);
+    EXPECT_THAT(Printed(),
+                ElementsAre(AllOf(HasSubstr("Phone Book Summary"), HasSubstr("Mobile"),
+                                  HasSubstr("Last Name from zzzz to zzzzz"), HasSubstr("Page 1"))));
 }
 
 TEST_F(ReportRunnerTest, RangeTextsAreDataAndCompareUpperCased) {
@@ -149,7 +155,7 @@ TEST_F(ReportRunnerTest, AnEmptyTableGivesAMessageAndNoReport) {
     EXPECT_THAT(Printed(), IsEmpty());
     EXPECT_FALSE(runner.Preview());
     EXPECT_THAT(Messages(), ElementsAre("File is empty!, No report will be generated.",
-                                             "File is empty!, No report will be generated."));
+                                        "File is empty!, No report will be generated."));
 }
 
 TEST_F(ReportRunnerTest, WithoutADefaultPrinterTheSetUpOpensAndCancellingItPrintsNothing) {
@@ -204,6 +210,44 @@ TEST_F(ReportRunnerTest, TheProfileLeavesOutDeletedCallsAndOtherContacts) {
     const std::string text = PrintedText();
     EXPECT_THAT(text, AllOf(HasSubstr("Ann Lee"), HasSubstr("09:00AM"), HasSubstr("11:00AM"),
                             Not(HasSubstr("10:00AM")), Not(HasSubstr("12:00PM")), HasSubstr("Calls: 2")));
+}
+
+TEST_F(ReportRunnerTest, ANewReportClosesThePreviewOfTheLast) {
+    FillWithSamples();
+    runner.RunToDoReport(ReportVariant::Summary, Year(), Output::Screen, nullptr);
+    const QPointer<QWidget> first = runner.Preview();
+    ASSERT_TRUE(first && first->isVisible());
+    runner.RunProfileReport(ProfileList::Calls, 1, Year(), Output::Screen, nullptr);
+    EXPECT_TRUE(!first || !first->isVisible());
+    EXPECT_TRUE(runner.Preview() && runner.Preview() != first);
+}
+
+TEST_F(ReportRunnerTest, LongNotesWrapAndFlowOnToTheNextPage) {
+    PhoneRecord wordy;
+    wordy.lastName = "Lee";
+    for (int line = 1; line <= 110; ++line)
+        wordy.notes += QString("line %1 of notes that run on and on,\r\n").arg(line);
+    wordy.notes += "theend";
+    ASSERT_TRUE(document.AppendPhoneRecord(wordy));
+    runner.RunPhoneBookReport({.kind = 2}, Output::Printer, nullptr);
+    const std::vector<std::string> pages = Printed();
+    ASSERT_GT(pages.size(), 1U);
+    EXPECT_THAT(pages.back(), HasSubstr("theend"));
+    EXPECT_THAT(pages[1], AllOf(HasSubstr("Phone Book Details"), HasSubstr("Page 2")));
+}
+
+TEST_F(ReportRunnerTest, ADamagedPictureIsLeftOut) {
+    WriteFile(DataFolder(settings) + "/FROMTOP.BMP", QByteArray("BM\x10\x00garbage", 12));
+    WriteFile(DataFolder(settings) + "/FROMLEFT.BMP", QByteArray(3000, '\xff'));
+    runner.PrintEnvelope("Bob Ray", "Ann Lee", Output::Printer, nullptr);
+    EXPECT_THAT(Printed(), ElementsAre(AllOf(HasSubstr("Bob Ray"), HasSubstr("Ann Lee"))));
+    FillWithSamples();
+    WriteFile(DataFolder(settings) + "/LOGO.PNG", QByteArray("\x89PNG\r\n\x1a\n broken", 16));
+    WriteFile(DataFolder(settings) + "/CALL1PB.REP",
+              "include CALL1.REP\narea title 600\n    picture 0 0 1000 500 LOGO.PNG\n");
+    runner.RunCallReport(Calls(ReportVariant::Summary), Output::Printer, nullptr);
+    EXPECT_THAT(Printed(), Not(IsEmpty()));
+    EXPECT_THAT(Messages(), IsEmpty());
 }
 
 } // namespace

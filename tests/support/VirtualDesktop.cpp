@@ -53,8 +53,9 @@ std::unique_ptr<CVirtualDesktop> CVirtualDesktop::Start(int width, int height) {
     const int number = FreeDisplay();
     std::unique_ptr<CVirtualDesktop> desktop(new CVirtualDesktop(QString(":%1").arg(number)));
     desktop->m_server.setStandardErrorFile(QProcess::nullDevice());
-    desktop->m_server.start("Xvfb", {desktop->m_display, "-screen", "0",
-                                     QString("%1x%2x24").arg(width).arg(height), "-nolisten", "tcp"});
+    desktop->m_server.start(
+        "Xvfb", {desktop->m_display, "-screen", "0", QString("%1x%2x24").arg(width).arg(height), "-nolisten",
+                 "tcp", "-noreset"});
     const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
     if (!desktop->m_server.waitForStarted(5000) || !WaitUntil([&] { return QFile::exists(socket); }, 10s)) {
         return nullptr;
@@ -112,14 +113,23 @@ std::optional<QString> CVirtualDesktop::WaitForWindow(const QString& name, std::
     QString window;
     const bool found = WaitUntil(
         [&] {
-            window =
-                XdoTool({"search", "--onlyvisible", "--name", '^' + QRegularExpression::escape(name) + '$'})
-                    .value_or(QString())
-                    .section('\n', 0, 0);
+            window = XdoTool({"search", "--name", '^' + QRegularExpression::escape(name) + '$'})
+                         .value_or(QString())
+                         .section('\n', 0, 0);
             return !window.isEmpty();
         },
         limit);
     return found ? std::optional(window) : std::nullopt;
+}
+
+QString CVirtualDesktop::WindowNames() {
+    QStringList names;
+    for (const QString& window : XdoTool({"search", "--name", "."}).value_or(QString()).split('\n')) {
+        const QString name = XdoTool({"getwindowname", window}).value_or(QString());
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names.join(", ");
 }
 
 bool CVirtualDesktop::Type(const QString& window, const QStringList& keys) {

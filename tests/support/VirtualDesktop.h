@@ -28,11 +28,14 @@ public:
     /// The environment of a program on this screen, with `home` as its home folder.
     [[nodiscard]] QProcessEnvironment Environment(const QString& home) const;
 
-    /// The first visible window whose name is `name`, once there is one.
+    /// The first window whose name is `name`, once there is one.
     [[nodiscard]] std::optional<QString> WaitForWindow(const QString& name, std::chrono::milliseconds limit);
 
     /// Gives `window` the focus and types the keys there, one after another ("alt+f", "x").
     bool Type(const QString& window, const QStringList& keys);
+
+    /// The names of the windows there are, for a failure's message.
+    [[nodiscard]] QString WindowNames();
 
     /// Whether xdotool, which plays the user, is installed.
     [[nodiscard]] static bool CanPlayUser();

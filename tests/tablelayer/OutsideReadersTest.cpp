@@ -108,12 +108,23 @@ struct OutsideReaders : testing::Test, FakePlatform {
                 call.notes.clear();
             const PhoneRecord& contact = more.Contacts()[random() % more.Contacts().size()];
             switch (random() % 6) {
-            case 0: ASSERT_TRUE(document.Append(call)); break;
-            case 1: ASSERT_TRUE(document.Update(pick(document.Calls()), call)); break;
-            case 2: ASSERT_TRUE(document.Update(pick(document.DataFile()), contact)); break;
-            case 3: ASSERT_TRUE(document.DeleteCallRecord(pick(document.Calls()))); break;
-            case 4: ASSERT_TRUE(document.Update(pick(document.ToDos()), more.NextToDo())); break;
-            default: ASSERT_TRUE(document.DeleteAppointment(pick(document.Appointments())));
+            case 0:
+                ASSERT_TRUE(document.Append(call));
+                break;
+            case 1:
+                ASSERT_TRUE(document.Update(pick(document.Calls()), call));
+                break;
+            case 2:
+                ASSERT_TRUE(document.Update(pick(document.DataFile()), contact));
+                break;
+            case 3:
+                ASSERT_TRUE(document.DeleteCallRecord(pick(document.Calls())));
+                break;
+            case 4:
+                ASSERT_TRUE(document.Update(pick(document.ToDos()), more.NextToDo()));
+                break;
+            default:
+                ASSERT_TRUE(document.DeleteAppointment(pick(document.Appointments())));
             }
         }
     }
@@ -155,7 +166,8 @@ TEST_F(OutsideReaders, AnotherReaderSeesOurTags) {
     for (const CRecordTable* table : Tables()) {
         for (const TagDefinition& tag : table->Table().Tags()) {
             SCOPED_TRACE(table->GetSchema().name + ' ' + tag.name);
-            const auto dump = RunTool("/usr/bin/index_dump", {PathOf(*table, ".MDX"), QString::fromStdString(tag.name)});
+            const auto dump =
+                RunTool("/usr/bin/index_dump", {PathOf(*table, ".MDX"), QString::fromStdString(tag.name)});
             if (!dump)
                 GTEST_SKIP() << "libdbd-xbase-perl is not installed";
             const QList<QByteArray> ours = OurKeys(table->Table(), tag.name);

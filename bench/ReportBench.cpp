@@ -1,0 +1,115 @@
+// How the reports keep up with a large log: the first page of the call-log summary of 90,000 calls against
+// a start on empty tables, and printing ten times the pages.
+
+#include "gui/GuiTest.h"
+#include "gui/PdfPrinter.h"
+#include "printing/PrintJob.h"
+#include "printing/ReportEngine.h"
+#include "printing/ReportPages.h"
+#include "reports/LayoutForms.h"
+#include "support/SampleData.h"
+#include "tablelayer/MeroDoc.h"
+#include "tablelayer/Queries.h"
+
+#include <QFile>
+#include <QPrinter>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace zeb {
+namespace {
+
+/// The resident memory of this process, in bytes.
+double ResidentBytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QFile::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "benchmarks";
+    static char* argv[] = {name, nullptr};
+    static const std::unique_ptr<QApplication> application = MakeOffscreenApplication(argc, argv);
+    return *application;
+}
+
+/// A machine of doubles whose tables hold the large sample.
+struct LargeOrganiser {
+    LargeOrganiser() {
+        Application();
+        if (!document.OpenDatabase() ||
+            !FillWithSampleData(document, LargeSet, CDateStr::Today(machine.clock)))
+            throw std::runtime_error("The sample could not be stored.");
+    }
+
+    [[nodiscard]] Report CallSummary(const std::string& query) {
+        const std::vector<const CDbTable*> tables{&document.Calls().Table()};
+        std::optional<Report> report = engine.Load("CALL1PB.REP", tables, LayoutForms(machine.platform));
+        if (!report)
+            throw std::runtime_error("CALL1PB.REP cannot be read.");
+        report->query = query;
+        report->sort = std::string(CallSortKeys[CallOrder::LastName]);
+        return *std::move(report);
+    }
+
+    FakePlatform machine;
+    CMeroDoc document{machine.platform};
+    CPdfPrinter printer;
+    CReportEngine engine{machine.platform, printer};
+};
+
+LargeOrganiser& Large() {
+    static LargeOrganiser organiser;
+    return organiser;
+}
+
+void BM_StartOnEmptyTables(benchmark::State& state) {
+    Application();
+    for (auto _ : state) {
+        FakePlatform machine;
+        CMeroDoc document(machine.platform);
+        benchmark::DoNotOptimize(document.OpenDatabase());
+    }
+}
+BENCHMARK(BM_StartOnEmptyTables)->Unit(benchmark::kMillisecond);
+
+void BM_FirstPageOfTheCallSummary(benchmark::State& state) {
+    LargeOrganiser& large = Large();
+    double grown = 0;
+    for (auto _ : state) {
+        const double before = ResidentBytes();
+        QWidget* preview = large.engine.View(large.CallSummary(std::string(NotDeleted)), nullptr);
+        if (!preview)
+            state.SkipWithError("The preview did not open.");
+        grown = std::max(grown, ResidentBytes() - before);
+        delete preview;
+    }
+    state.counters["MB more"] = grown / 1e6;
+}
+BENCHMARK(BM_FirstPageOfTheCallSummary)->Unit(benchmark::kMillisecond);
+
+/// Prints the summary of the first `range(0)` calls.
+void BM_PrintTheCallSummary(benchmark::State& state) {
+    LargeOrganiser& large = Large();
+    const std::string query = And(NotDeleted, "RECNO()<=" + std::to_string(state.range(0)));
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        auto opened = CReportPages::Open(large.CallSummary(query), {8500, 11000});
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(large.printer.file);
+        if (!opened || !PrintPages(**opened, printer, printer.pageLayout(), nullptr).value_or(false))
+            state.SkipWithError("The print failed.");
+        else
+            pages = (*opened)->KnownCount();
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_PrintTheCallSummary)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zeb

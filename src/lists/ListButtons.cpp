@@ -1,0 +1,46 @@
+#include "lists/ListButtons.h"
+
+#include "lists/RowTexts.h"
+#include "widgets/Dialog.h"
+#include "widgets/Layout.h"
+#include "widgets/Look.h"
+
+#include <QLabel>
+
+namespace zeb {
+
+CListButtons::CListButtons()
+    : m_find(Button("Fin&d", [this] { emit Find(); })),
+      m_findNext(Named("Find Next", Button(">", [this] { emit FindNext(); }))),
+      m_findPrevious(Named("Find Previous", Button("<", [this] { emit FindPrevious(); }))),
+      m_counter(new QLabel) {
+    m_findNext->setToolTip("Find Next");
+    m_findPrevious->setToolTip("Find Previous");
+    for (QPushButton* small : {m_findNext, m_findPrevious})
+        small->setFixedWidth(Scaled(28));
+    m_counter->setFrameShape(QFrame::Panel);
+    m_counter->setFrameShadow(QFrame::Sunken);
+    m_counter->setAccessibleName("Record counter");
+    setLayout(Column{Button("S&ort", [this] { emit Sort(); }),
+                     Button("&List Filters", [this] { emit Filters(); }),
+                     Row{Grow(m_find), m_findNext, m_findPrevious}, m_counter, Stretch});
+    layout()->setContentsMargins({});
+    setFixedWidth(Scaled(130));
+    SetCounter(0, 0);
+}
+
+void CListButtons::SetCounter(int position, int count) {
+    m_counter->setText(zeb::CounterText(position, count));
+}
+
+QString CListButtons::CounterText() const {
+    return m_counter->text().trimmed();
+}
+
+void CListButtons::Enable(bool hasRows, bool canFindAgain) {
+    m_find->setEnabled(hasRows);
+    m_findNext->setEnabled(canFindAgain);
+    m_findPrevious->setEnabled(canFindAgain);
+}
+
+} // namespace zeb

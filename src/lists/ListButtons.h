@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace zeb {
+
+/// The buttons beside the lists, which work on the list shown, and its record counter.
+class CListButtons final : public QWidget {
+    Q_OBJECT
+
+public:
+    CListButtons();
+
+    void SetCounter(int position, int count);
+    [[nodiscard]] QString CounterText() const;
+    void Enable(bool hasRows, bool canFindAgain);
+
+signals:
+    void Sort();
+    void Filters();
+    void Find();
+    void FindNext();
+    void FindPrevious();
+
+private:
+    QPushButton* m_find;
+    QPushButton* m_findNext;
+    QPushButton* m_findPrevious;
+    QLabel* m_counter;
+};
+
+} // namespace zeb

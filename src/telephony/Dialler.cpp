@@ -1,0 +1,178 @@
+#include "telephony/Dialler.h"
+
+#include "platform/Platform.h"
+#include "tablelayer/MeroDoc.h"
+#include "telephony/CallWindow.h"
+#include "telephony/CallerNumber.h"
+#include "telephony/DialDlg.h"
+#include "telephony/PhoneLine.h"
+#include "telephony/SpeedDialDlg.h"
+
+// Choosing what to dial: Make Call, the speed dialer and the lookup of the number.
+
+namespace zeb {
+namespace {
+
+const QString SecondCall =
+    QStringLiteral("Please Close Outgoing Call Dialog before you can make another Call.");
+
+/// The fields that an outgoing call starts with, whoever it goes to.
+void MarkOutgoing(CallRecord& record) {
+    record.inCall = "O";
+    record.answer = " ";
+    record.callBack = "N";
+    record.read = "N";
+}
+
+} // namespace
+
+CDialler::CDialler(CMeroDoc& document, Platform& platform, CPhoneLine& line,
+                   std::function<std::optional<SelectedEntry>()> selected)
+    : m_document(document),
+      m_platform(platform),
+      m_line(line),
+      m_selected(std::move(selected)),
+      m_minimumDuration(platform.settings.Get(setting::MinOutcallDuration)) {
+    ResetOutgoingCall();
+}
+
+CDialler::~CDialler() {
+    delete m_window;
+}
+
+void CDialler::AllowRecordActions(bool edit, bool profile) {
+    m_edit = edit;
+    m_profile = profile;
+    if (m_window) {
+        m_window->AllowRecordActions(edit, profile);
+    }
+}
+
+bool CDialler::RefusedWhileWindow() {
+    if (m_window) {
+        m_platform.messages.Stop(SecondCall);
+    }
+    return m_window != nullptr;
+}
+
+void CDialler::OnMakeOutgoingCall() {
+    if (RefusedWhileWindow()) {
+        return;
+    }
+    const std::optional<SelectedEntry> selected = m_selected ? m_selected() : std::nullopt;
+    if (selected) {
+        TakeSelectedEntry(*selected);
+    }
+    const CallRecord& record = m_call.record;
+    CDialDlg dialog(m_platform, {record.homePhone, record.mobile, record.fax, record.busPhone, 0});
+    m_dialDlg = &dialog;
+    const bool dialled = dialog.DoModal();
+    m_dialDlg = nullptr;
+    m_line.SetAreaCode(dialog.AreaCode());
+    m_call.dialNumber = dialog.Number();
+    m_call.record.phoneUse = m_call.dialNumber;
+    if (!dialled || RefusedWhileWindow()) {
+        return;
+    }
+    SetPhoneId();
+    if (m_call.record.phoneId == u" ") {
+        LookupDialledNumber(m_call.dialNumber);
+    } else if (selected && selected->callLog) {
+        const std::optional<CMeroDoc::Entry> entry = m_document.LookupKey(ContactKey(m_call.record));
+        m_call.record.newNumber = entry ? "N" : "Y";
+        m_call.calleePhoneRecord = entry ? entry->number : NoRecord;
+    }
+    StartCall({}, dialog.DialString());
+}
+
+void CDialler::TakeSelectedEntry(const SelectedEntry& entry) {
+    CallRecord& record = m_call.record;
+    if (entry.callLog) {
+        const std::optional<CallRecord> call = m_document.ReadCallRecord(entry.number);
+        if (!call) {
+            return;
+        }
+        record = *call;
+        m_call.sourceCallRecord = entry.number;
+        m_call.calleePhoneRecord = NoRecord;
+    } else {
+        const std::optional<PhoneRecord> phone = m_document.ReadPhoneRecord(entry.number);
+        if (!phone) {
+            return;
+        }
+        record = {};
+        FillOutgoingFromPhone(*phone, entry.number);
+        record.newNumber = "N";
+    }
+    record.duration = "00:00:00";
+    MarkOutgoing(record);
+    record.phoneId = " ";
+    record.phoneUse.clear();
+    record.callLog.clear();
+}
+
+void CDialler::SetPhoneId() {
+    CallRecord& record = m_call.record;
+    const QString& number = m_call.dialNumber;
+    record.phoneId = number == record.busPhone    ? "1"
+                     : number == record.homePhone ? "2"
+                     : number == record.fax       ? "3"
+                     : number == record.mobile    ? "4"
+                                                  : " ";
+}
+
+void CDialler::OnSpeedDial() {
+    if (RefusedWhileWindow()) {
+        return;
+    }
+    CSpeedDialDlg pad(m_platform);
+    if (!pad.DoModal() || RefusedWhileWindow()) {
+        return;
+    }
+    m_call.dialNumber = pad.Chosen().number;
+    m_call.record.phoneUse = m_call.dialNumber;
+    LookupDialledNumber(m_call.dialNumber);
+    StartCall(pad.Chosen().alias, pad.Chosen().DialString());
+}
+
+void CDialler::LookupDialledNumber(const QString& number) {
+    const PhoneLookup found = LookupWithRetry(m_document, number, m_line.AreaCode());
+    if (found.match == PhoneMatch::None) {
+        ResetOutgoingCall();
+        m_call.record.homePhone = number;
+        m_call.record.phoneId = "2";
+        m_call.record.firstName = "(Unknown Name)";
+        m_call.calleePhoneRecord = NoRecord;
+        m_call.sourceCallRecord = NoRecord;
+    } else {
+        FillOutgoingFromPhone(found.record, found.number);
+        m_call.record.phoneId = QString::number(int(found.match));
+        m_call.record.newNumber = "N";
+    }
+    m_call.record.phoneUse = number;
+    m_call.record.callLog.clear();
+    MarkOutgoing(m_call.record);
+}
+
+void CDialler::ResetOutgoingCall() {
+    m_call.record = {};
+    MarkOutgoing(m_call.record);
+    m_call.record.newNumber = "Y";
+}
+
+void CDialler::FillOutgoingFromPhone(const PhoneRecord& entry, RecordNumber number) {
+    static_cast<Contact&>(m_call.record) = entry;
+    m_call.calleePhoneRecord = number;
+    m_call.sourceCallRecord = NoRecord;
+}
+
+void CDialler::StartCall(const QString& alias, const QString& text) {
+    m_alias = alias;
+    m_textToDial = text;
+    m_call.dialledByProgram = true;
+    m_call.notesRecord = NoRecord;
+    m_call.loggedRecord = NoRecord;
+    DialNumber(text);
+}
+
+} // namespace zeb

@@ -1,0 +1,98 @@
+#include "gui/GuiTest.h"
+#include "lists/CallLogFilterDlg.h"
+#include "lists/PhoneBookFilterDlg.h"
+#include "lists/SortDlg.h"
+#include "widgets/SpinFields.h"
+
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+using testing::ElementsAre;
+
+struct ListDialogsTest : GuiTest {};
+
+TEST_F(ListDialogsTest, ThePhoneFilterRefusesBoundsOutOfOrderAndClearsThemForANewField) {
+    dialogs.Expect<CPhoneBookFilterDlg>([&](CPhoneBookFilterDlg& dialog) {
+        Type(dialog, "Filter From", "m");
+        Type(dialog, "Filter To", "a");
+        Click(dialog, "OK");
+        EXPECT_THAT(messages.Take(), ElementsAre("From_Field must be smaller or equal To_Field !"));
+        EXPECT_TRUE(dialog.isVisible());
+        Choose(dialog, "Filter Field", "Category");
+        EXPECT_EQ(TextOf(dialog, "Filter From"), "");
+        Type(dialog, "Filter From", "Client");
+        Type(dialog, "Filter To", "client");
+        Click(dialog, "OK");
+    });
+    EXPECT_EQ(EditPhoneListFilter(platform, {PhoneRangeField::LastName, "", ""}),
+              (PhoneRange{PhoneRangeField::Category, "CLIENT", "CLIENT"}));
+    dialogs.Expect<CPhoneBookFilterDlg>([&](CPhoneBookFilterDlg& dialog) {
+        Choose(dialog, "Filter Field", "None");
+        Click(dialog, "OK");
+    });
+    EXPECT_EQ(EditPhoneListFilter(platform, {PhoneRangeField::LastName, "A", "B"}), PhoneRange());
+    dialogs.Expect<CPhoneBookFilterDlg>([&](CPhoneBookFilterDlg& dialog) {
+        Type(dialog, "Filter From", "X");
+        Click(dialog, "Cancel");
+    });
+    EXPECT_EQ(EditPhoneListFilter(platform, {PhoneRangeField::LastName, "A", "B"}), std::nullopt);
+}
+
+TEST_F(ListDialogsTest, TheCallFilterShowsTheControlsOfItsRangeField) {
+    CallFilterChoice choice;
+    choice.fromDate = choice.toDate = CDateStr::Today(clock);
+    dialogs.Expect<CCallLogFilterDlg>([&](CCallLogFilterDlg& dialog) {
+        Choose(dialog, "Range Field", "Duration");
+        auto& seconds = Find<CNumberField>(dialog, "To seconds");
+        seconds.stepBy(-1);
+        EXPECT_EQ(Find<CNumberField>(dialog, "To minutes").value(), 14);
+        Find<CNumberField>(dialog, "From hours").stepBy(1);
+        Click(dialog, "OK");
+        EXPECT_THAT(messages.Take(),
+                    ElementsAre("From Duration must be smaller than or equal to To Duration !"));
+        Find<CNumberField>(dialog, "From hours").stepBy(-1);
+        Click(dialog, "OK");
+    });
+    const std::optional<CallFilterChoice> duration = EditCallListFilter(platform, choice, false);
+    ASSERT_TRUE(duration);
+    EXPECT_EQ(duration->filter.range, (CallRange{CallRangeField::Duration, "00:00:10", "00:14:59"}));
+
+    dialogs.Expect<CCallLogFilterDlg>([&](CCallLogFilterDlg& dialog) {
+        Choose(dialog, "Range Field", "Call Date");
+        Click(dialog, "Current Month");
+        EXPECT_FALSE(Find(dialog, "From date").isEnabled());
+        Click(dialog, "OK");
+    });
+    const std::optional<CallFilterChoice> month = EditCallListFilter(platform, choice, false);
+    ASSERT_TRUE(month);
+    EXPECT_EQ(month->filter.range, (CallRange{CallRangeField::DateTime, "2027030100:00", "2027033123:59"}));
+    EXPECT_EQ(month->period, CallPeriod::Month);
+
+    dialogs.Expect<CCallLogFilterDlg>([&](CCallLogFilterDlg& dialog) {
+        Choose(dialog, "Range Field", "Call Date");
+        EXPECT_FALSE(Find(dialog, "Current Week").isEnabled());
+        Choose(dialog, "Range Field", "Last Name");
+        Type(dialog, "Filter From", "B");
+        Type(dialog, "Filter To", "A");
+        Click(dialog, "OK");
+        EXPECT_THAT(messages.Take(), ElementsAre("From_Field must be smaller than or equal to To_Field !"));
+        Click(dialog, "Cancel");
+    });
+    EXPECT_EQ(EditCallListFilter(platform, choice, true), std::nullopt);
+}
+
+TEST_F(ListDialogsTest, TheSortDialogsStartOnTheCurrentOrder) {
+    dialogs.Expect<CSortPhoneBookDlg>([](CSortPhoneBookDlg& dialog) {
+        EXPECT_EQ(dialog.SortOrder(), 3);
+        Click(dialog, "Category");
+        Click(dialog, "OK");
+    });
+    EXPECT_EQ(ChoosePhoneOrder(platform, PhoneOrder::HomePhone), PhoneOrder::Category);
+}
+
+} // namespace
+} // namespace zeb

@@ -1,0 +1,315 @@
+#include "gui/GuiTest.h"
+#include "lists/CallLogFilterDlg.h"
+#include "lists/DetailPane.h"
+#include "lists/FindRules.h"
+#include "lists/IndexStrip.h"
+#include "lists/ListButtons.h"
+#include "lists/ListFrame.h"
+#include "lists/ListsController.h"
+#include "lists/PhoneBookFilterDlg.h"
+#include "lists/SearchDlg.h"
+#include "lists/SortDlg.h"
+#include "platform/CodePage.h"
+#include "support/SampleData.h"
+#include "tablelayer/MeroDoc.h"
+#include "widgets/Layout.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Upper(const QString& text) {
+    return KeyBytes(AnsiUpper(text));
+}
+
+struct ListsTest : GuiTest {
+    ListsTest() {
+        EXPECT_TRUE(document.OpenDatabase());
+        EXPECT_TRUE(FillWithSampleData(document, SmallSet, today));
+        window.setLayout(Column{&lists.DetailPane(), Grow(Row{&lists.Buttons(), Grow(&lists.CallLogFrame()),
+                                                              Grow(&lists.PhoneBookFrame())})});
+        window.resize(1000, 700);
+        window.show();
+        lists.Start(false, false);
+        ShowMode(false, false);
+    }
+
+    /// As the main form does it.
+    void ShowMode(bool phoneBook, bool daily) {
+        lists.SetMode(phoneBook, daily);
+        lists.CallLogFrame().setVisible(!phoneBook);
+        lists.PhoneBookFrame().setVisible(phoneBook);
+    }
+
+    template <class Record>
+    std::vector<Record> Listed(const CRecordList& list) {
+        std::vector<Record> records;
+        for (const ListRow& row : list.View().Model().Rows())
+            records.push_back(document.Peek<Record>(row.number).value());
+        return records;
+    }
+    std::vector<CallRecord> Calls() { return Listed<CallRecord>(lists.CallLog()); }
+    std::vector<PhoneRecord> Entries() { return Listed<PhoneRecord>(lists.PhoneBook()); }
+
+    template <class Record>
+    std::vector<Record> All() {
+        std::vector<Record> records;
+        for (RecordNumber number = 1; number <= document.Table<Record>().RecordCount(); ++number)
+            records.push_back(document.Peek<Record>(number).value());
+        return records;
+    }
+
+    void Press(const QString& button) { Click(lists.Buttons(), button); }
+
+    CDateStr today = CDateStr::Today(clock);
+    CMeroDoc document{platform};
+    CColorScheme colors;
+    CListsController lists{document, platform, colors};
+    QWidget window;
+};
+
+TEST_F(ListsTest, EveryCallOrderSortsTheWholeLog) {
+    const auto moment = [](const CallRecord& c) { return KeyBytes(c.callDate + c.callTime); };
+    const std::pair<QString, std::function<std::string(const CallRecord&)>> orders[]{
+        {"First Name",
+         [&](const CallRecord& c) { return Upper(c.firstName + '\t' + c.lastName) + '\t' + moment(c); }},
+        {"Last Name",
+         [&](const CallRecord& c) { return Upper(c.lastName + '\t' + c.firstName) + '\t' + moment(c); }},
+        {"Company Name", [&](const CallRecord& c) { return Upper(c.business) + '\t' + moment(c); }},
+        {"Phone Number", [&](const CallRecord& c) { return KeyBytes(c.phoneUse) + '\t' + moment(c); }},
+        {"Category", [&](const CallRecord& c) { return Upper(c.category) + '\t' + moment(c); }},
+        {"Duration", [&](const CallRecord& c) { return KeyBytes(c.duration) + moment(c); }},
+        {"Date & Time", moment},
+    };
+    for (const auto& [name, key] : orders) {
+        dialogs.Expect<CSortCallLogDlg>([&, name = name](CSortCallLogDlg& dialog) {
+            Click(dialog, name);
+            Click(dialog, "OK");
+        });
+        Press("Sort");
+        const std::vector<CallRecord> calls = Calls();
+        EXPECT_EQ(calls.size(), std::size_t{SmallSet.calls});
+        EXPECT_TRUE(std::ranges::is_sorted(calls, {}, key)) << name.toStdString();
+        EXPECT_EQ(lists.SortStatusText(), "CallLog Sorted By:" + name);
+        EXPECT_EQ(lists.CallLog().Current(), 0);
+    }
+    dialogs.Expect<CSortCallLogDlg>([](CSortCallLogDlg& dialog) {
+        Click(dialog, "Last Name");
+        Click(dialog, "Cancel");
+    });
+    Press("Sort");
+    EXPECT_EQ(lists.CallLog().Order(), CallOrder::DateTime);
+}
+
+TEST_F(ListsTest, EveryPhoneOrderSortsTheBookAndNamesFollowIt) {
+    const auto up = [](const QString& text, int length) { return Upper(text.left(length)); };
+    const std::pair<QString, std::function<std::string(const PhoneRecord&)>> orders[]{
+        {"First Name", [&](const PhoneRecord& e) { return up(e.firstName, 99) + '\t' + up(e.lastName, 20); }},
+        {"Company Name",
+         [&](const PhoneRecord& e) { return up(e.business, 99) + '\t' + up(e.lastName, 20); }},
+        {"Home Phone", [&](const PhoneRecord& e) { return KeyBytes(e.homePhone) + '\t'; }},
+        {"Company Phone", [&](const PhoneRecord& e) { return KeyBytes(e.busPhone) + '\t'; }},
+        {"Category", [&](const PhoneRecord& e) { return up(e.category, 99) + '\t' + up(e.lastName, 20); }},
+        {"Last Name", [&](const PhoneRecord& e) { return up(e.lastName, 99) + '\t' + up(e.firstName, 20); }},
+    };
+    ShowMode(true, false);
+    for (const auto& [name, key] : orders) {
+        dialogs.Expect<CSortPhoneBookDlg>([&, name = name](CSortPhoneBookDlg& dialog) {
+            Click(dialog, name);
+            Click(dialog, "OK");
+        });
+        Press("Sort");
+        const std::vector<PhoneRecord> entries = Entries();
+        EXPECT_EQ(entries.size(), std::size_t{SmallSet.contacts});
+        EXPECT_TRUE(std::ranges::is_sorted(entries, {}, key)) << name.toStdString();
+        EXPECT_EQ(lists.SortStatusText(), "PhoneBook Sorted By:" + name);
+    }
+    EXPECT_EQ(Find<CIndexStrip>(lists.PhoneBookFrame()).Letters().size(), 26);
+    const PhoneRecord first = Entries().front();
+    EXPECT_EQ(lists.DetailPane().Value("Name"), first.firstName + ' ' + first.lastName);
+}
+
+TEST_F(ListsTest, CallFlagsFilterTheLog) {
+    dialogs.Expect<CCallLogFilterDlg>([](CCallLogFilterDlg& dialog) {
+        Click(dialog, "UnAnswered Calls");
+        Click(dialog, "InComing Calls");
+        Click(dialog, "OK");
+    });
+    Press("List Filters");
+    const auto passes = [](const CallRecord& c) { return c.answer == u"U" && c.inCall == u"I"; };
+    const std::vector<CallRecord> calls = Calls();
+    EXPECT_GT(calls.size(), 0u);
+    EXPECT_TRUE(std::ranges::all_of(calls, passes));
+    EXPECT_EQ(std::ranges::count_if(All<CallRecord>(), passes), static_cast<std::ptrdiff_t>(calls.size()));
+    EXPECT_EQ(lists.FilterStatusText(), "Filter:On");
+}
+
+TEST_F(ListsTest, ABoundWithQuotesIsOnlyData) {
+    for (const QString& name : {QString(R"(O"Hara)"), QString("O'Quirke"), QString("Oakes")}) {
+        PhoneRecord entry;
+        entry.lastName = name;
+        ASSERT_TRUE(document.AppendPhoneRecord(entry));
+    }
+    ShowMode(true, false);
+    const std::pair<QString, QString> bounds[]{
+        {R"(o")", R"(O"HARA)"},
+        {R"(O".OR.TRUE.OR.")", R"(O"I)"},
+        {"o'q", "o'quirke"},
+    };
+    for (const auto& [from, to] : bounds) {
+        dialogs.Expect<CPhoneBookFilterDlg>([&, from = from, to = to](CPhoneBookFilterDlg& dialog) {
+            Choose(dialog, "Filter Field", "Last Name");
+            Type(dialog, "Filter From", from);
+            Type(dialog, "Filter To", to);
+            Click(dialog, "OK");
+        });
+        Press("List Filters");
+        const std::vector<PhoneRecord> entries = Entries();
+        ASSERT_EQ(entries.size(), 1u) << from.toStdString();
+        EXPECT_EQ(entries.front().lastName, from.startsWith("o'") ? "O'Quirke" : R"(O"Hara)");
+    }
+    EXPECT_EQ(lists.FilterStatusText(), "Filter:On");
+}
+
+TEST_F(ListsTest, TheDailyViewListsTheCallsOfTheDay) {
+    ShowMode(false, true);
+    std::vector<CallRecord> calls = Calls();
+    EXPECT_GT(calls.size(), 0u);
+    EXPECT_TRUE(std::ranges::all_of(calls, [&](const CallRecord& c) { return c.callDate == today.Text(); }));
+    dialogs.Expect<CSortCallLogDlg>([](CSortCallLogDlg& dialog) {
+        Click(dialog, "Last Name");
+        Click(dialog, "OK");
+    });
+    Press("Sort");
+    EXPECT_EQ(Calls().size(), calls.size());
+    lists.SetCurrentDay(CDateStr(today.MinusDays(1)));
+    calls = Calls();
+    EXPECT_TRUE(std::ranges::all_of(calls, [&](const CallRecord& c) { return c.callDate != today.Text(); }));
+    ShowMode(false, false);
+    EXPECT_EQ(Calls().size(), std::size_t{SmallSet.calls});
+}
+
+TEST_F(ListsTest, FindLooksInAllFieldsAndGoesOnFromTheSelection) {
+    const std::vector<CallRecord> all = Calls();
+    const auto withNotes =
+        std::ranges::find_if(all, [](const CallRecord& c) { return !c.callLog.isEmpty(); });
+    ASSERT_NE(withNotes, all.end());
+    const QString word = withNotes->callLog.section(' ', -1).toLower();
+    dialogs.Expect<CSearchCallLogDlg>([&](CSearchCallLogDlg& dialog) {
+        Type(dialog, "Search For", word);
+        Click(dialog, "OK");
+    });
+    Press("Find");
+    const int first = lists.CallLog().Current();
+    EXPECT_EQ(first, withNotes - all.begin());
+    EXPECT_TRUE(Find<QPushButton>(lists.Buttons(), "Find Next").isEnabled());
+    const auto matches = [&](const CallRecord& c) { return MatchCallRecord(c, 0, AnsiUpper(word)); };
+    const auto count = std::ranges::count_if(all, matches);
+    for (int found = 1; found < count; ++found)
+        Press("Find Next");
+    EXPECT_TRUE(messages.Take().isEmpty());
+    const int last = lists.CallLog().Current();
+    Press("Find Next");
+    EXPECT_THAT(messages.Take(), ElementsAre("Could not find next match"));
+    EXPECT_EQ(lists.CallLog().Current(), last);
+    Press("Find Previous");
+    EXPECT_LT(lists.CallLog().Current(), last);
+    lists.CallLog().Fill();
+    EXPECT_FALSE(Find<QPushButton>(lists.Buttons(), "Find Next").isEnabled());
+}
+
+TEST_F(ListsTest, AFindWithoutMatchSaysSo) {
+    dialogs.Expect<CSearchCallLogDlg>([&](CSearchCallLogDlg& dialog) {
+        Click(dialog, "OK");
+        EXPECT_THAT(messages.Take(), ElementsAre("You must enter data you want to search."));
+        Type(dialog, "Search For", "zzqx");
+        Click(dialog, "OK");
+    });
+    Press("Find");
+    EXPECT_THAT(messages.Take(), ElementsAre("Could not find a match"));
+    EXPECT_EQ(lists.CallLog().Current(), 0);
+}
+
+TEST_F(ListsTest, NavigationAndCounterFollowTheSelection) {
+    const CListButtons& pane = lists.Buttons();
+    EXPECT_EQ(pane.CounterText(), QString("Rec 1/%1").arg(SmallSet.calls));
+    Click(lists.DetailPane(), "Last Record");
+    EXPECT_EQ(pane.CounterText(), QString("Rec %1/%1").arg(SmallSet.calls));
+    EXPECT_FALSE(Find<QPushButton>(lists.DetailPane(), "Next Record").isEnabled());
+    Click(lists.DetailPane(), "Previous Record");
+    const CallRecord shown = lists.SelectedCallRecord().value();
+    EXPECT_EQ(lists.DetailPane().Value("Duration"), shown.duration);
+    Click(lists.DetailPane(), "First Record");
+    EXPECT_FALSE(Find<QPushButton>(lists.DetailPane(), "Previous Record").isEnabled());
+}
+
+TEST_F(ListsTest, DeletingTheSelectedCallAsksAndSelectsTheNextRow) {
+    CCallLog& log = lists.CallLog();
+    log.OnLastRecord();
+    log.OnPrevRecord();
+    const CallRecord doomed = lists.SelectedCallRecord().value();
+    const RecordNumber next = log.View().Model().Number(log.Current() + 1);
+    messages.answers = {false, true};
+    EXPECT_FALSE(log.DeleteSelectedCall());
+    EXPECT_TRUE(log.DeleteSelectedCall());
+    const QString name = doomed.lastName + ' ' + doomed.firstName;
+    EXPECT_THAT(messages.Take(), ElementsAre("Delete Call transaction '" + name + "' ?",
+                                             "Delete Call transaction '" + name + "' ?"));
+    EXPECT_EQ(log.Count(), SmallSet.calls - 1);
+    EXPECT_EQ(log.CurrentNumber(), next);
+    messages.answers = {true};
+    EXPECT_TRUE(log.DeleteSelectedCall());
+    EXPECT_EQ(log.Current(), log.Count() - 1);
+}
+
+TEST_F(ListsTest, DeletingAContactMarksItsCalls) {
+    ShowMode(true, false);
+    const std::vector<PhoneRecord> entries = Entries();
+    const auto called = std::ranges::find_if(entries, [&](const PhoneRecord& entry) {
+        return !document.RecordsOfContact<CallRecord>(ContactKey(entry)).empty();
+    });
+    ASSERT_NE(called, entries.end());
+    const RecordNumbers calls = document.RecordsOfContact<CallRecord>(ContactKey(*called));
+    lists.PhoneBook().View().SetCurrent(static_cast<int>(called - entries.begin()));
+    messages.answers = {true};
+    EXPECT_TRUE(lists.PhoneBook().DeleteSelectedPhoneRecord());
+    for (const RecordNumber number : calls)
+        EXPECT_EQ(document.Peek<CallRecord>(number)->newNumber, "Y");
+    EXPECT_EQ(lists.PhoneBook().Count(), SmallSet.contacts - 1);
+}
+
+TEST_F(ListsTest, AnIndexTabJumpsToTheFirstEntryFromItsLetter) {
+    ShowMode(true, false);
+    CIndexStrip& strip = Find<CIndexStrip>(lists.PhoneBookFrame());
+    for (const QString letter : {"M", "Z"}) {
+        const int tab = static_cast<int>(strip.Letters().indexOf(letter)) + 1;
+        const int x = (2 * tab - 1) * strip.width() / 52;
+        QTest::mouseClick(&strip, Qt::LeftButton, {}, {x, strip.height() / 2});
+        EXPECT_EQ(strip.Marked(), tab);
+        const std::vector<PhoneRecord> entries = Entries();
+        const int row = lists.PhoneBook().Current();
+        const auto later = [&](int at) {
+            return Upper(entries[static_cast<std::size_t>(at)].lastName) >= Upper(letter);
+        };
+        EXPECT_TRUE(row == static_cast<int>(entries.size()) - 1 || later(row)) << letter.toStdString();
+        EXPECT_TRUE(row == 0 || !later(row - 1)) << letter.toStdString();
+    }
+}
+
+TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {
+    CallRecord call = Calls().back();
+    call.callTime = "23:59";
+    const RecordNumber number = document.AppendCallRecord(call).value();
+    lists.RefillAndSelectCall(number);
+    EXPECT_EQ(lists.SelectedCall(), number);
+    EXPECT_EQ(lists.CallLog().Count(), SmallSet.calls + 1);
+}
+
+} // namespace
+} // namespace zeb

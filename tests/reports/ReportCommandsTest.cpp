@@ -1,0 +1,37 @@
+#include "gui/MainWindowTest.h"
+#include "reports/CallLogReportDlg.h"
+#include "reports/DailyReportDlg.h"
+#include "reports/LetterDlg.h"
+#include "reports/PeriodReportDlg.h"
+#include "reports/PhoneBookReportDlg.h"
+
+namespace zeb {
+namespace {
+
+using ReportCommandsTest = MainWindowTest;
+
+TEST_F(ReportCommandsTest, TheReportMenuOpensTheDialogsAndTheProfileWaitsForAContact) {
+    ASSERT_TRUE(Start());
+    dialogs.Expect<CPhoneBookReportDlg>([](CPhoneBookReportDlg& dialog) { Click(dialog, "Exit"); });
+    dialogs.Expect<CCallLogReportDlg>([](CCallLogReportDlg& dialog) { Click(dialog, "Exit"); });
+    dialogs.Expect<CPeriodReportDlg>([](CPeriodReportDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "ToDo Report");
+        Click(dialog, "Exit");
+    });
+    dialogs.Expect<CPeriodReportDlg>([](CPeriodReportDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Appointment Report");
+        Click(dialog, "Exit");
+    });
+    dialogs.Expect<CDailyReportDlg>([](CDailyReportDlg& dialog) { Click(dialog, "Exit"); });
+    dialogs.Expect<CLetterDlg>([](CLetterDlg& dialog) { Click(dialog, "Cancel"); });
+    for (const Command command : {Command::PhoneBookReport, Command::CallReport, Command::ToDoReport,
+                                  Command::AppointmentReport, Command::DailyReport, Command::Letter})
+        Run(command);
+    EXPECT_TRUE(Action(Command::SetupPrinter).isEnabled());
+    EXPECT_TRUE(Action(Command::Notes).isEnabled());
+    EXPECT_TRUE(Action(Command::HelpContents).isEnabled());
+    EXPECT_FALSE(Action(Command::ProfileReport).isEnabled());
+}
+
+} // namespace
+} // namespace zeb

@@ -1,0 +1,226 @@
+#include "support/FakePlatform.h"
+#include "support/MemoryFileSystem.h"
+#include "tablelayer/MeroDoc.h"
+
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+using testing::ElementsAre;
+
+PhoneRecord Entry(const char* first, const char* last, const char* business = "") {
+    PhoneRecord entry;
+    entry.firstName = first;
+    entry.lastName = last;
+    entry.business = business;
+    return entry;
+}
+
+struct MeroDoc : testing::Test, FakePlatform {
+    MeroDoc() { Open(); }
+
+    void Open() {
+        document = std::make_unique<CMeroDoc>(platform, files);
+        ASSERT_TRUE(document->OpenDatabase());
+    }
+
+    void Reopen() {
+        document.reset();
+        Open();
+    }
+
+    [[nodiscard]] std::filesystem::path PathOf(const char* file) const {
+        return QFile::encodeName(DataFolder(settings) + '/' + file).toStdString();
+    }
+
+    CMemoryFileSystem files;
+    std::unique_ptr<CMeroDoc> document;
+};
+
+TEST_F(MeroDoc, LooksUpANumberByBusinessHomeFaxAndMobileInThatOrder) {
+    PhoneRecord home = Entry("Hal", "Home");
+    home.homePhone = "5551234";
+    home.mobile = "5559999";
+    PhoneRecord business = Entry("Bea", "Business");
+    business.busPhone = "5551234";
+    business.fax = "5550000";
+    ASSERT_TRUE(document->Append(home));
+    ASSERT_TRUE(document->Append(business));
+
+    const struct {
+        const char* number;
+        PhoneMatch match;
+        RecordNumber record;
+    } cases[]{{"5551234", PhoneMatch::Business, 2}, {"5550000", PhoneMatch::Fax, 2},
+              {"5559999", PhoneMatch::Mobile, 1},   {"55512", PhoneMatch::None, NoRecord},
+              {"", PhoneMatch::None, NoRecord},     {"5551234\t", PhoneMatch::None, NoRecord}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const PhoneLookup found = document->LookupPhoneNumber(c.number);
+        EXPECT_EQ(found.match, c.match);
+        EXPECT_EQ(found.number, c.record);
+        if (c.record == NoRecord) {
+            PhoneRecord unknown;
+            unknown.homePhone = c.number;
+            EXPECT_EQ(found.record, unknown);
+        }
+    }
+}
+
+TEST_F(MeroDoc, LooksUpACallerNameInAnyCase) {
+    PhoneRecord entry = Entry("Zoë", "Lee");
+    entry.callIdName = "LEE ZOË";
+    ASSERT_TRUE(document->Append(entry));
+    for (const char* name : {"LEE ZOË", "Lee Zoë", "lee zoë"})
+        EXPECT_EQ(document->LookupCallerName(name).record, entry) << name;
+    EXPECT_EQ(document->LookupCallerName("LEE").match, PhoneMatch::None);
+    EXPECT_EQ(document->LookupCallerName("LEE").record.callIdName, "LEE");
+}
+
+TEST_F(MeroDoc, LooksUpAContactKeyAndSearchesInAnyOrder) {
+    for (const auto& [first, last, business] :
+         {std::tuple{"Ann", "Lee", "Acme"}, {"Bob", "Carter", "Zenith"}, {"Cy", "Carter", "Acme"}})
+        ASSERT_TRUE(document->Append(Entry(first, last, business)));
+    EXPECT_EQ(document->LookupKey("Lee\tAnn\tAcme\t")->number, 1U);
+    EXPECT_EQ(document->LookupKey("Lee\tAnn\tAcm\t"), std::nullopt);
+
+    const auto search = [&](PhoneOrder order, const char* text) {
+        const auto hit = document->SearchPhoneBook(order, text);
+        return hit ? std::pair(hit->result, hit->number) : std::pair(SeekResult::End, NoRecord);
+    };
+    EXPECT_EQ(search(PhoneOrder::Business, "ACME"), std::pair(SeekResult::Found, 3U));
+    EXPECT_EQ(search(PhoneOrder::Business, "B"), std::pair(SeekResult::After, 2U));
+    EXPECT_EQ(search(PhoneOrder::Business, "ZZ"), std::pair(SeekResult::End, 2U));
+    EXPECT_EQ(search(PhoneOrder::LastName, "CARTER\tC"), std::pair(SeekResult::Found, 3U));
+    EXPECT_EQ(document->SearchPhoneBook(PhoneOrder::Key, NoContactKey), std::nullopt);
+    EXPECT_EQ(document->SearchPhoneBook(PhoneOrder::Key, ""), std::nullopt);
+}
+
+TEST_F(MeroDoc, AWriteStoresThatRecordWhereverOthersStand) {
+    PhoneRecord first = Entry("Ann", "Lee");
+    first.notes = "first notes";
+    PhoneRecord second = Entry("Bob", "Carter");
+    second.notes = "second notes";
+    ASSERT_TRUE(document->Append(first));
+    ASSERT_TRUE(document->Append(second));
+
+    first.notes = std::string(6000, 'n').c_str();
+    ASSERT_TRUE(document->Update(1, first));
+    second.notes.clear();
+    ASSERT_TRUE(document->Update(2, second));
+    Reopen();
+    EXPECT_EQ(document->ReadPhoneRecord(1)->notes.size(), 5000);
+    EXPECT_EQ(document->ReadPhoneRecord(2), second);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MeroDoc, ABadRecordNumberFailsWithItsMessage) {
+    ASSERT_TRUE(document->Append(CallRecord{}));
+    EXPECT_EQ(document->ReadCallRecord(0), std::nullopt);
+    EXPECT_EQ(document->ReadCallRecord(2), std::nullopt);
+    EXPECT_EQ(document->ReadToDo(1), std::nullopt);
+    EXPECT_THAT(messages.Take(), ElementsAre("Error, Try to read an invalid CALL record number!",
+                                             "Error, Try to read an invalid CALL record number!",
+                                             "Error in Reading TODO record (1)!"));
+}
+
+TEST_F(MeroDoc, AnAppendThatFailsSaysWhyAndAddsNothing) {
+    ASSERT_TRUE(document->Append(Entry("Ann", "Lee")));
+    EXPECT_EQ(document->Append(Entry("Łukasz", "Nowak")), std::nullopt);
+    files.FailAt(3);
+    EXPECT_EQ(document->AppendCallRecord(CallRecord{}), std::nullopt);
+    EXPECT_THAT(messages.Take(), ElementsAre("Error in Adding record to DATAFILE (1)!",
+                                             "Error in Adding record to CALLS (2)!"));
+    Reopen();
+    EXPECT_EQ(document->DataFile().RecordCount(), 1U);
+    EXPECT_EQ(document->Calls().RecordCount(), 0U);
+}
+
+TEST_F(MeroDoc, KeepsTheToDoPriorityOneBelowTheStoredOneAndAnOpenStatusBlank) {
+    ToDoRecord item;
+    item.priority = "1";
+    item.description = "Call back";
+    ASSERT_TRUE(document->Append(item));
+    std::string buffer;
+    const RecordView stored = *document->ToDos().Table().Read(1, buffer);
+    EXPECT_EQ(stored.Slot(*document->ToDos().GetSchema().Find("PRIORITY")), "2");
+    EXPECT_EQ(stored.Slot(*document->ToDos().GetSchema().Find("STATUS")), " ");
+    item.status = " ";
+    EXPECT_EQ(document->ReadToDo(1), item);
+}
+
+TEST_F(MeroDoc, ARecordWhoseMemoIsDamagedIsRemovedAndAnIoErrorRemovesNothing) {
+    CallRecord call;
+    call.notes = "notes that will be damaged";
+    ASSERT_TRUE(document->Append(call));
+    ASSERT_TRUE(document->Append(call));
+
+    files.FailAt(2);
+    EXPECT_EQ(document->ReadCallRecord(1), std::nullopt);
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("Error in reading CALL record, Record has invalid data field !"));
+    EXPECT_TRUE(document->Calls().IsLive(1));
+
+    std::string memos = files.Bytes(PathOf("CALLS.DBT"));
+    memos[512] = 'X';
+    files.SetBytes(PathOf("CALLS.DBT"), memos);
+    call.notes.clear();
+    EXPECT_EQ(document->ReadCallRecord(1), call);
+    EXPECT_THAT(messages.Take(), ElementsAre("CALL record has invalid Notes field, Record removed !"));
+    EXPECT_FALSE(document->Calls().IsLive(1));
+    EXPECT_TRUE(document->Calls().IsLive(2));
+}
+
+TEST_F(MeroDoc, TheRebuildMarkerTellsWhetherTheLastRunEndedCleanly) {
+    EXPECT_TRUE(settings.Get(setting::Rebuild));
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(document->Append(Entry("Ann", QString::number(i).toLatin1())));
+    document.reset();
+    EXPECT_FALSE(settings.Get(setting::Rebuild));
+
+    // The index is rebuilt in bulk only when the marker asks for it, which lays the keys out anew.
+    const std::string grown = files.Bytes(PathOf("DATAFILE.MDX"));
+    Open();
+    document.reset();
+    EXPECT_EQ(files.Bytes(PathOf("DATAFILE.MDX")), grown);
+    settings.Set(setting::Rebuild, true);
+    Open();
+    EXPECT_NE(files.Bytes(PathOf("DATAFILE.MDX")), grown);
+
+    // A "2" written from outside while the program runs asks the next start to rebuild.
+    settings.Set(setting::RebuildRequest, "2");
+    document.reset();
+    EXPECT_TRUE(settings.Get(setting::Rebuild));
+    EXPECT_EQ(document, nullptr);
+}
+
+TEST_F(MeroDoc, ASecondInstanceIsRefusedAndChangesNothing) {
+    ASSERT_TRUE(document->Append(Entry("Ann", "Lee")));
+    const QByteArray marker = ReadFile(SettingsFile());
+    const std::string index = files.Bytes(PathOf("DATAFILE.MDX"));
+    {
+        CMeroDoc second(platform, files);
+        EXPECT_FALSE(second.OpenDatabase());
+    }
+    EXPECT_THAT(messages.Take(), ElementsAre("Unable to Open file DATAFILE.DBF, Please make sure\r\nno other "
+                                             "application is using this file."));
+    EXPECT_EQ(ReadFile(SettingsFile()), marker);
+    EXPECT_EQ(files.Bytes(PathOf("DATAFILE.MDX")), index);
+}
+
+TEST_F(MeroDoc, ATableThatCannotBeOpenedIsNeverReplaced) {
+    document.reset();
+    files.SetBytes(PathOf("TODO.DBF"), "not a table");
+    CMeroDoc other(platform, files);
+    EXPECT_FALSE(other.OpenDatabase());
+    EXPECT_THAT(messages.Take(), ElementsAre("Unable to Open file TODO.DBF, Please make sure\r\nno other "
+                                             "application is using this file."));
+    EXPECT_EQ(files.Bytes(PathOf("TODO.DBF")), "not a table");
+    EXPECT_TRUE(other.DataFile().IsOpen());
+}
+
+} // namespace
+} // namespace zeb

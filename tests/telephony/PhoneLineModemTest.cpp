@@ -1,0 +1,192 @@
+#include "telephony/PhoneLineFixture.h"
+
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace zeb {
+namespace {
+
+using testing::ElementsAre;
+
+struct PhoneLineModemTest : PhoneLineTest {
+    PhoneLineModemTest() { port.answer = AgreeableModem; }
+};
+
+TEST_F(PhoneLineModemTest, OpeningProbesTheModemAndMarksTheTrace) {
+    Start("MODEM");
+    EXPECT_TRUE(line->IsPortOpen());
+    EXPECT_EQ(port.openDevice, "/dev/ttyACM0");
+    EXPECT_EQ(port.baud, 2400);
+    EXPECT_EQ(line->CidFormat(), 1);
+    EXPECT_EQ(port.written, "\r\nAT+VCID=1\r\n");
+    EXPECT_TRUE(line->Trace().startsWith("(1)()<\r\r\nOK\r\n>(AT+VCID=1)<AT+VCID=1\r\r\nOK\r\n>**"));
+}
+
+TEST_F(PhoneLineModemTest, AMessageShowsTheContactAndClosingTheWindowLogsTheCall) {
+    const RecordNumber mara = AddContact("Mara", "Quill", "2025550101", "/tunes/bell.wav");
+    Start("MODEM");
+    Receive(UsualMessage);
+    EXPECT_TRUE(window.open);
+    EXPECT_THAT(window.statuses, ElementsAre(IncomingStatus::NewCall, IncomingStatus::CallerData));
+    EXPECT_EQ(window.caller, (CallerTexts{"09:26 03/14", "202-555-0101", "QUILL MARA"}));
+    EXPECT_EQ(window.filled.firstName, "Mara");
+    EXPECT_EQ(line->Incoming().callerPhoneRecord, mara);
+    EXPECT_THAT(sound.played, ElementsAre("/tunes/bell.wav"));
+
+    window.reading = {.logged = true, .answered = true, .clockText = "00:01:05"};
+    line->OnIncomingCallClosed();
+    EXPECT_FALSE(window.open);
+    EXPECT_FALSE(line->Incoming().ringing);
+    EXPECT_EQ(line->LineText(), linetext::Idle);
+    const CallRecord call = LastCall();
+    EXPECT_EQ(call.firstName, "Mara");
+    EXPECT_EQ(call.duration, "00:01:05");
+    EXPECT_EQ(call.answer, "A");
+    EXPECT_EQ(call.inCall, "I");
+    EXPECT_EQ(call.phoneId, "2");
+    EXPECT_EQ(call.newNumber, "N");
+    EXPECT_EQ(call.phoneUse, "2025550101");
+    EXPECT_EQ(call.callDate, "20270315");
+}
+
+TEST_F(PhoneLineModemTest, ANewMessageWhileACallRingsEndsItFirst) {
+    Start("MODEM");
+    Receive(UsualMessage);
+    window.reading = {.logged = true, .answered = false, .clockText = "00:00:00"};
+    Receive("\r\nRING\r\n\r\nNMBR = 3125550188\r\n");
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_EQ(LastCall().firstName, "QUILL MARA");
+    EXPECT_EQ(LastCall().answer, "U");
+    EXPECT_TRUE(line->Incoming().ringing);
+    EXPECT_EQ(line->Incoming().record.phoneUse, "3125550188");
+    EXPECT_EQ(line->Incoming().record.firstName, "(Unknown Caller)");
+    EXPECT_EQ(line->Incoming().record.homePhone, "3125550188");
+}
+
+TEST_F(PhoneLineModemTest, CallersAreFoundByNumberWithTheAreaCodeOrByName) {
+    settings.Set(setting::AreaCode, "202");
+    AddContact("Mara", "Quill", "2025550101");
+    PhoneRecord henrik;
+    henrik.lastName = "Voss";
+    henrik.callIdName = "VOSS HENRIK";
+    document.AppendPhoneRecord(henrik);
+    Start("MODEM");
+    Receive("\r\nNMBR = 5550101\r\n");
+    EXPECT_EQ(line->Incoming().record.firstName, "Mara");
+    EXPECT_EQ(line->Incoming().record.phoneId, "2");
+    Receive("\r\nNMBR = 4045550123\r\nNAME = VOSS HENRIK\r\n");
+    EXPECT_EQ(line->Incoming().record.lastName, "Voss");
+    EXPECT_EQ(line->Incoming().record.phoneId, "5");
+    Receive("\r\nNMBR = P\r\n");
+    EXPECT_EQ(window.caller, (CallerTexts{"", "", "(Private)"}));
+    EXPECT_EQ(line->Incoming().record.firstName, "(Unknown Caller)");
+}
+
+TEST_F(PhoneLineModemTest, TheLoggedBoxAndTheRingSettingsAreObeyed) {
+    AddContact("Mara", "Quill", "2025550101", QString(NoSoundFile));
+    settings.Set(setting::RingTune, "/tunes/default.wav");
+    Start("MODEM");
+    Receive(UsualMessage);
+    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_EQ(sound.beeps, 0);
+    window.reading.logged = false;
+    line->OnIncomingCallClosed();
+    EXPECT_TRUE(logged.empty());
+    EXPECT_EQ(line->Incoming().loggedRecord, NoRecord);
+
+    Receive("\r\nNMBR = 3125550188\r\n");
+    EXPECT_THAT(sound.played, ElementsAre("/tunes/default.wav"));
+    line->OnRingOff();
+    EXPECT_FALSE(settings.Get(setting::RingOn));
+    Receive("\r\nRING\r\n");
+    EXPECT_EQ(sound.played.size(), 1);
+}
+
+TEST_F(PhoneLineModemTest, LeavingLogsACallStillRingingAndWritesTheTrace) {
+    Start("MODEM");
+    Receive(UsualMessage);
+    window.reading = {.logged = true, .answered = false};
+    line->Stop();
+    EXPECT_EQ(LastCall().duration, "00:00:00");
+    EXPECT_EQ(LastCall().answer, "U");
+    EXPECT_FALSE(port.IsOpen());
+    const QByteArray trace = ReadFile(DataFolder(settings) + "/trace.dat");
+    ASSERT_EQ(trace.size(), 1500);
+    EXPECT_EQ(trace.mid(512, 10), "0D0A52494E");
+    EXPECT_EQ(trace.back(), '\0');
+}
+
+TEST_F(PhoneLineModemTest, AMessageInPiecesIsDecodedWhole) {
+    Start("MODEM");
+    port.incoming = UsualMessage.left(60);
+    Ticks(1);
+    EXPECT_FALSE(line->Incoming().ringing);
+    Receive(UsualMessage.mid(60));
+    EXPECT_EQ(window.caller.name, "QUILL MARA");
+    EXPECT_EQ(window.caller.number, "202-555-0101");
+}
+
+TEST_F(PhoneLineModemTest, PortFailuresAreToldWithTheSystemsReason) {
+    port.failure = "Permission denied";
+    Start("MODEM");
+    QCoreApplication::processEvents();
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("Could not open COM Port: COM1\n\n/dev/ttyACM0: Permission denied"));
+    EXPECT_FALSE(line->IsPortOpen());
+
+    port.failure.clear();
+    line->OpenCommPort();
+    ASSERT_TRUE(line->IsPortOpen());
+    port.failure = "No such device";
+    Ticks(3);
+    EXPECT_FALSE(line->IsPortOpen());
+    EXPECT_EQ(messages.Take().size(), 1);
+
+    port.failure.clear();
+    port.answer = [](const QByteArray& command) { return command; };
+    line->OpenCommPort();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("Unable to detect modem, Please make sure your modem is turned on !"));
+    EXPECT_FALSE(line->IsPortOpen());
+    EXPECT_EQ(line->Trace().left(3), "(?)");
+}
+
+TEST_F(PhoneLineModemTest, TheCommandsReleaseTheLineAndHangUp) {
+    Start("MODEM");
+    port.written.clear();
+    line->OnHangUpModem();
+    EXPECT_EQ(port.written, "+++~~~ATH0\r\n");
+    line->CloseCommPort();
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(messages.Take().size(), 1);
+}
+
+TEST_F(PhoneLineModemTest, ARingEndsAnOutgoingCall) {
+    Start("MODEM");
+    outgoing.inProgress = true;
+    Receive("\r\nRING\r\n");
+    EXPECT_THAT(outgoing.ends, ElementsAre(OutgoingEnd::Ring));
+    EXPECT_FALSE(line->Incoming().ringing);
+}
+
+TEST_F(PhoneLineModemTest, RandomBytesAndEndlessInputNeverHurt) {
+    Start("MODEM");
+    std::mt19937 random(11);
+    for (int round = 0; round < 200; ++round) {
+        QByteArray bytes(static_cast<int>(random() % 700), '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random() % 3 ? random() : "RING\r\nNMBR=0123456789"[random() % 21]);
+        port.incoming += bytes;
+        Ticks(1);
+    }
+    port.incoming = QByteArray(100'000, 'U');
+    Ticks(3);
+    EXPECT_TRUE(line->IsPortOpen());
+}
+
+} // namespace
+} // namespace zeb

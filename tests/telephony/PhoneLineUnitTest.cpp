@@ -1,0 +1,191 @@
+#include "telephony/PhoneLineFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace zeb {
+namespace {
+
+using testing::ElementsAre;
+
+const QByteArray MaraFrame = NetworkFrame(
+    '\x80', FrameField(1, "03140926") + FrameField(2, "2025550101") + FrameField(7, "QUILL MARA"));
+
+struct PhoneLineUnitTest : PhoneLineTest {
+    /// A call from the frame that is answered at the telephone.
+    void AnsweredCall() {
+        SetStatus(true);
+        Receive(MaraFrame);
+        ASSERT_TRUE(line->Incoming().ringing);
+        SetStatus(false);
+    }
+};
+
+TEST_F(PhoneLineUnitTest, TheMakersUnitIsWokenByDtrPulsesAndDtrStaysLow) {
+    Start("ZEB");
+    EXPECT_EQ(port.baud, 1200);
+    EXPECT_EQ(port.lineChanges, "dDdDdDdDdDd");
+    EXPECT_EQ(line->CidFormat(), 0);
+    EXPECT_EQ(line->Trace().left(3), "(0)");
+    EXPECT_TRUE(line->RtsHigh());
+}
+
+TEST_F(PhoneLineUnitTest, AnAnsweredCallIsLoggedWithItsLengthAtOnHook) {
+    Start("ZEB");
+    AnsweredCall();
+    EXPECT_EQ(line->LineText(), linetext::Answered);
+    EXPECT_EQ(line->State(), LineState::OffHook);
+    EXPECT_THAT(window.statuses,
+                ElementsAre(IncomingStatus::NewCall, IncomingStatus::CallerData, IncomingStatus::Answered));
+    window.reading = {
+        .logged = true, .answered = true, .clockState = CallClockState::Running, .clockText = "00:00:31"};
+    SetStatus(true);
+    EXPECT_EQ(window.statuses.back(), IncomingStatus::CallEnded);
+    EXPECT_EQ(LastCall().duration, "00:00:31");
+    EXPECT_EQ(LastCall().answer, "A");
+    EXPECT_EQ(LastCall().callIdName, "QUILL MARA");
+    EXPECT_EQ(line->LineText(), linetext::Idle);
+    EXPECT_FALSE(line->Incoming().ringing);
+}
+
+TEST_F(PhoneLineUnitTest, AChangeOfOneTickIsNotActedOnButLeavesItsMark) {
+    Start("ZEB");
+    SetStatus(true);
+    port.status.carrier = false;
+    Ticks(1);
+    port.status.carrier = true;
+    Ticks(1);
+    EXPECT_EQ(outgoing.events, "E");
+    port.status.carrier = false;
+    Ticks(1);
+    EXPECT_EQ(outgoing.events, "EeU");
+}
+
+TEST_F(PhoneLineUnitTest, APausedClockLogsWhatTheClosedWindowShowed) {
+    Start("ZEB");
+    AnsweredCall();
+    window.reading = {.logged = true,
+                      .answered = true,
+                      .clockState = CallClockState::Paused,
+                      .pausedLength = Milliseconds(42'000),
+                      .clockText = "00:00:42"};
+    line->OnIncomingCallClosed();
+    EXPECT_FALSE(window.open);
+    EXPECT_TRUE(line->Incoming().ringing);
+    clock.Advance(Milliseconds(60'000));
+    SetStatus(true);
+    EXPECT_EQ(LastCall().duration, "00:00:42");
+}
+
+TEST_F(PhoneLineUnitTest, ARunningClockKeepsCountingAfterTheWindowCloses) {
+    // The plug shows no lines when idle, and carrier alone when off-hook.
+    Start("ROCHELLE");
+    SetStatus(false, false);
+    Receive(MaraFrame);
+    SetStatus(true, false);
+    EXPECT_EQ(line->LineText(), linetext::Answered);
+    window.reading = {
+        .logged = true, .answered = true, .clockState = CallClockState::Running, .clockStart = clock.Ticks()};
+    line->OnIncomingCallClosed();
+    clock.Advance(Milliseconds(90'000));
+    const int opened = port.openCount;
+    SetStatus(false, false);
+    EXPECT_EQ(LastCall().duration, "00:01:30");
+    EXPECT_EQ(port.openCount, opened + 1);
+}
+
+TEST_F(PhoneLineUnitTest, ClosingBeforeTheClockStartsLogsAnUnansweredCall) {
+    Start("ZEB");
+    SetStatus(true);
+    Receive(MaraFrame);
+    line->OnIncomingCallClosed();
+    EXPECT_EQ(LastCall().duration, "00:00:00");
+    EXPECT_EQ(LastCall().answer, "U");
+    EXPECT_FALSE(line->Incoming().ringing);
+}
+
+TEST_F(PhoneLineUnitTest, TheRochellePlugRingsAndTimesOutAfterSevenSeconds) {
+    Start("ROCHELLE");
+    SetStatus(false, false);
+    Receive(MaraFrame);
+    SetStatus(false, true);
+    ASSERT_TRUE(line->Incoming().ringTime.has_value());
+    const int opened = port.openCount;
+    Ticks(17);
+    EXPECT_TRUE(line->Incoming().ringing);
+    Ticks(4);
+    EXPECT_FALSE(line->Incoming().ringing);
+    EXPECT_EQ(window.statuses.back(), IncomingStatus::Unanswered);
+    EXPECT_EQ(LastCall().answer, "U");
+    EXPECT_EQ(port.openCount, opened + 1);
+}
+
+TEST_F(PhoneLineUnitTest, AWindowsCallEndedEndsTheCall) {
+    Start("ZEB");
+    AnsweredCall();
+    window.reading = {
+        .logged = true, .answered = true, .clockState = CallClockState::Ended, .clockText = "00:02:00"};
+    line->OnIncomingCallEnded();
+    EXPECT_FALSE(line->Incoming().ringing);
+    EXPECT_EQ(LastCall().duration, "00:02:00");
+}
+
+TEST_F(PhoneLineUnitTest, OutgoingCallsFollowTheHook) {
+    Start("ZEB");
+    SetStatus(true);
+    SetStatus(false);
+    EXPECT_EQ(line->LineText(), linetext::Outgoing);
+    EXPECT_TRUE(outgoing.inProgress);
+    SetStatus(true);
+    EXPECT_THAT(outgoing.ends, ElementsAre(OutgoingEnd::OnHook));
+    outgoing.inProgress = true;
+    Receive(MaraFrame);
+    EXPECT_THAT(outgoing.ends, ElementsAre(OutgoingEnd::OnHook, OutgoingEnd::CallerData));
+}
+
+TEST_F(PhoneLineUnitTest, OffHookWhileTheProgramDialsEndsTheRingingCall) {
+    Start("ZEB");
+    SetStatus(true);
+    Receive(MaraFrame);
+    outgoing.dialled = true;
+    SetStatus(false);
+    EXPECT_EQ(LastCall().answer, "U");
+    EXPECT_EQ(window.statuses.back(), IncomingStatus::Unanswered);
+    EXPECT_EQ(line->LineText(), linetext::Outgoing);
+}
+
+TEST_F(PhoneLineUnitTest, TheMakersUnitIsReopenedAfterFourQuietMinutes) {
+    Start("ZEB");
+    const int opened = port.openCount;
+    Ticks(600);
+    EXPECT_EQ(port.openCount, opened);
+    Ticks(1);
+    EXPECT_EQ(port.openCount, opened + 1);
+}
+
+TEST_F(PhoneLineUnitTest, WithoutHardwareThePortStaysClosed) {
+    Start("NONE");
+    line->OpenCommPort();
+    Ticks(3);
+    EXPECT_EQ(port.openCount, 0);
+}
+
+TEST_F(PhoneLineUnitTest, RandomBytesAndStatusLinesNeverHurt) {
+    for (const char* hardware : {"ZEB", "ROCHELLE"}) {
+        Start(hardware);
+        std::mt19937 random(5);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray bytes(static_cast<int>(random() % 300), '\0');
+            for (char& c : bytes)
+                c = static_cast<char>(random() % 2 ? random() : 'U');
+            port.incoming += bytes;
+            port.status = {random() % 2 == 0, random() % 2 == 0};
+            Ticks(1);
+        }
+        line->Stop();
+    }
+}
+
+} // namespace
+} // namespace zeb
