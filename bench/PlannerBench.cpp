@@ -8,6 +8,7 @@
 #include "support/SampleData.h"
 #include "tablelayer/MeroDoc.h"
 #include "widgets/DateField.h"
+#include "widgets/Look.h"
 
 #include <QApplication>
 
@@ -18,13 +19,13 @@
 namespace zeb {
 namespace {
 
-/// The planner's windows need an application; the benchmarks of the tables do not.
+/// The look of the program, once, for the windows that are measured.
 void NeedApplication() {
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QApplication> application =
-        QApplication::instance() ? nullptr : MakeOffscreenApplication(argc, argv);
+    static const bool looked = [] {
+        ApplyLook();
+        return true;
+    }();
+    benchmark::DoNotOptimize(looked);
 }
 
 /// The large set in a home of its own, made once for all the planner benchmarks.
