@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -120,6 +121,23 @@ TEST_F(IncomingWindowTest, NotesGoIntoTheLoggedRecordOrWaitForIt) {
     EXPECT_EQ(document.ReadCallRecord(logged)->callLog, "After the log");
     EXPECT_EQ(line.Incoming().notesRecord, NoRecord);
     EXPECT_FALSE(line.Incoming().notesOpen);
+}
+
+TEST_F(IncomingWindowTest, AWindowThatGoesWhileItsNotesAreEditedWaitsForTheEditor) {
+    QPointer<CCallWindow> shown = &NewCall();
+    dialogs.Expect<CCallNotesDlg>([&](CCallNotesDlg& editor) {
+        window.Destroy();
+        EXPECT_FALSE(window.IsOpen());
+        window.Present(true);
+        EXPECT_TRUE(window.IsOpen());
+        EXPECT_NE(window.Window(), shown);
+        Type(editor, "Call Notes", "Typed while it went");
+        Click(editor, "OK");
+    });
+    Click(*shown, "Call Notes");
+    EXPECT_EQ(line.Incoming().record.callLog, "Typed while it went");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(IncomingWindowTest, ACallThatArrivesDuringADialogIsShownAndUsable) {
