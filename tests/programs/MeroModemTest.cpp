@@ -118,5 +118,37 @@ TEST_F(MeroModemTest, TheProbeFindsCallerIdACallerIsLoggedAndDialledBack) {
     EXPECT_TRUE(trace.startsWith("(1)")) << trace.left(60).toStdString();
 }
 
+TEST_F(MeroModemTest, ANumberTypedInTheDialDialogIsDialledAndTheCallLogged) {
+    mero.start(BuiltProgram("mero"));
+    ASSERT_TRUE(mero.waitForStarted(10000));
+    const auto main = WindowWhileServing("ZEB Organizer with Caller ID - V1.5", 30s);
+    ASSERT_TRUE(main) << "No main window; the program said: " << mero.readAll().toStdString();
+
+    ASSERT_TRUE(desktop->Type(*main, {"alt+i", "m"}));
+    const auto dial = WindowWhileServing("Dial", 10s);
+    ASSERT_TRUE(dial) << "No dial dialog among " << desktop->WindowNames().toStdString();
+    ASSERT_TRUE(desktop->Type(*dial, {"ctrl+a", "5", "5", "5", "0", "1", "0", "1", "alt+d"}));
+    const auto question = WindowWhileServing("ZEB Organizer with Caller ID", 10s);
+    ASSERT_TRUE(question) << "No question among " << desktop->WindowNames().toStdString();
+    ASSERT_TRUE(ServeUntil([&] { return modem.Commands().contains("ATDT5550101"); }, 5s));
+    ASSERT_TRUE(desktop->Type(*question, {"Return"}));
+    const auto call = WindowWhileServing("Outgoing Call", 10s);
+    ASSERT_TRUE(call) << "No call window among " << desktop->WindowNames().toStdString();
+    ASSERT_TRUE(ServeUntil([&] { return modem.Commands().contains("+++~~~ATH0"); }, 5s));
+    ASSERT_TRUE(desktop->Type(*call, {"Escape"}));
+    ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
+    ASSERT_TRUE(ServeUntil([&] { return mero.waitForFinished(10); }, 30s)) << "File > Exit did not end it";
+    EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
+
+    CMeroDoc document(platform);
+    ASSERT_TRUE(document.OpenDatabase());
+    ASSERT_EQ(document.Calls().RecordCount(), 1U);
+    const CallRecord logged = document.ReadCallRecord(1).value_or(CallRecord());
+    EXPECT_EQ(logged.inCall, "O");
+    EXPECT_EQ(logged.phoneUse, "5550101");
+    EXPECT_EQ(logged.firstName, "(Unknown Name)");
+    EXPECT_THAT(logged.duration.toStdString(), testing::MatchesRegex("00:00:[0-9][0-9]"));
+}
+
 } // namespace
 } // namespace zeb
