@@ -52,7 +52,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    // Some benchmarks measure windows, which need the application of widgets; none needs a display.
+    // The benchmarks of windows need a GUI application; none of them needs a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
     const QApplication application(argc, argv);
