@@ -92,7 +92,7 @@ void CMeroView::BuildLayout() {
 void CMeroView::Place(ViewArea area, QWidget* widget) {
     QWidget* old = m_areas.at(area);
     QWidget* slot = old->parentWidget();
-    slot->layout()->replaceWidget(old, widget);
+    delete slot->layout()->replaceWidget(old, widget); // the layout item of the old widget
     delete old;
     m_areas[area] = widget;
     widget->show();
