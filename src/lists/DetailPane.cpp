@@ -49,7 +49,7 @@ CDetailPane::CDetailPane(const CSettings& settings) {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     m_callPart = MakeCallPart();
-    setLayout(Column{grid, m_callPart, MakeButtons()});
+    setLayout(Column{grid, m_callPart, MakeButtons(), Stretch});
     layout()->setContentsMargins({});
     ReadCaptions(settings);
     ShowPhoneRecord(std::nullopt);
