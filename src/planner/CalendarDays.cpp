@@ -25,6 +25,8 @@ void MarkDays(std::optional<CDbTag> tag, DayNumber first, DayNumber last, std::s
             return;
         if (date.IsValid() && day >= first) {
             marked.insert(day);
+            if (day == last)
+                return;
             const auto next = tag->Seek(CDateStr(day + 1).Bytes());
             if (!next || *next == SeekResult::End)
                 return;
@@ -84,6 +86,8 @@ std::set<DayNumber> ReadMarkedDays(CMeroDoc& document, const CDateStr& first, co
 ChartWeek ReadChartWeek(CMeroDoc& document, const CDateStr& monday) {
     ChartWeek week;
     const CDateStr sunday(monday.PlusDays(6));
+    if (!monday.IsValid() || !sunday.IsValid())
+        return week;
     for (const auto& entry : AppointmentsOfDays(document, monday, sunday)) {
         const auto day = entry.date.AsLong() - monday.AsLong();
         if (day >= 0 && day < 7 && week[day].size() < MostBarsInDay)

@@ -87,6 +87,31 @@ QLabel* CalendarTitle() {
     return title;
 }
 
+void PaintCurrentDay(QPainter& painter, const QRect& area, bool focused) {
+    if (area.isEmpty())
+        return;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(color::Purple, focused ? 2 : 1));
+    painter.drawRect(QRectF(area).adjusted(1.5, 1.5, -1.5, -1.5));
+    painter.restore();
+}
+
+int ArrowStep(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+        return -7;
+    case Qt::Key_Down:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
 QFont BoldFont(const QWidget& widget) {
     QFont font = widget.font();
     font.setBold(true);
@@ -103,11 +128,11 @@ void CSceneFrame::SetMonth(int month) {
 }
 
 QSize CSceneFrame::sizeHint() const {
-    return {Scaled(220), Scaled(70)};
+    return {Scaled(220), Scaled(60)};
 }
 
 QSize CSceneFrame::minimumSizeHint() const {
-    return {Scaled(120), Scaled(48)};
+    return {Scaled(120), Scaled(40)};
 }
 
 void CSceneFrame::paintEvent(QPaintEvent* /*event*/) {

@@ -43,6 +43,13 @@ void PaintClippedText(QPainter& painter, const QRect& line, const QString& text,
 /// A month scene fills `area`: it is as high as the area, and wider than any, cut at the sides.
 void PaintScene(QPainter& painter, int month, const QRect& area);
 
+/// The purple frame of the current day; a wider one while its widget has the focus.
+void PaintCurrentDay(QPainter& painter, const QRect& area, bool focused);
+
+/// The days that an arrow key moves the current day by: one for left and right, a week for up and down;
+/// 0 for any other key.
+[[nodiscard]] int ArrowStep(int key);
+
 /// The font of the widget, bold.
 [[nodiscard]] QFont BoldFont(const QWidget& widget);
 

@@ -54,13 +54,13 @@ QRect CMiniMonth::CellRect(int row, int column) const {
 }
 
 QSize CMiniMonth::sizeHint() const {
-    return {Scaled(150), Scaled(112)};
+    return {Scaled(150), Scaled(100)};
 }
 
 QSize CMiniMonth::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     return {(metrics.horizontalAdvance("00") + Scaled(6)) * DaysInWeek + 2,
-            TitleHeight() + metrics.height() * 7};
+            TitleHeight() + (metrics.height() - 2) * 7};
 }
 
 void CMiniMonth::paintEvent(QPaintEvent* /*event*/) {

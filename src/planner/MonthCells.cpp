@@ -5,6 +5,7 @@
 #include "widgets/Look.h"
 #include "widgets/Months.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,11 +20,14 @@ constexpr const char* WeekdayNames[]{"Sunday",   "Monday", "Tuesday", "Wednesday
 CMonthCells::CMonthCells() {
     setAccessibleName("Days of the month");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CMonthCells::SetMonth(const CDateStr& date, const CDateStr& today, CountryCode country) {
     m_first = FirstOfMonth(date);
+    m_current = date;
     m_today = today;
+    setAccessibleDescription(date.Format("MMM DD, CCYY"));
     m_country = country;
     update();
 }
@@ -62,7 +66,7 @@ QRect CMonthCells::DayRect(const CDateStr& day) const {
 }
 
 QSize CMonthCells::sizeHint() const {
-    return {Scaled(560), Scaled(330)};
+    return {Scaled(560), Scaled(270)};
 }
 
 QSize CMonthCells::minimumSizeHint() const {
@@ -102,6 +106,7 @@ void CMonthCells::paintEvent(QPaintEvent* /*event*/) {
     }
     for (CDateStr day = m_first; day.IsValid() && day.Month() == m_first.Month(); day.NextDay())
         PaintDay(painter, day);
+    PaintCurrentDay(painter, DayRect(m_current), hasFocus());
 }
 
 void CMonthCells::PaintDay(QPainter& painter, const CDateStr& day) const {
@@ -146,6 +151,19 @@ std::vector<std::pair<QString, QString>> CMonthCells::LinesOf(const CDateStr& da
     for (const auto* entry : m_entries->ToDosOn(day))
         lines.emplace_back(MarkerOf(false, entry->completed), entry->description);
     return lines;
+}
+
+void CMonthCells::keyPressEvent(QKeyEvent* event) {
+    if (const int days = ArrowStep(event->key()))
+        emit DayMoved(CDateStr(m_current.PlusDays(days)));
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void CMonthCells::mousePressEvent(QMouseEvent* event) {
+    if (const CDateStr day = DateAt(event->position().toPoint()); day.IsValid() && day != m_current)
+        emit DayMoved(day);
+    QWidget::mousePressEvent(event);
 }
 
 void CMonthCells::mouseDoubleClickEvent(QMouseEvent* event) {

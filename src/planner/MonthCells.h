@@ -15,6 +15,7 @@ class CMonthCells : public QWidget {
 public:
     CMonthCells();
 
+    /// `date` is the current day, which has a frame; the arrow keys move it.
     void SetMonth(const CDateStr& date, const CDateStr& today, CountryCode country);
     /// They must outlive the widget, or the next call.
     void SetEntries(const PeriodEntries* entries);
@@ -28,10 +29,14 @@ public:
 
 signals:
     void DayPicked(const zeb::CDateStr& day);
+    /// A click on a day, or an arrow key for the day before or after or a week before or after.
+    void DayMoved(const zeb::CDateStr& day);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     [[nodiscard]] int HeadingHeight() const;
@@ -41,6 +46,7 @@ private:
     [[nodiscard]] std::vector<std::pair<QString, QString>> LinesOf(const CDateStr& day, int width) const;
 
     CDateStr m_first;
+    CDateStr m_current;
     CDateStr m_today;
     CountryCode m_country = CountryCode::UnitedStates;
     const PeriodEntries* m_entries = nullptr;

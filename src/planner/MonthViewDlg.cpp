@@ -30,8 +30,8 @@ CMonthViewDlg::CMonthViewDlg(Platform& platform, CalendarServices& services, con
         Footer(HelpTopic::MonthlyCalendar, print),
     });
     connect(m_cells, &CMonthCells::DayPicked, this, &CMonthViewDlg::ShowDay);
-    connect(m_previous, &CMiniMonth::DayPicked, this, &CMonthViewDlg::ShowDay);
-    connect(m_next, &CMiniMonth::DayPicked, this, &CMonthViewDlg::ShowDay);
+    connect(m_cells, &CMonthCells::DayMoved, this, &CMonthViewDlg::MoveTo);
+    m_cells->setFocus();
     Refill();
     TakeViewSize();
 }
@@ -44,7 +44,7 @@ void CMonthViewDlg::Refill() {
     m_next->SetMonth(CDateStr(last.PlusDays(1)), m_today);
     m_scene->SetMonth(first.Month());
     m_title->setText(MonthTitle(first));
-    m_cells->SetMonth(first, m_today, m_country);
+    m_cells->SetMonth(m_date, m_today, m_country);
     m_cells->SetEntries(&m_entries);
 }
 

@@ -3,6 +3,7 @@
 #include "planner/CalendarPainting.h"
 #include "widgets/Look.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,10 +18,13 @@ constexpr const char* WeekdayNames[]{"Monday", "Tuesday",  "Wednesday", "Thursda
 CWeekBoxes::CWeekBoxes() {
     setAccessibleName("Days of the week");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
-void CWeekBoxes::SetWeek(const CDateStr& monday, const CDateStr& today, CountryCode country) {
-    m_monday = monday;
+void CWeekBoxes::SetWeek(const CDateStr& date, const CDateStr& today, CountryCode country) {
+    m_monday = MondayOf(date);
+    m_current = date;
+    setAccessibleDescription(date.Format("MMM DD, CCYY"));
     m_today = today;
     m_country = country;
     update();
@@ -55,7 +59,7 @@ CDateStr CWeekBoxes::DateAt(QPoint point) const {
 }
 
 QSize CWeekBoxes::sizeHint() const {
-    return {Scaled(560), Scaled(330)};
+    return {Scaled(560), Scaled(270)};
 }
 
 QSize CWeekBoxes::minimumSizeHint() const {
@@ -70,6 +74,9 @@ void CWeekBoxes::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::Antialiasing);
     for (int index = 0; index < 7; ++index)
         PaintDay(painter, index);
+    const int current = m_current.AsLong() - m_monday.AsLong();
+    if (current >= 0 && current < 7)
+        PaintCurrentDay(painter, BoxRect(current).adjusted(0, HeadingHeight(), 0, 0), hasFocus());
 }
 
 void CWeekBoxes::PaintDay(QPainter& painter, int index) const {
@@ -113,6 +120,19 @@ void CWeekBoxes::PaintDay(QPainter& painter, int index) const {
             PaintEntryLine(painter, place, lines[line].first, lines[line].second);
         }
     }
+}
+
+void CWeekBoxes::keyPressEvent(QKeyEvent* event) {
+    if (const int days = ArrowStep(event->key()))
+        emit DayMoved(CDateStr(m_current.PlusDays(days)));
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void CWeekBoxes::mousePressEvent(QMouseEvent* event) {
+    if (const CDateStr day = DateAt(event->position().toPoint()); day.IsValid() && day != m_current)
+        emit DayMoved(day);
+    QWidget::mousePressEvent(event);
 }
 
 void CWeekBoxes::mouseDoubleClickEvent(QMouseEvent* event) {

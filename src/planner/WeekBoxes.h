@@ -16,7 +16,8 @@ class CWeekBoxes : public QWidget {
 public:
     CWeekBoxes();
 
-    void SetWeek(const CDateStr& monday, const CDateStr& today, CountryCode country);
+    /// The week of `date`, the current day, which has a frame; the arrow keys move it.
+    void SetWeek(const CDateStr& date, const CDateStr& today, CountryCode country);
     /// They must outlive the widget, or the next call.
     void SetEntries(const PeriodEntries* entries);
 
@@ -30,16 +31,21 @@ public:
 
 signals:
     void DayPicked(const zeb::CDateStr& day);
+    /// A click on a day, or an arrow key for the day before or after or a week before or after.
+    void DayMoved(const zeb::CDateStr& day);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     [[nodiscard]] int HeadingHeight() const;
     void PaintDay(QPainter& painter, int index) const;
 
     CDateStr m_monday;
+    CDateStr m_current;
     CDateStr m_today;
     CountryCode m_country = CountryCode::UnitedStates;
     const PeriodEntries* m_entries = nullptr;

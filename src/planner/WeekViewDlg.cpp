@@ -30,8 +30,8 @@ CWeekViewDlg::CWeekViewDlg(Platform& platform, CalendarServices& services, const
         Footer(HelpTopic::WeeklyCalendar, print),
     });
     connect(m_boxes, &CWeekBoxes::DayPicked, this, &CWeekViewDlg::ShowDay);
-    connect(m_month, &CMiniMonth::DayPicked, this, &CWeekViewDlg::ShowDay);
-    connect(m_next, &CMiniMonth::DayPicked, this, &CWeekViewDlg::ShowDay);
+    connect(m_boxes, &CWeekBoxes::DayMoved, this, &CWeekViewDlg::MoveTo);
+    m_boxes->setFocus();
     Refill();
     TakeViewSize();
 }
@@ -46,7 +46,7 @@ void CWeekViewDlg::Refill() {
     const int week = (monday.AsLong() - CDateStr(monday.Year(), 1, 1).AsLong()) / 7;
     m_scene->SetMonth(week % 12 + 1);
     m_range->setText(WeekRangeText(monday));
-    m_boxes->SetWeek(monday, m_today, m_country);
+    m_boxes->SetWeek(m_date, m_today, m_country);
     m_boxes->SetEntries(&m_entries);
 }
 

@@ -19,7 +19,8 @@ CYearViewDlg::CYearViewDlg(Platform& platform, CalendarServices& services, const
     QPushButton* back = Named("Previous Year", Button("<", [this] { MoveTo(StepCalendarYear(m_date, -1)); }));
     QPushButton* on = Named("Next Year", Button(">", [this] { MoveTo(StepCalendarYear(m_date, 1)); }));
     auto* months = new QGridLayout;
-    months->setSpacing(Scaled(10));
+    months->setHorizontalSpacing(Scaled(10));
+    months->setVerticalSpacing(Scaled(4));
     for (int index = 0; index < 12; ++index) {
         m_months[index] = new CMiniMonth;
         months->addWidget(m_months[index], index / 4, index % 4);

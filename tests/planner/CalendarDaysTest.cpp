@@ -108,6 +108,13 @@ TEST_F(CalendarReading, MarksTheDaysOfAYearOnly) {
                             CDateStr(2027, 12, 31).AsLong()));
 }
 
+TEST_F(CalendarReading, TheLastDayOfTheCalendarEndsTheMarking) {
+    AddAppointment("99991231", "10:00", "11:00", "The very end");
+    AddToDo("99991230", "Nearly");
+    EXPECT_THAT(ReadMarkedDays(document, CDateStr(9999, 1, 1), CDateStr(9999, 12, 31)),
+                ElementsAre(CDateStr(9999, 12, 30).AsLong(), CDateStr(9999, 12, 31).AsLong()));
+}
+
 TEST_F(CalendarReading, AChartDayHoldsAHundredBars) {
     {
         CBulkScope bulk(document);

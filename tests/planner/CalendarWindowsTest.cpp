@@ -112,6 +112,31 @@ TEST_F(CalendarWindows, ADoubleClickOnADayShowsIt) {
     EXPECT_EQ(chosen, (std::vector{CDateStr(2027, 3, 17), CDateStr(2027, 6, 30), CDateStr(2027, 3, 21)}));
 }
 
+TEST_F(CalendarWindows, TheArrowKeysMoveTheDayThatEnterShows) {
+    dialogs.Expect<CMonthViewDlg>([&](CMonthViewDlg& month) {
+        ++opened;
+        auto& cells = *month.findChild<CMonthCells*>();
+        EXPECT_EQ(month.focusWidget(), &cells);
+        QTest::keyClick(&cells, Qt::Key_Down);
+        QTest::keyClick(&cells, Qt::Key_Down);
+        QTest::keyClick(&cells, Qt::Key_Right);
+        EXPECT_TRUE(Labels(month).contains("March 2027"));
+        QTest::keyClick(&cells, Qt::Key_Down);
+        EXPECT_TRUE(Labels(month).contains("April 2027"));
+        QTest::keyClick(&cells, Qt::Key_Return);
+    });
+    Run(CalendarSwitch::Monthly, 1);
+    dialogs.Expect<CWeekViewDlg>([&](CWeekViewDlg& week) {
+        ++opened;
+        auto& boxes = *week.findChild<CWeekBoxes*>();
+        QTest::mouseClick(&boxes, Qt::LeftButton, {}, boxes.BoxRect(4).center());
+        QTest::keyClick(&boxes, Qt::Key_Left);
+        QTest::keyClick(&boxes, Qt::Key_Return);
+    });
+    Run(CalendarSwitch::Weekly, 1);
+    EXPECT_EQ(chosen, (std::vector{CDateStr(2027, 4, 6), CDateStr(2027, 3, 18)}));
+}
+
 TEST_F(CalendarWindows, ACalendarTakesTheSizeOfALargeView) {
     calendars->SetViewRect([] { return QRect(20, 30, 1000, 700); });
     CMonthViewDlg large(platform, calendars->Services(), CDateStr(2027, 3, 15));
@@ -157,6 +182,19 @@ TEST_F(TimeChartWindow, ADoubleClickEditsABarOrAddsInFreeTime) {
     EXPECT_EQ(std::pair(added[2].start, added[2].end), std::pair(23 * 60 + 30, 23 * 60 + 59));
     EXPECT_EQ(added[3].day, CDateStr(2027, 3, 21));
     EXPECT_TRUE(messages.Take().isEmpty());
+}
+
+TEST_F(CalendarWindows, PrintPrintsWhatTheWindowShows) {
+    FillBusyMonth();
+    dialogs.Expect<CWeekViewDlg>([&](CWeekViewDlg& week) {
+        ++opened;
+        Click(week, "Print");
+        Click(week, "Close");
+    });
+    Run(CalendarSwitch::Weekly, 1);
+    const QStringList pages = printer.TakePages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Staff meeting 15"));
 }
 
 } // namespace

@@ -14,17 +14,15 @@
 namespace zeb {
 namespace {
 
-/// The look and a warm start, once for all the benchmarks of windows; `main` makes the application.
-void NeedApplication() {
-    static bool ready = false;
-    if (std::exchange(ready, true))
+/// Fonts and pictures load on first use, which is no part of what is measured.
+void WarmUp() {
+    static bool done = false;
+    if (std::exchange(done, true))
         return;
-    ApplyLook();
-    // Fonts and pictures load on first use, which is no part of what is measured.
     FakePlatform machine;
-    CMeroApp warmUp(machine.platform);
-    if (warmUp.InitInstance())
-        benchmark::DoNotOptimize(warmUp.Frame()->grab());
+    CMeroApp organiser(machine.platform);
+    if (organiser.InitInstance())
+        benchmark::DoNotOptimize(organiser.Frame()->grab());
 }
 
 qint64 TableBytes(const FakePlatform& machine) {
@@ -36,7 +34,7 @@ qint64 TableBytes(const FakePlatform& machine) {
 
 /// From nothing to the first painted main window, on tables of `size`.
 void StartUp(benchmark::State& state, SampleSize size) {
-    NeedApplication();
+    WarmUp();
     FakePlatform machine;
     if (size.contacts > 0) {
         CMeroDoc document(machine.platform);
