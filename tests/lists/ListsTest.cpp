@@ -287,6 +287,28 @@ TEST_F(ListsTest, DeletingTheSelectedCallAsksAndSelectsTheNextRow) {
     EXPECT_EQ(log.Current(), log.Count() - 1);
 }
 
+TEST_F(ListsTest, DeletingTheOnlyRowEmptiesThePane) {
+    PhoneRecord entry;
+    entry.business = "Quillfeather Ltd";
+    ASSERT_TRUE(document.AppendPhoneRecord(entry));
+    ShowMode(true, false);
+    dialogs.Expect<CPhoneBookFilterDlg>([](CPhoneBookFilterDlg& dialog) {
+        Choose(dialog, "Filter Field", "Company Name");
+        Type(dialog, "Filter From", "Quill");
+        Type(dialog, "Filter To", "Quillz");
+        Click(dialog, "OK");
+    });
+    Press("List Filters");
+    ASSERT_EQ(lists.PhoneBook().Count(), 1);
+    EXPECT_EQ(lists.DetailPane().Value("Company"), "Quillfeather Ltd");
+    messages.answers = {true};
+    EXPECT_TRUE(lists.PhoneBook().DeleteSelectedPhoneRecord());
+    EXPECT_THAT(messages.Take(), ElementsAre("Delete Phone Book record 'Quillfeather Ltd' ?"));
+    EXPECT_EQ(lists.DetailPane().Value("Company"), "");
+    EXPECT_EQ(lists.Buttons().CounterText(), "Rec 0/0");
+    EXPECT_FALSE(Find<QPushButton>(lists.DetailPane(), "Next Record").isEnabled());
+}
+
 TEST_F(ListsTest, DeletingAContactMarksItsCalls) {
     ShowMode(true, false);
     const std::vector<PhoneRecord> entries = Entries();
