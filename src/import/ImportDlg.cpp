@@ -22,7 +22,7 @@ const QString Caption = "Import File";
 
 QListWidget* FieldList(const QString& name) {
     auto* list = Named(name, new QListWidget);
-    list->setMinimumSize(Scaled(220), Scaled(220));
+    list->setMinimumSize(Scaled(170), Scaled(140));
     return list;
 }
 
@@ -37,7 +37,7 @@ CImportDlg::CImportDlg(Platform& platform)
       m_duplicates(new CRadioGroup({"&Add Records", "&Discard Records"})),
       m_progress(new QLabel) {
     m_fileName->setReadOnly(true);
-    m_fileName->setMinimumWidth(Scaled(180));
+    m_fileName->setMinimumWidth(Scaled(120));
     auto* fileButton = PictureButton("file", "Choose File", [this] { OnFileButton(); });
     auto* clear = Button("<-- &Clear", [this] { OnClearMapping(); });
     auto* destination = new QLabel("File Name: DATAFILE.DBF");
