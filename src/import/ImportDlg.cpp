@@ -35,7 +35,7 @@ CImportDlg::CImportDlg(Platform& platform)
       m_fromList(FieldList("From File Fields")),
       m_toList(FieldList("To File Fields")),
       m_duplicates(new CRadioGroup({"&Add Records", "&Discard Records"})),
-      m_progress(new QLabel) {
+      m_progress(Named("Progress", new QLabel)) {
     m_fileName->setReadOnly(true);
     m_fileName->setMinimumWidth(Scaled(120));
     auto* fileButton = PictureButton("file", "Choose File", [this] { OnFileButton(); });
@@ -86,7 +86,11 @@ void CImportDlg::ChooseSource(const QString& path) {
     m_source.reset();
     m_pairing.Reset();
     m_selectedColumn = -1;
-    m_fromList->clear();
+    {
+        const QSignalBlocker blocker(m_fromList);
+        m_fromList->clear();
+    }
+    m_toList->setCurrentRow(-1);
     m_fileName->setText(QDir::toNativeSeparators(path));
     const std::optional<ImportSourceKind> kind = DetectSourceKind(path);
     if (!kind) {
@@ -133,6 +137,8 @@ void CImportDlg::ListColumns() {
 }
 
 void CImportDlg::ShowPairing(int column) {
+    if (!m_source)
+        return;
     const QSignalBlocker blocker(m_toList);
     m_toList->setCurrentRow(m_pairing.FieldOf(column));
     for (int row = 0; row < m_fromList->count(); ++row) {
