@@ -1,5 +1,5 @@
-#include "programs/ScriptedModem.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptedModem.h"
 #include "support/VirtualDesktop.h"
 #include "tablelayer/MeroDoc.h"
 

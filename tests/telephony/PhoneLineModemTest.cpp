@@ -190,6 +190,24 @@ TEST_F(PhoneLineModemTest, ACallArrivingDuringADialogIsShownAndLoggedAndTheDialo
     EXPECT_EQ(settings.Get(setting::Port), "COM1");
 }
 
+TEST_F(PhoneLineModemTest, AnUnsetDurationNeverReachesTheLog) {
+    Start("MODEM");
+    const RecordNumber number = line->LogCurrentCall(BlankIncomingRecord());
+    ASSERT_NE(number, NoRecord);
+    EXPECT_EQ(document.ReadCallRecord(number)->duration, "00:00:00");
+}
+
+TEST_F(PhoneLineModemTest, ABrokenPatternIsToldOfOnceAndMatchesNothing) {
+    WriteFile(SettingsFolder() + "/ZEBORG.CID",
+              "[CidEnable]\ncount=1\nformat01=AT+VCID=1\n"
+              "[Block01]\ncount=2\nformat01=<NMBR><>\nformat02=<%NUMB\n");
+    Start("MODEM");
+    Receive("\r\nNMBR = 2025550101\r\n");
+    Receive("\r\nNMBR = 2025550101\r\n");
+    EXPECT_EQ(messages.Take(), QStringList{"Token Not OK\n\n<NMBR><>"});
+    EXPECT_EQ(line->Incoming().record.phoneUse, "2025550101");
+}
+
 TEST_F(PhoneLineModemTest, RandomBytesAndEndlessInputNeverHurt) {
     Start("MODEM");
     std::mt19937 random(11);
