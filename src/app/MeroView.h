@@ -17,7 +17,7 @@ namespace zeb {
 
 class CCommands;
 class CContacts;
-class CContactsDialogs;
+class CDeleter;
 class CClockPanel;
 class CDropPicture;
 class CLetters;
@@ -176,7 +176,7 @@ private:
     // Contacts (ViewContacts.cpp): entries and calls, profile, deletion, search, preferences; children
     // of the view.
     CContacts* m_contacts = nullptr;
-    CContactsDialogs* m_contactsDialogs = nullptr;
+    CDeleter* m_deleter = nullptr;
     /// Dragging rows of the four lists onto the form's targets (ViewDragDrop.cpp); called by
     /// `ConnectContacts`.
     void ConnectDragDrop();

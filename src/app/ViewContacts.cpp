@@ -1,6 +1,8 @@
 #include "app/Commands.h"
 #include "app/MeroView.h"
 #include "contacts/Contacts.h"
+#include "contacts/Deleter.h"
+#include "planner/Planner.h"
 #include "lists/DetailPane.h"
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
@@ -26,6 +28,14 @@ void CMeroView::ConnectContacts() {
     m_dialler->AllowRecordActions(true, false);
     connect(m_incomingWindow, &CIncomingWindow::EditRecordRequested, &contacts, &CContacts::OnIncallEditRecord);
     connect(m_dialler, &CDialler::EditRecordRequested, &contacts, &CContacts::OnOutcallEditRecord);
+
+    m_deleter = new CDeleter(m_document, m_platform, contacts, lists, this);
+    connect(m_deleter, &CDeleter::PlannerChanged, m_dailyPane, &CDailyPane::Refill);
+    m_commands.Bind(Command::DeleteRecords, [this] {
+        m_deleter->OnDeleteRecords({m_listMode == ListMode::PhoneBook, m_view == MainView::Daily,
+                                    m_dailyPane->SelectedToDo(), m_dailyPane->SelectedAppointment(),
+                                    m_planner->CurrentDay()});
+    });
 }
 
 } // namespace zeb
