@@ -16,6 +16,8 @@ class QStackedWidget;
 namespace zeb {
 
 class CCommands;
+class CContacts;
+class CDeleter;
 class CClockPanel;
 class CDropPicture;
 class CLetters;
@@ -170,6 +172,14 @@ private:
     CPhoneLine* m_phoneLine = nullptr;
     CIncomingWindow* m_incomingWindow = nullptr;
     CDialler* m_dialler = nullptr;
+
+    // Contacts (ViewContacts.cpp): entries and calls, profile, deletion, search, preferences; children
+    // of the view.
+    CContacts* m_contacts = nullptr;
+    CDeleter* m_deleter = nullptr;
+    /// Dragging rows of the four lists onto the form's targets (ViewDragDrop.cpp); called by
+    /// `ConnectContacts`.
+    void ConnectDragDrop();
 };
 
 } // namespace zeb

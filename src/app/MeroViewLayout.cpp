@@ -92,12 +92,12 @@ void CMeroView::BuildLayout() {
 void CMeroView::Place(ViewArea area, QWidget* widget) {
     QWidget* old = m_areas.at(area);
     QWidget* slot = old->parentWidget();
-    delete slot->layout()->replaceWidget(old, widget);
+    delete slot->layout()->replaceWidget(old, widget); // the layout's item of the old one
     delete old;
     m_areas[area] = widget;
     widget->show();
     if (area == ViewArea::ListButtons)
-        widget->setVisible(true);
+        m_buttonSlot->show();
 }
 
 QWidget* CMeroView::At(ViewArea area) const {
@@ -144,8 +144,16 @@ void CMeroView::LayOut() {
     const bool daily = m_view == MainView::Daily;
     m_upper->setCurrentIndex(daily ? 1 : 0);
     m_lists->setCurrentIndex(m_listMode == ListMode::PhoneBook ? 1 : 0);
+    // A stack asks for the room of its largest page; only the page shown may ask for any.
+    for (QStackedWidget* stack : {m_upper, m_lists}) {
+        for (int page = 0; page < stack->count(); ++page) {
+            const auto policy = page == stack->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            stack->widget(page)->setSizePolicy(policy, policy);
+        }
+    }
     auto* grid = static_cast<QGridLayout*>(layout());
-    grid->setRowStretch(0, daily ? 1 : 0);
+    // The daily pane and its calendar need the room more than the list of the day's calls.
+    grid->setRowStretch(0, daily ? 3 : 0);
     m_commands[Command::PhoneBookView]->setChecked(m_view == MainView::PhoneBook);
     m_commands[Command::CallLogView]->setChecked(m_view == MainView::CallLog);
     m_commands[Command::DailyView]->setChecked(daily);

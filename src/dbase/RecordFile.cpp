@@ -172,7 +172,7 @@ Result<> CRecordFile::Journal() {
     }
     if (m_journaled && m_originals.records.size() == before)
         return {};
-    m_journaled = false;
+    // Should this fail, an earlier frame still covers what has been overwritten so far.
     ZEB_TRY(m_journal->Write(m_originals, m_header.recordLength));
     m_journaled = true;
     return {};

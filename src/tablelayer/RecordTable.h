@@ -48,7 +48,8 @@ public:
     /// Visits the stored bytes of the records that are not deleted, in record order. It builds no texts.
     [[nodiscard]] Result<> Scan(const CDbTable::Visitor& visit, RecordNumber first = 1) const;
 
-    /// The records that pass `query`, in the order of `sort`.
+    /// The records that pass `query`, in the order of `sort` (record order for equal values). An empty
+    /// query passes every record, deleted ones too. `BadExpression` when either is not one for this table.
     [[nodiscard]] Result<RecordNumbers> Select(std::string_view query, std::string_view sort) const;
 
     /// The live records that carry a `ContactKey`, in record order. `NoContactKey` ties none.

@@ -111,10 +111,22 @@ void CDialler::TakeSelectedEntry(const SelectedEntry& entry) {
     record.callLog.clear();
 }
 
+void CDialler::RefreshCallee(const Contact& contact, RecordNumber entry) {
+    static_cast<Contact&>(m_call.record) = contact;
+    if (entry != NoRecord) {
+        m_call.calleePhoneRecord = entry;
+        m_call.record.newNumber = "N";
+    }
+    if (m_window) {
+        m_window->ShowCall(m_call.record);
+    }
+}
+
 void CDialler::SetPhoneId() {
     CallRecord& record = m_call.record;
     const QString& number = m_call.dialNumber;
-    record.phoneId = number == record.busPhone    ? "1"
+    record.phoneId = number.isEmpty()             ? " "
+                     : number == record.busPhone  ? "1"
                      : number == record.homePhone ? "2"
                      : number == record.fax       ? "3"
                      : number == record.mobile    ? "4"

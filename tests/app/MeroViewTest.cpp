@@ -28,6 +28,16 @@ TEST_F(MeroViewTest, AFirstStartMakesTheTablesAndTicksEvery400Milliseconds) {
     EXPECT_EQ(messages.Take(), QStringList());
 }
 
+TEST_F(MeroViewTest, AStartOnFullTablesAsksNothingAndLeavesThemWhole) {
+    ASSERT_TRUE(Fill(SmallSet));
+    const QByteArray calls = ReadFile(DataFile("CALLS.DBF"));
+    ASSERT_TRUE(Start());
+    Ticks(30);
+    Exit();
+    EXPECT_EQ(messages.Take(), QStringList());
+    EXPECT_EQ(ReadFile(DataFile("CALLS.DBF")).size(), calls.size());
+}
+
 TEST_F(MeroViewTest, TablesThatCannotBeOpenedEndTheProgram) {
     QDir().mkpath(DataFile("CALLS.DBF"));
     EXPECT_FALSE(Start());
@@ -48,7 +58,8 @@ TEST_F(MeroViewTest, TheStartupViewIsTheOneOfTheSettings) {
         {"", MainView::CallLog, ListMode::CallLog},
     };
     for (const auto& [code, view, mode] : cases) {
-        WriteFile(SettingsFile(), QByteArray("[Startup View]\ncode=") + code + "\n");
+        WriteFile(SettingsFile(),
+                  QByteArray("[Preferences]\nfirstrun=0\n[Startup View]\ncode=") + code + "\n");
         ASSERT_TRUE(Start());
         EXPECT_EQ(View().View(), view) << code;
         EXPECT_EQ(View().Mode(), mode) << code;
@@ -96,6 +107,7 @@ TEST_F(MeroViewTest, AFeaturesWidgetTakesItsPlace) {
     Run(Command::CallLogView);
     EXPECT_FALSE(phoneBook->isVisible());
     EXPECT_TRUE(callLog->isVisible());
+    EXPECT_TRUE(View().At(ViewArea::ListButtons)->isVisible());
 }
 
 TEST(HardwareType, TheSettingsTextNamesTheHardware) {

@@ -164,6 +164,29 @@ TEST_P(DbTableFaults, EveryCallFailedInTurnLeavesTheOldOrTheNewTableWhole) {
     }
 }
 
+/// Creating a table is interrupted at each step in turn: the next start must still get a sound table.
+TEST_P(DbTableFaults, ACreationInterruptedAtAnyStepCanBeRepeated) {
+    for (std::uint64_t call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        MemoryTable t;
+        std::mt19937 random(static_cast<std::uint32_t>(call));
+        t.files.FailAt(call, GetParam());
+        const bool created = CDbTable::Open(t.context, PeopleSchema(), PeopleTags()).has_value();
+        const bool met = t.files.HasFailed();
+        if (GetParam() != Failure::Once)
+            t.files.PowerCut(random);
+        t.files.StopFailing();
+        auto table = t.Open();
+        ASSERT_TRUE(table);
+        ExpectHolds(*table, {});
+        if (!met) {
+            EXPECT_TRUE(created);
+            EXPECT_GT(call, 5U);
+            break;
+        }
+    }
+}
+
 std::string FailureName(const testing::TestParamInfo<Failure>& failure) {
     constexpr const char* Names[]{"FullDisk", "PowerCut", "TornWrite"};
     return Names[static_cast<int>(failure.param)];

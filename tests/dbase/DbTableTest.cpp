@@ -12,14 +12,38 @@ TEST_F(DbTable, RandomChangesKeepTheRecordsMemosAndTagsRight) {
     CModelChanges changes(11);
     Model model;
     auto table = Open();
-    for (int i = 0; i < 400; ++i) {
+    // Enough for trees of three levels, whose nodes split and empty.
+    for (int i = 0; i < 4000; ++i) {
         ASSERT_TRUE(changes.Apply(*table, model));
-        if (i % 50 == 0)
+        if (i % 500 == 0)
             ExpectHolds(*table, model);
     }
     ExpectHolds(*table, model);
     table.reset();
     ExpectHolds(*Open(), model);
+}
+
+TEST_F(DbTable, AWalkGoesOnWhileTheTableChanges) {
+    Model model = Fill(150);
+    auto table = Open();
+    const std::vector<RecordNumber> before = *table->Tag("NAME_T")->RecordNumbers();
+    CModelChanges changes(17);
+    std::vector<RecordNumber> visited;
+    CDbTag tag = *table->Tag("NAME_T");
+    for (Result<bool> more = tag.GoTop(); more && *more && !tag.AtEnd();
+         more = tag.Skip().map([](std::size_t moved) { return moved > 0; })) {
+        visited.push_back(tag.RecordNumber());
+        if (changes.Random()() % 3 == 0) {
+            ASSERT_TRUE(table->Delete(tag.RecordNumber()));
+        }
+        if (changes.Random()() % 3 == 0) {
+            const ModelRecord record = changes.NewRecord();
+            ASSERT_TRUE(table->Append(PeopleRecord(record), record.memo));
+        }
+    }
+    // Each entry that was there at the start is met once, in order; new ones may be met too.
+    std::erase_if(visited, [&](RecordNumber number) { return number > model.size(); });
+    EXPECT_EQ(visited, before);
 }
 
 TEST_F(DbTable, ACleanCloseLeavesAnIndexThatTheNextOpenTrusts) {
@@ -103,9 +127,23 @@ TEST_F(DbTable, AChangeThatSucceededSurvivesAPowerCut) {
     for (int i = 0; i < 60; ++i) {
         auto table = Open();
         ASSERT_TRUE(changes.Apply(*table, model));
-        files.PowerCut(changes.Random());
+        if (i % 2 == 0)
+            files.PowerCutLosingAllUnsynced();
+        else
+            files.PowerCut(changes.Random());
         table.reset();
         ExpectHolds(*Open(), model);
+    }
+}
+
+TEST_F(DbTable, AChangeOutsideABatchIsSyncedBeforeItReturns) {
+    Model model = Fill(5);
+    auto table = Open();
+    CModelChanges changes(6);
+    for (int i = 0; i < 20; ++i) {
+        const std::uint64_t syncsBefore = files.syncs;
+        ASSERT_TRUE(changes.Apply(*table, model));
+        EXPECT_GE(files.syncs - syncsBefore, 1U);
     }
 }
 
@@ -115,10 +153,15 @@ TEST_F(DbTable, ABatchSyncsOnceAtItsEnd) {
     CModelChanges changes(4);
     {
         CDbBatch batch(*table);
+        const std::uint64_t syncsBefore = files.syncs;
         for (int i = 0; i < 30; ++i)
             ASSERT_TRUE(changes.Apply(*table, model));
         ExpectHolds(*table, model);
+        // Only the index's stamp is erased, once, before the first change.
+        EXPECT_LE(files.syncs - syncsBefore, 1U);
         ASSERT_TRUE(batch.Commit());
+        // The memos, the undo journal, the records, and the journal cleared.
+        EXPECT_LE(files.syncs - syncsBefore, 5U);
     }
     files.PowerCut(changes.Random());
     table.reset();

@@ -4,9 +4,11 @@
 #include "lists/FindRules.h"
 #include "lists/IndexStrip.h"
 #include "lists/ListButtons.h"
+#include "lists/ListFill.h"
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "lists/PhoneBookFilterDlg.h"
+#include "lists/RecordMatcher.h"
 #include "lists/SearchDlg.h"
 #include "lists/SortDlg.h"
 #include "platform/CodePage.h"
@@ -15,6 +17,7 @@
 #include "widgets/Layout.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -224,6 +227,22 @@ TEST_F(ListsTest, FindLooksInAllFieldsAndGoesOnFromTheSelection) {
     EXPECT_FALSE(Find<QPushButton>(lists.Buttons(), "Find Next").isEnabled());
 }
 
+TEST_F(ListsTest, FindLooksOnlyInTheChosenFieldsAndInTheNotes) {
+    PhoneRecord entry;
+    entry.lastName = "Quaintrell";
+    entry.business = "Zebedee Ltd";
+    entry.notes = "Allergic to peanuts";
+    const RecordNumber number = document.AppendPhoneRecord(entry).value();
+    const std::tuple<int, QString, bool> cases[]{
+        {2, "QUAINT", true},  {3, "QUAINT", false}, {0, "EDEE L", true}, {0, "PEANUT", true},
+        {26, "PEANUT", true}, {1, "PEANUT", false}, {0, "RELLZ", false}, {0, "ÉCLAIR", false},
+    };
+    for (const auto& [field, text, found] : cases) {
+        const CRecordMatcher matcher(document.DataFile(), false, field, text);
+        EXPECT_EQ(matcher.Matching({number})[number], found) << field << ' ' << text.toStdString();
+    }
+}
+
 TEST_F(ListsTest, AFindWithoutMatchSaysSo) {
     dialogs.Expect<CSearchCallLogDlg>([&](CSearchCallLogDlg& dialog) {
         Click(dialog, "OK");
@@ -268,6 +287,28 @@ TEST_F(ListsTest, DeletingTheSelectedCallAsksAndSelectsTheNextRow) {
     EXPECT_EQ(log.Current(), log.Count() - 1);
 }
 
+TEST_F(ListsTest, DeletingTheOnlyRowEmptiesThePane) {
+    PhoneRecord entry;
+    entry.business = "Quillfeather Ltd";
+    ASSERT_TRUE(document.AppendPhoneRecord(entry));
+    ShowMode(true, false);
+    dialogs.Expect<CPhoneBookFilterDlg>([](CPhoneBookFilterDlg& dialog) {
+        Choose(dialog, "Filter Field", "Company Name");
+        Type(dialog, "Filter From", "Quill");
+        Type(dialog, "Filter To", "Quillz");
+        Click(dialog, "OK");
+    });
+    Press("List Filters");
+    ASSERT_EQ(lists.PhoneBook().Count(), 1);
+    EXPECT_EQ(lists.DetailPane().Value("Company"), "Quillfeather Ltd");
+    messages.answers = {true};
+    EXPECT_TRUE(lists.PhoneBook().DeleteSelectedPhoneRecord());
+    EXPECT_THAT(messages.Take(), ElementsAre("Delete Phone Book record 'Quillfeather Ltd' ?"));
+    EXPECT_EQ(lists.DetailPane().Value("Company"), "");
+    EXPECT_EQ(lists.Buttons().CounterText(), "Rec 0/0");
+    EXPECT_FALSE(Find<QPushButton>(lists.DetailPane(), "Next Record").isEnabled());
+}
+
 TEST_F(ListsTest, DeletingAContactMarksItsCalls) {
     ShowMode(true, false);
     const std::vector<PhoneRecord> entries = Entries();
@@ -300,6 +341,61 @@ TEST_F(ListsTest, AnIndexTabJumpsToTheFirstEntryFromItsLetter) {
         EXPECT_TRUE(row == static_cast<int>(entries.size()) - 1 || later(row)) << letter.toStdString();
         EXPECT_TRUE(row == 0 || !later(row - 1)) << letter.toStdString();
     }
+}
+
+TEST_F(ListsTest, AFillStopsAtItsLimitWithTheFirstRowsOfTheOrder) {
+    const CallRows whole = CallListRows(document, {.order = CallOrder::LastName});
+    EXPECT_FALSE(whole.cut);
+    const CallRows cut = CallListRows(document, {.order = CallOrder::LastName}, 100);
+    EXPECT_TRUE(cut.cut);
+    ASSERT_EQ(cut.numbers.size(), 100u);
+    EXPECT_TRUE(std::ranges::equal(cut.numbers, whole.numbers | std::views::take(100)));
+    EXPECT_FALSE(CallListRows(document, {}, SmallSet.calls).cut);
+}
+
+TEST_F(ListsTest, UnderAFilterAJumpPastTheLastEntryLandsOnTheLastRow) {
+    ShowMode(true, false);
+    dialogs.Expect<CPhoneBookFilterDlg>([](CPhoneBookFilterDlg& dialog) {
+        Choose(dialog, "Filter Field", "Last Name");
+        Type(dialog, "Filter From", "A");
+        Type(dialog, "Filter To", "Cz");
+        Click(dialog, "OK");
+    });
+    Press("List Filters");
+    const std::vector<PhoneRecord> entries = Entries();
+    ASSERT_GT(entries.size(), 2u);
+    lists.PhoneBook().JumpToIndexLetter("X");
+    EXPECT_EQ(lists.PhoneBook().Current(), static_cast<int>(entries.size()) - 1);
+    lists.PhoneBook().JumpToIndexLetter("B");
+    const int row = lists.PhoneBook().Current();
+    EXPECT_TRUE(entries[static_cast<std::size_t>(row)].lastName.startsWith('B'));
+    EXPECT_FALSE(entries[static_cast<std::size_t>(row - 1)].lastName.startsWith('B'));
+}
+
+TEST_F(ListsTest, ADoubleClickOrEnterOpensTheRecordOfTheRow) {
+    QSignalSpy opened(&lists, &CListsController::CallOpened);
+    CRecordListView& view = lists.CallLog().View();
+    const QRect third = view.visualRect(view.model()->index(2, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, third.center());
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(opened.size(), 1);
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0][0].value<RecordNumber>(), view.Model().Number(2));
+    EXPECT_EQ(opened[1][0].value<RecordNumber>(), view.Model().Number(2));
+    EXPECT_EQ(lists.SelectedCall(), view.Model().Number(2));
+}
+
+TEST_F(ListsTest, InTheDailyViewAClickBesideTheListAsksForTheOtherList) {
+    QSignalSpy switched(&lists, &CListsController::SwitchRequested);
+    QWidget& frame = lists.CallLogFrame();
+    const QPoint inList = lists.CallLog().View().mapTo(&frame, QPoint(5, 5));
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, {2, inList.y()});
+    EXPECT_EQ(switched.size(), 0);
+    ShowMode(false, true);
+    QTest::mouseClick(&frame, Qt::LeftButton, {},
+                      {2, lists.CallLog().View().mapTo(&frame, QPoint(5, 5)).y()});
+    EXPECT_EQ(switched.size(), 1);
 }
 
 TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {

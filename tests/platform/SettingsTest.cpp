@@ -40,11 +40,12 @@ TEST_F(SettingsTest, ReadsFlagsCodesAndIntegersByTheirRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        Given("[Dial]\nprefix=" + c.text + "\n[Startup View]\ncode=" + c.text +
-              "\n[Position]\nwidth=" + c.text);
+        Given("[Dial]\nprefix=" + c.text + "\n[Incoming Call]\nexpand=" + c.text +
+              "\n[Startup View]\ncode=" + c.text + "\n[Position]\nwidth=" + c.text);
         EXPECT_EQ(settings.Get(setting::UsePrefix), c.onUnlessZero);
         EXPECT_EQ(settings.Get(setting::DialPrefix), c.onlyOne);
         EXPECT_EQ(settings.Get(setting::StartupView), c.code);
+        EXPECT_EQ(settings.Get(setting::ExpandCallWindow), c.onUnlessZero);
         EXPECT_EQ(settings.Get(setting::Width), c.integer);
     }
 }
@@ -80,6 +81,8 @@ TEST_F(SettingsTest, AnUnreadableFileIsNeverReplacedAndTheValueHoldsForTheRun) {
     // A link to itself cannot be read even by root, while its folder can be written.
     QDir().mkpath(SettingsFolder());
     ASSERT_TRUE(QFile::link(SettingsFile(), SettingsFile()));
+    EXPECT_EQ(settings.Get(setting::Hardware), "NONE");
+    EXPECT_TRUE(settings.Get(setting::FirstRun));
 
     EXPECT_FALSE(settings.Set(setting::Hardware, "MODEM"));
     EXPECT_TRUE(QFileInfo(SettingsFile()).isSymLink());

@@ -46,7 +46,9 @@ public:
         if (!allowed)
             bytes = bytes.substr(0, half.size() == bytes.size() ? 0 : half.size());
         std::string& stored = m_inode->bytes;
-        if (!bytes.empty() && stored.size() < offset + bytes.size())
+        if (bytes.empty())
+            return allowed;
+        if (stored.size() < offset + bytes.size())
             stored.resize(offset + bytes.size(), '\0');
         stored.replace(offset, bytes.size(), bytes);
         return allowed;
@@ -60,6 +62,7 @@ public:
 
     Result<> Sync() override {
         ZEB_TRY(Check());
+        ++m_files.syncs;
         m_inode->synced = m_inode->bytes;
         return {};
     }
@@ -112,19 +115,27 @@ Result<> CMemoryFileSystem::Call(const Path& path, std::string* halfWrite) {
 }
 
 void CMemoryFileSystem::PowerCut(std::mt19937& random) {
+    Cut([&] { return random() % 2 == 0; });
+}
+
+void CMemoryFileSystem::PowerCutLosingAllUnsynced() {
+    Cut([] { return false; });
+}
+
+void CMemoryFileSystem::Cut(const std::function<bool()>& keepPresent) {
     m_down = false;
     m_failAt.reset();
     ++m_generation;
     std::set<Inode*> seen;
     for (const Names* names : {&m_names, &m_syncedNames}) {
         for (const auto& [path, inode] : *names) {
-            if (seen.insert(inode.get()).second && random() % 2 == 0)
+            if (seen.insert(inode.get()).second && !keepPresent())
                 inode->bytes = inode->synced;
             inode->held = false;
             inode->readers = 0;
         }
     }
-    if (random() % 2 == 0)
+    if (!keepPresent())
         m_names = m_syncedNames;
     m_syncedNames = m_names;
     for (const auto& [path, inode] : m_names)
@@ -186,6 +197,7 @@ Result<> CMemoryFileSystem::Remove(const Path& path) {
 
 Result<> CMemoryFileSystem::SyncFolder(const Path& folder) {
     ZEB_TRY(Call(folder));
+    ++syncs;
     std::erase_if(m_syncedNames, [&](const auto& entry) { return entry.first.parent_path() == folder; });
     for (const auto& [path, inode] : m_names) {
         if (path.parent_path() == folder)

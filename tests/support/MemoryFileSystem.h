@@ -3,6 +3,7 @@
 #include "dbase/FileSystem.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,9 +35,15 @@ public:
     [[nodiscard]] std::uint64_t Calls() const { return m_calls; }
     [[nodiscard]] bool HasFailed() const { return m_failed; }
 
+    /// Of files and folders, since the start.
+    std::uint64_t syncs = 0;
+
     /// Each file keeps its synced bytes or, by chance, its present ones; the folder its synced names or
     /// its present ones. Files open until now can no longer be used.
     void PowerCut(std::mt19937& random);
+
+    /// As `PowerCut`, when nothing that was not synced survives.
+    void PowerCutLosingAllUnsynced();
 
     /// The file's present bytes; empty when there is no such file.
     [[nodiscard]] std::string Bytes(const std::filesystem::path& path) const;
@@ -55,6 +62,9 @@ public:
 
 private:
     using Names = std::map<std::filesystem::path, std::shared_ptr<Inode>>;
+
+    /// `keepPresent` is asked once for each file and once for the folder.
+    void Cut(const std::function<bool()>& keepPresent);
 
     Names m_names;
     Names m_syncedNames;

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace zeb {
 namespace {
 
@@ -127,6 +129,22 @@ TEST_F(MeroDoc, ABadRecordNumberFailsWithItsMessage) {
                                              "Error in Reading TODO record (1)!"));
 }
 
+TEST_F(MeroDoc, ACallLoggedDuringABulkChangeIsStoredAtOnce) {
+    {
+        CBulkScope bulk(*document);
+        ASSERT_TRUE(document->Append(Entry("Ann", "Lee")));
+        CallRecord call;
+        call.notes = "logged";
+        ASSERT_TRUE(document->AppendCallRecord(call));
+        files.PowerCutLosingAllUnsynced();
+    }
+    document.reset();
+    messages.Take();
+    Open();
+    EXPECT_EQ(document->ReadCallRecord(1)->notes, "logged");
+    EXPECT_EQ(document->DataFile().RecordCount(), 0U);
+}
+
 TEST_F(MeroDoc, AnAppendThatFailsSaysWhyAndAddsNothing) {
     ASSERT_TRUE(document->Append(Entry("Ann", "Lee")));
     EXPECT_EQ(document->Append(Entry("Łukasz", "Nowak")), std::nullopt);
@@ -195,6 +213,86 @@ TEST_F(MeroDoc, TheRebuildMarkerTellsWhetherTheLastRunEndedCleanly) {
     document.reset();
     EXPECT_TRUE(settings.Get(setting::Rebuild));
     EXPECT_EQ(document, nullptr);
+}
+
+TEST_F(MeroDoc, AStartInterruptedAtAnyStepLeavesTheTablesWhole) {
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(document->Append(Entry("Ann", QString::number(i).toLatin1())));
+        CallRecord call;
+        call.notes = QString(i * 40, 'n');
+        ASSERT_TRUE(document->Append(call));
+    }
+    ASSERT_TRUE(document->DeletePhoneRecord(4));
+    document.reset();
+    std::mt19937 random(8);
+    for (std::uint64_t call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        files.FailAt(call, CMemoryFileSystem::Failure::PowerCut);
+        document = std::make_unique<CMeroDoc>(platform, files);
+        const bool opened = document->OpenDatabase();
+        document.reset();
+        const bool met = files.HasFailed();
+        files.PowerCut(random);
+        messages.Take();
+        Open();
+        EXPECT_EQ(document->DataFile().RecordCount(), 30U);
+        EXPECT_FALSE(document->DataFile().IsLive(4));
+        EXPECT_EQ(document->ReadCallRecord(30)->notes.size(), 29 * 40);
+        EXPECT_TRUE(messages.shown.empty());
+        document.reset();
+        if (!met) {
+            EXPECT_TRUE(opened);
+            break;
+        }
+    }
+}
+
+/// So many rewrites that they are written out, journal and all, more than once before the end.
+TEST_F(MeroDoc, ABigBulkChangeCutShortLeavesEveryRecordOldOrNewWhole) {
+    constexpr RecordNumber Count = 2200;
+    const auto call = [](const char* age, RecordNumber n) {
+        CallRecord made;
+        made.lastName = QString("%1 %2").arg(age).arg(n);
+        made.notes = made.lastName.repeated(3);
+        return made;
+    };
+    const auto rewrite = [&](CMemoryFileSystem& on, std::optional<std::uint64_t> failAt) {
+        CMeroDoc doc(platform, on);
+        EXPECT_TRUE(doc.OpenDatabase());
+        const std::uint64_t start = on.Calls();
+        if (failAt)
+            on.FailAt(*failAt, CMemoryFileSystem::Failure::HalfWrite);
+        {
+            CBulkScope bulk(doc);
+            for (RecordNumber n = 1; n <= Count && !on.HasFailed(); ++n)
+                doc.Update(n, call("New", n));
+        }
+        on.PowerCutLosingAllUnsynced();
+        return on.Calls() - start;
+    };
+    const auto prepare = [&](CMemoryFileSystem& on) {
+        CMeroDoc doc(platform, on);
+        ASSERT_TRUE(doc.OpenDatabase());
+        CBulkScope bulk(doc);
+        for (RecordNumber n = 1; n <= Count; ++n)
+            ASSERT_TRUE(doc.Append(call("Old", n)));
+    };
+    CMemoryFileSystem counted;
+    prepare(counted);
+    const std::uint64_t calls = rewrite(counted, std::nullopt);
+    for (std::uint64_t failAt = calls / 7; failAt < calls; failAt += calls / 7) {
+        SCOPED_TRACE(failAt);
+        CMemoryFileSystem cut;
+        prepare(cut);
+        rewrite(cut, failAt);
+        CMeroDoc doc(platform, cut);
+        ASSERT_TRUE(doc.OpenDatabase());
+        for (RecordNumber n = 1; n <= Count; ++n) {
+            const CallRecord stored = doc.Peek<CallRecord>(n).value_or(CallRecord{});
+            ASSERT_TRUE(stored == call("Old", n) || stored == call("New", n)) << n;
+        }
+    }
+    messages.Take();
 }
 
 TEST_F(MeroDoc, ASecondInstanceIsRefusedAndChangesNothing) {

@@ -53,6 +53,13 @@ TEST_F(Relation, SelectsByQueryAndOrdersBySortWithOrWithoutATag) {
     EXPECT_THAT(relation.RecordNumbers(), testing::Optional(ElementsAre(1, 2, 4, 5)));
 }
 
+TEST_F(Relation, ATableSelectsThroughOne) {
+    EXPECT_THAT(document.DataFile().Select("DELETED()<>.T.", "UPPER(LASTNAME)"),
+                testing::Optional(ElementsAre(5, 4, 1, 2)));
+    EXPECT_THAT(document.Calls().Select("INCALL=\"I\"", ""), testing::Optional(ElementsAre(1, 3, 5)));
+    EXPECT_EQ(document.Calls().Select("INCALL=", "").error().code, ErrorCode::BadExpression);
+}
+
 TEST_F(Relation, AQueryTakesAnyTextThroughALiteral) {
     CDbRelation relation = PhoneBook();
     ASSERT_TRUE(relation.SetQuery("LASTNAME=" + TextLiteral("O'Brien \"Bo\"")));

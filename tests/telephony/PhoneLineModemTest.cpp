@@ -1,3 +1,4 @@
+#include "telephony/CommPortDlg.h"
 #include "telephony/PhoneLineFixture.h"
 
 #include <QFile>
@@ -171,6 +172,40 @@ TEST_F(PhoneLineModemTest, ARingEndsAnOutgoingCall) {
     Receive("\r\nRING\r\n");
     EXPECT_THAT(outgoing.ends, ElementsAre(OutgoingEnd::Ring));
     EXPECT_FALSE(line->Incoming().ringing);
+}
+
+TEST_F(PhoneLineModemTest, ACallArrivingDuringADialogIsShownAndLoggedAndTheDialogKeepsItsEdits) {
+    Start("MODEM");
+    dialogs.Expect<CCommPortDlg>([&](CCommPortDlg& dialog) {
+        Click(dialog, "COM3");
+        Receive(UsualMessage);
+        EXPECT_TRUE(window.open);
+        window.reading = {.logged = true, .answered = true, .clockText = "00:00:12"};
+        line->OnIncomingCallClosed();
+        EXPECT_EQ(dialog.PortIndex(), 2);
+        Click(dialog, "Cancel");
+    });
+    line->OnSetupHardware();
+    EXPECT_EQ(LastCall().duration, "00:00:12");
+    EXPECT_EQ(settings.Get(setting::Port), "COM1");
+}
+
+TEST_F(PhoneLineModemTest, AnUnsetDurationNeverReachesTheLog) {
+    Start("MODEM");
+    const RecordNumber number = line->LogCurrentCall(BlankIncomingRecord());
+    ASSERT_NE(number, NoRecord);
+    EXPECT_EQ(document.ReadCallRecord(number)->duration, "00:00:00");
+}
+
+TEST_F(PhoneLineModemTest, ABrokenPatternIsToldOfOnceAndMatchesNothing) {
+    WriteFile(SettingsFolder() + "/ZEBORG.CID",
+              "[CidEnable]\ncount=1\nformat01=AT+VCID=1\n"
+              "[Block01]\ncount=2\nformat01=<NMBR><>\nformat02=<%NUMB\n");
+    Start("MODEM");
+    Receive("\r\nNMBR = 2025550101\r\n");
+    Receive("\r\nNMBR = 2025550101\r\n");
+    EXPECT_EQ(messages.Take(), QStringList{"Token Not OK\n\n<NMBR><>"});
+    EXPECT_EQ(line->Incoming().record.phoneUse, "2025550101");
 }
 
 TEST_F(PhoneLineModemTest, RandomBytesAndEndlessInputNeverHurt) {

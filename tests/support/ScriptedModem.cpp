@@ -1,4 +1,4 @@
-#include "programs/ScriptedModem.h"
+#include "support/ScriptedModem.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
