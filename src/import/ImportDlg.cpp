@@ -105,9 +105,11 @@ void CImportDlg::ChooseSource(const QString& path) {
     }
     m_toList->setCurrentRow(-1);
     m_fileName->setText(QDir::toNativeSeparators(path));
+    m_fileName->setToolTip(m_fileName->text());
     const std::optional<ImportSourceKind> kind = DetectSourceKind(path);
     if (!kind) {
         m_fileName->clear();
+        m_fileName->setToolTip({});
         return;
     }
     auto source = OpenImportSource(path, *kind);
