@@ -73,7 +73,8 @@ bool CImportDlg::OpenDestination() {
     const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString());
     if (!m_destination.Open(context)) {
         m_platform.messages.Stop(
-            "Unable to open Destination Phone Book file DATAFILE.DBF,\r\nPlease make sure you have exited ZEB "
+            "Unable to open Destination Phone Book file DATAFILE.DBF,\r\nPlease make sure you have exited "
+            "ZEB "
             "Organizer with\r\nCaller ID application before doing importing");
         return false;
     }
