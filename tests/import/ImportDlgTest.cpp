@@ -153,5 +153,33 @@ TEST_F(ImportDlgTest, WhileTheOrganiserHoldsThePhoneBookNothingChanges) {
     EXPECT_EQ(ReadFile(table), before);
 }
 
+TEST_F(ImportDlgTest, ThePhoneBookIsRepairedAsTheOrganiserRepairsItKeepingItsLastRecord) {
+    const QString table = DataFolder(settings) + "/DATAFILE.DBF";
+    {
+        CMeroDoc organiser(platform);
+        ASSERT_TRUE(organiser.OpenDatabase());
+        for (const char* last : {"One", "Two", "Three"})
+            ASSERT_TRUE(organiser.AppendPhoneRecord(PhoneRecord{{{"A", last, ""}}}));
+    }
+    QByteArray bytes = ReadFile(table);
+    ASSERT_TRUE(bytes.endsWith('\x1A'));
+    bytes.chop(1);
+    bytes[4] = 2;
+    WriteFile(table, bytes);
+    {
+        CImportDlg dialog(platform);
+        ASSERT_TRUE(dialog.OpenDestination());
+        dialog.show();
+        Choose(dialog, csv, QMessageBox::Yes);
+        Pair(dialog, 1, LastName);
+        Click(dialog, "OK");
+    }
+    CMeroDoc organiser(platform);
+    ASSERT_TRUE(organiser.OpenDatabase());
+    ASSERT_EQ(organiser.DataFile().RecordCount(), 4u);
+    EXPECT_EQ(organiser.ReadPhoneRecord(3)->lastName, "Three");
+    EXPECT_EQ(organiser.ReadPhoneRecord(4)->lastName, "Lee");
+}
+
 } // namespace
 } // namespace zeb
