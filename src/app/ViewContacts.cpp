@@ -3,6 +3,7 @@
 #include "contacts/Contacts.h"
 #include "contacts/Deleter.h"
 #include "contacts/Profile.h"
+#include "contacts/Searcher.h"
 #include "telephony/PhoneLine.h"
 #include "contacts/SetupDlgs.h"
 #include "platform/Platform.h"
@@ -41,6 +42,23 @@ void CMeroView::ConnectContacts() {
     });
     ConnectSetup();
     ConnectProfile();
+
+    const auto edit = [this](SearchList list, RecordNumber number) {
+        switch (list) {
+        case SearchList::PhoneBook:
+            m_contacts->EditPhoneBookRecord(number);
+            return false;
+        case SearchList::Calls:
+            return m_contacts->EditCallTransaction(number);
+        case SearchList::ToDos:
+            return m_planner->EditToDo(number);
+        case SearchList::Appointments:
+            break;
+        }
+        return m_planner->EditAppointment(number);
+    };
+    auto* searcher = new CSearcher(m_document, m_platform, edit, this);
+    m_commands.Bind(Command::GlobalSearch, [searcher] { searcher->OnGlobalSearch(); });
 }
 
 void CMeroView::ShowContactProfile(RecordNumber entry) {
