@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -56,7 +57,10 @@ CImportDlg::CImportDlg(Platform& platform)
     });
     m_toList->addItems(ImportFieldCaptions());
     connect(m_fromList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeFromFields);
-    connect(m_toList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeToFields);
+    // A field is chosen by a click or the space bar, so that the arrow keys can pass over fields.
+    connect(m_toList, &QListWidget::itemClicked, this,
+            [this](const QListWidgetItem* item) { OnSelchangeToFields(m_toList->row(item)); });
+    m_toList->installEventFilter(this);
     fileButton->setFocus();
 }
 
@@ -74,6 +78,15 @@ bool CImportDlg::OpenDestination() {
         return false;
     }
     return true;
+}
+
+bool CImportDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_toList && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        OnSelchangeToFields(m_toList->currentRow());
+        return true;
+    }
+    return CDialog::eventFilter(watched, event);
 }
 
 void CImportDlg::OnFileButton() {

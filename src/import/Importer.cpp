@@ -10,7 +10,7 @@ namespace zeb {
 namespace {
 
 /// Records that share one sync: few enough to lose little when the program is killed.
-constexpr int BatchSize = 500;
+constexpr int BatchSize = 1000;
 
 enum class Outcome { Imported, Duplicate, Failed };
 

@@ -36,9 +36,16 @@ struct ImportDlgTest : GuiTest {
 
     static int Selected(CImportDlg& dialog, const QString& list) { return Find<QListWidget>(dialog, list).currentRow(); }
 
+    /// As the user does: a click on the column, then on the field.
     static void Pair(CImportDlg& dialog, int column, int field) {
         Select(dialog, "From File Fields", column);
-        Select(dialog, "To File Fields", field);
+        ClickRow(dialog, "To File Fields", field);
+    }
+
+    static void ClickRow(CImportDlg& dialog, const QString& list, int row) {
+        auto& fields = Find<QListWidget>(dialog, list);
+        fields.scrollToItem(fields.item(row));
+        QTest::mouseClick(fields.viewport(), Qt::LeftButton, {}, fields.visualItemRect(fields.item(row)).center());
     }
 
     const QString csv = home.Path() + "/in/contacts.CSV";
@@ -66,11 +73,18 @@ TEST_F(ImportDlgTest, PairingMovesAColumnOrAFieldAndClearUnpairs) {
     EXPECT_EQ(Selected(dialog, "To File Fields"), LastName);
 
     Pair(dialog, 2, FirstName);
-    Select(dialog, "To File Fields", Category);
+    ClickRow(dialog, "To File Fields", Category);
     Select(dialog, "From File Fields", 0);
     Select(dialog, "From File Fields", 2);
     EXPECT_EQ(Selected(dialog, "To File Fields"), Category) << "First Name was given up";
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(2)->text(), "Company  \u2192  Category");
+
+    Select(dialog, "From File Fields", 3);
+    Select(dialog, "To File Fields", 0);
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone") << "Moving pairs nothing";
+    QTest::keyClick(&Find<QListWidget>(dialog, "To File Fields"), Qt::Key_Space);
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone  \u2192  Business Phone");
+    Select(dialog, "From File Fields", 2);
 
     Click(dialog, "<-- Clear");
     EXPECT_EQ(Selected(dialog, "From File Fields"), -1);
