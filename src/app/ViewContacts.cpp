@@ -29,6 +29,12 @@ void CMeroView::ConnectContacts() {
     lists.PhoneBook().SetDeleter([this](RecordNumber number) { return m_contacts->DeletePhoneBookEntry(number); });
     lists.CallLog().SetDeleter([this](RecordNumber number) { return m_contacts->DeleteCallTransaction(number); });
     connect(&contacts, &CContacts::PlannerChanged, m_dailyPane, &CDailyPane::Refill);
+    lists.Buttons().SetNewHandler([this] {
+        if (m_listMode == ListMode::PhoneBook)
+            m_contacts->OnNewRecord();
+        else
+            m_platform.messages.Inform("Option not allowed for Call Log");
+    });
 
     connect(m_incomingWindow, &CIncomingWindow::EditRecordRequested, &contacts, &CContacts::OnIncallEditRecord);
     connect(m_dialler, &CDialler::EditRecordRequested, &contacts, &CContacts::OnOutcallEditRecord);
