@@ -180,6 +180,13 @@ private:
     /// Dragging rows of the four lists onto the form's targets (ViewDragDrop.cpp); called by
     /// `ConnectContacts`.
     void ConnectDragDrop();
+    /// Preferences, the user fields' captions and the notes viewer; called by `ConnectContacts`.
+    void ConnectSetup();
+    /// Record > Contact and the call windows' profile buttons; called by `ConnectContacts`.
+    void ConnectProfile();
+    /// The profile of entry `entry`; a message when it is `NoRecord`.
+    void ShowContactProfile(RecordNumber entry);
+    [[nodiscard]] struct ProfileChoices CurrentProfileChoices() const;
 };
 
 } // namespace zeb
