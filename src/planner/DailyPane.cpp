@@ -181,6 +181,21 @@ void CDailyPane::SetCountry(CountryCode country) {
     m_holiday->setText(GetHolidayName(m_planner.CurrentDay().AsLong(), m_country));
 }
 
+void CDailyPane::SetScheme(const CColorScheme& scheme) {
+    const QPalette standard = palette();
+    const auto paint = [&](QListView* list, SchemeSlot kind) {
+        QPalette colors = standard;
+        colors.setColor(QPalette::Text, scheme.Color(kind, 0, standard.color(QPalette::Text)));
+        colors.setColor(QPalette::Base, scheme.Color(kind, 1, standard.color(QPalette::Base)));
+        colors.setColor(QPalette::HighlightedText,
+                        scheme.Color(kind, 2, standard.color(QPalette::HighlightedText)));
+        colors.setColor(QPalette::Highlight, scheme.Color(kind, 3, standard.color(QPalette::Highlight)));
+        list->setPalette(colors);
+    };
+    paint(m_toDoList, SchemeSlot::ToDo);
+    paint(m_appointmentList, SchemeSlot::Appointment);
+}
+
 bool CDailyPane::eventFilter(QObject* watched, QEvent* event) {
     auto* list = qobject_cast<QListView*>(watched);
     if (!list || event->type() != QEvent::KeyPress)
