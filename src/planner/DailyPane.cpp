@@ -1,6 +1,7 @@
 #include "planner/DailyPane.h"
 
 #include "planner/DayListModel.h"
+#include "planner/DayRowDelegate.h"
 #include "planner/Planner.h"
 #include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
@@ -34,6 +35,9 @@ QListView* DayList(CDayListModel* rows, const QString& name) {
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setMinimumHeight(Scaled(64));
+    // A row too long for the list ends in an ellipsis, and the list keeps all of its height for rows.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new CDayRowDelegate(list));
     return list;
 }
 
