@@ -48,6 +48,7 @@ void CMeroView::ConnectContacts() {
     });
     ConnectSetup();
     ConnectProfile();
+    ConnectDragDrop();
 
     const auto edit = [this](SearchList list, RecordNumber number) {
         switch (list) {
