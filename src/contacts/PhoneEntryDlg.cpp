@@ -38,7 +38,7 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
     QPushButton* add = Button("&Add", [this] { OnAdd(); });
     add->setVisible(kind == EntryDialogKind::Add);
     add->setEnabled(!context.fromCall);
-    setLayout(Column{Row{PersonGroup(), OtherGroup()}, Row{HomeGroup(), BusinessGroup()},
+    setLayout(Column{Row{Column{PersonGroup(), HomeGroup()}, Column{BusinessGroup(), OtherGroup()}},
                      Group{"Notes", m_notes},
                      Buttons{ok, add, Cancel(), Button("Copy &Record", [this] { OnCopyRecord(); }), m_paste,
                              Button("R&ing", [this] { OnRing(); }), Help(HelpTopic::PhoneRecord)}});
@@ -59,7 +59,10 @@ QWidget* CPhoneEntryDlg::PersonGroup() {
                       {"P&osition:", Edit(&Contact::position, 50)},
                       {"Ca&tegory:", Edit(&Contact::category, 30)},
                       // The field keeps 30, and the control takes no more, so that nothing is cut unseen.
-                      {"CallerID &Name:", Edit(&Contact::callIdName, 30)}}};
+                      {"CallerID &Name:", Edit(&Contact::callIdName, 30)},
+                      {"&Home#:", Edit(&Contact::homePhone, 20)},
+                      {"&Mobile#:", Edit(&Contact::mobile, 20)},
+                      {"Fa&x#:", Edit(&Contact::fax, 20)}}};
 }
 
 QWidget* CPhoneEntryDlg::OtherGroup() {
@@ -67,10 +70,7 @@ QWidget* CPhoneEntryDlg::OtherGroup() {
                  Grid{{"&E-Mail:", Edit(&Contact::email, 50)},
                       {m_context.userCaptions[0] + ':', Edit(&Contact::userDef1, 50)},
                       {m_context.userCaptions[1] + ':', Edit(&Contact::userDef2, 50)},
-                      {m_context.userCaptions[2] + ':', Edit(&Contact::userDef3, 50)},
-                      {"&Home#:", Edit(&Contact::homePhone, 20)},
-                      {"&Mobile#:", Edit(&Contact::mobile, 20)},
-                      {"Fa&x#:", Edit(&Contact::fax, 20)}}};
+                      {m_context.userCaptions[2] + ':', Edit(&Contact::userDef3, 50)}}};
 }
 
 QWidget* CPhoneEntryDlg::HomeGroup() {
