@@ -64,7 +64,11 @@ std::optional<DraggedRow> RowOf(const QMimeData& data) {
 
 CListDragger::CListDragger(QListView& list, DragSource source, std::function<RecordNumber()> current,
                            std::function<void()> open, QObject* parent)
-    : QObject(parent), m_list(list), m_source(source), m_current(std::move(current)), m_open(std::move(open)) {
+    : QObject(parent),
+      m_list(list),
+      m_source(source),
+      m_current(std::move(current)),
+      m_open(std::move(open)) {
     list.viewport()->installEventFilter(this);
     list.installEventFilter(this);
 }
@@ -72,7 +76,8 @@ CListDragger::CListDragger(QListView& list, DragSource source, std::function<Rec
 bool CListDragger::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_list) {
         // The space key opens the selected row, as a double click does.
-        const bool space = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+        const bool space =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
         if (space && m_open)
             m_open();
         return space && m_open;

@@ -29,10 +29,10 @@ ContactSource ContactSourceOf(const DraggedRow& row) {
 
 ProfileChoices ChoicesOf(const DraggedRow& row) {
     ProfileChoices choices;
-    (row.source == DragSource::CallLog       ? choices.call
-     : row.source == DragSource::PhoneBook   ? choices.entry
-     : row.source == DragSource::ToDo        ? choices.toDo
-                                             : choices.appointment) = row.number;
+    (row.source == DragSource::CallLog     ? choices.call
+     : row.source == DragSource::PhoneBook ? choices.entry
+     : row.source == DragSource::ToDo      ? choices.toDo
+                                           : choices.appointment) = row.number;
     return choices;
 }
 
@@ -54,35 +54,51 @@ ProfileSource ProfileSourceOf(const DraggedRow& row) {
 
 void CMeroView::ConnectDragDrop() {
     CListsController& lists = *m_listsController;
-    new CListDragger(lists.CallLog().View(), DragSource::CallLog, [this] { return m_listsController->SelectedCall(); },
-                     [this] { m_contacts->EditCallTransaction(m_listsController->SelectedCall()); }, this);
-    new CListDragger(lists.PhoneBook().View(), DragSource::PhoneBook,
-                     [this] { return m_listsController->SelectedEntry(); },
-                     [this] { m_contacts->EditSelectedPhoneRecord(); }, this);
+    new CListDragger(
+        lists.CallLog().View(), DragSource::CallLog, [this] { return m_listsController->SelectedCall(); },
+        [this] { m_contacts->EditCallTransaction(m_listsController->SelectedCall()); }, this);
+    new CListDragger(
+        lists.PhoneBook().View(), DragSource::PhoneBook,
+        [this] { return m_listsController->SelectedEntry(); },
+        [this] { m_contacts->EditSelectedPhoneRecord(); }, this);
     // The day lists open their rows with the space key themselves.
-    new CListDragger(*m_dailyPane->ToDoList(), DragSource::ToDo, [this] { return m_dailyPane->SelectedToDo(); }, {},
-                     this);
-    new CListDragger(*m_dailyPane->AppointmentList(), DragSource::Appointment,
-                     [this] { return m_dailyPane->SelectedAppointment(); }, {}, this);
+    new CListDragger(
+        *m_dailyPane->ToDoList(), DragSource::ToDo, [this] { return m_dailyPane->SelectedToDo(); }, {}, this);
+    new CListDragger(
+        *m_dailyPane->AppointmentList(), DragSource::Appointment,
+        [this] { return m_dailyPane->SelectedAppointment(); }, {}, this);
 
     const auto any = [](const DraggedRow&, QPoint) { return true; };
-    AcceptRows(DropPicture(DropTarget::Delete), any, [this](const DraggedRow& row, QPoint) { DeleteDropped(row); },
-               this);
-    AcceptRows(DropPicture(DropTarget::Dial), any, [this](const DraggedRow& row, QPoint) { DialDropped(row); }, this);
-    AcceptRows(DropPicture(DropTarget::ContactProfile), any, [this](const DraggedRow& row, QPoint) {
-        ShowContactProfile(ProfileEntry(m_document, ProfileSourceOf(row), ChoicesOf(row)));
-    }, this);
+    AcceptRows(
+        DropPicture(DropTarget::Delete), any, [this](const DraggedRow& row, QPoint) { DeleteDropped(row); },
+        this);
+    AcceptRows(
+        DropPicture(DropTarget::Dial), any, [this](const DraggedRow& row, QPoint) { DialDropped(row); },
+        this);
+    AcceptRows(
+        DropPicture(DropTarget::ContactProfile), any,
+        [this](const DraggedRow& row, QPoint) {
+            ShowContactProfile(ProfileEntry(m_document, ProfileSourceOf(row), ChoicesOf(row)));
+        },
+        this);
 
-    // In the daily view a contact dropped on a day list gets a new entry, and an entry dropped on a day moves.
+    // In the daily view a contact dropped on a day list gets a new entry, and an entry dropped on a day
+    // moves.
     const auto contact = [this](const DraggedRow& row, QPoint) {
         return m_view == MainView::Daily && FromMainList(row);
     };
-    AcceptRows(*m_dailyPane->ToDoList()->viewport(), contact, [this](const DraggedRow& row, QPoint) {
-        m_planner->NewToDoForContact(ContactSourceOf(row), row.number);
-    }, this);
-    AcceptRows(*m_dailyPane->AppointmentList()->viewport(), contact, [this](const DraggedRow& row, QPoint) {
-        m_planner->NewAppointmentForContact(ContactSourceOf(row), row.number);
-    }, this);
+    AcceptRows(
+        *m_dailyPane->ToDoList()->viewport(), contact,
+        [this](const DraggedRow& row, QPoint) {
+            m_planner->NewToDoForContact(ContactSourceOf(row), row.number);
+        },
+        this);
+    AcceptRows(
+        *m_dailyPane->AppointmentList()->viewport(), contact,
+        [this](const DraggedRow& row, QPoint) {
+            m_planner->NewAppointmentForContact(ContactSourceOf(row), row.number);
+        },
+        this);
     CMonthGrid* month = m_dailyPane->MonthGrid();
     AcceptRows(
         *month,
@@ -131,7 +147,8 @@ void CMeroView::MoveDropped(const DraggedRow& row, const CDateStr& day) {
     const QString shown = day.Format("MMM DD/CCYY");
     if (row.source == DragSource::ToDo) {
         std::optional<ToDoRecord> item = m_document.ReadToDo(row.number);
-        if (!item || !m_platform.messages.Ask("Moving ToDo entry '" + item->description + "' to " + shown + " ?"))
+        if (!item ||
+            !m_platform.messages.Ask("Moving ToDo entry '" + item->description + "' to " + shown + " ?"))
             return;
         item->date = day.Text();
         if (item->dueDate < item->date)
@@ -139,8 +156,8 @@ void CMeroView::MoveDropped(const DraggedRow& row, const CDateStr& day) {
         m_document.UpdateToDo(row.number, *item);
     } else {
         std::optional<AppointmentRecord> item = m_document.ReadAppointment(row.number);
-        if (!item ||
-            !m_platform.messages.Ask("Moving Appointment entry '" + item->description + "' to " + shown + " ?"))
+        if (!item || !m_platform.messages.Ask("Moving Appointment entry '" + item->description + "' to " +
+                                              shown + " ?"))
             return;
         item->date = day.Text();
         m_document.UpdateAppointment(row.number, *item);

@@ -88,11 +88,13 @@ TEST_F(ViewDragDropTest, ACallDroppedOnDeleteIsAskedAboutAndDeleted) {
 TEST_F(ViewDragDropTest, ACallDroppedOnTheProfileShowsItsContact) {
     StartWithAnnAndHerCalls();
     View().ShowView(MainView::CallLog);
-    dialogs.Expect<CContactProfileDlg>([](CContactProfileDlg& dialog) { EXPECT_EQ(dialog.Lines(0).size(), 1); });
+    dialogs.Expect<CContactProfileDlg>(
+        [](CContactProfileDlg& dialog) { EXPECT_EQ(dialog.Lines(0).size(), 1); });
     Drop(View().DropPicture(DropTarget::ContactProfile), {DragSource::CallLog, 1});
     Drop(View().DropPicture(DropTarget::ContactProfile), {DragSource::CallLog, 2});
-    EXPECT_THAT(messages.Take(),
-                ElementsAre("This Contact is not in the Phone Book, There are no Contact profile for this record."));
+    EXPECT_THAT(
+        messages.Take(),
+        ElementsAre("This Contact is not in the Phone Book, There are no Contact profile for this record."));
 }
 
 TEST_F(ViewDragDropTest, AToDoDroppedOnAnotherDayMovesThereAfterTheQuestion) {

@@ -78,13 +78,14 @@ TEST_F(CallWindowsTest, WritingTheCallersEntryReplacesTheCallsCopyAndTheWindowGu
     EXPECT_FALSE(contacts.DeletePhoneBookEntry(ann));
     EXPECT_FALSE(contacts.DeleteCallTransaction(logged));
     EXPECT_FALSE(contacts.EditCallTransaction(logged));
-    EXPECT_THAT(messages.Take(),
-                ElementsAre("This Phone Book record is currently being used in Incoming Call Dialog. That dialog "
-                            "must be closed before you can delete.",
-                            "This Call Transaction is currently being used in Incoming Call Dialog. That dialog "
-                            "must be closed before you can delete.",
-                            "This Call Entry is currently being used in Incoming Call Dialog. That dialog must be "
-                            "closed before you can delete."));
+    EXPECT_THAT(
+        messages.Take(),
+        ElementsAre("This Phone Book record is currently being used in Incoming Call Dialog. That dialog "
+                    "must be closed before you can delete.",
+                    "This Call Transaction is currently being used in Incoming Call Dialog. That dialog "
+                    "must be closed before you can delete.",
+                    "This Call Entry is currently being used in Incoming Call Dialog. That dialog must be "
+                    "closed before you can delete."));
     EXPECT_TRUE(document->DataFile().IsLive(ann));
 
     window.Destroy();
