@@ -144,6 +144,13 @@ void CMeroView::LayOut() {
     const bool daily = m_view == MainView::Daily;
     m_upper->setCurrentIndex(daily ? 1 : 0);
     m_lists->setCurrentIndex(m_listMode == ListMode::PhoneBook ? 1 : 0);
+    // A stack asks for the room of its largest page; only the page shown may ask for any.
+    for (QStackedWidget* stack : {m_upper, m_lists}) {
+        for (int page = 0; page < stack->count(); ++page) {
+            const auto policy = page == stack->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            stack->widget(page)->setSizePolicy(policy, policy);
+        }
+    }
     auto* grid = static_cast<QGridLayout*>(layout());
     // The daily pane and its calendar need the room more than the list of the day's calls.
     grid->setRowStretch(0, daily ? 3 : 0);

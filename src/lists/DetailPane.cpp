@@ -1,5 +1,6 @@
 #include "lists/DetailPane.h"
 
+#include "lists/RowTexts.h"
 #include "platform/Settings.h"
 #include "widgets/Dialog.h"
 #include "widgets/DisplayForms.h"
@@ -18,7 +19,7 @@ constexpr std::array<const char*, 3> UserFields{"User Field 1", "User Field 2", 
 
 } // namespace
 
-CDetailPane::CDetailPane(const CSettings& settings) {
+CDetailPane::CDetailPane(const CSettings& settings) : m_phoneWidth(ListWidths::FromSettings(settings).phone) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(Scaled(8));
     grid->setVerticalSpacing(Scaled(3));
@@ -49,7 +50,7 @@ CDetailPane::CDetailPane(const CSettings& settings) {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     m_callPart = MakeCallPart();
-    setLayout(Column{grid, m_callPart, MakeButtons()});
+    setLayout(Column{grid, m_callPart, MakeButtons(), Stretch});
     layout()->setContentsMargins({});
     ReadCaptions(settings);
     ShowPhoneRecord(std::nullopt);
@@ -127,15 +128,15 @@ void CDetailPane::ShowCallNotes(bool shown) {
 }
 
 void CDetailPane::Show(const Contact& c) {
-    constexpr int Width = 14;
+    const int width = m_phoneWidth;
     SetValue("Name", DDX_FullName(c.firstName, c.lastName));
     SetValue("Company", c.business);
     SetValue("Position", c.position);
     SetValue("Category", c.category);
-    SetValue("Home Phone", DDX_PhoneNumber(c.homePhone, {}, Width));
-    SetValue("Company Phone", DDX_PhoneNumber(c.busPhone, c.extension, Width));
-    SetValue("Mobile", DDX_PhoneNumber(c.mobile, {}, Width));
-    SetValue("Fax", DDX_PhoneNumber(c.fax, {}, Width));
+    SetValue("Home Phone", DDX_PhoneNumber(c.homePhone, {}, width));
+    SetValue("Company Phone", DDX_PhoneNumber(c.busPhone, c.extension, width));
+    SetValue("Mobile", DDX_PhoneNumber(c.mobile, {}, width));
+    SetValue("Fax", DDX_PhoneNumber(c.fax, {}, width));
     SetValue("Home Address", DDX_AddressPair(c.homeAddr1, c.homeAddr2));
     SetValue("Home City", DDX_AddressPair(c.homeCity, c.homeState));
     SetValue("Home Postal Code", DDX_AddressPair(c.homeZip, c.homeCountry));

@@ -66,6 +66,7 @@ private:
     QPushButton* m_viewNotes;
     std::function<void()> m_notesViewer;
     bool m_hasNotes = false;
+    int m_phoneWidth; ///< [Maxlen] phone: a number that has no groups is cut to it.
 };
 
 } // namespace zeb

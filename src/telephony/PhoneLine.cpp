@@ -189,11 +189,21 @@ RecordNumber CPhoneLine::LogCurrentCall(const CallRecord& record) {
         logged.duration = QStringLiteral("00:00:00");
     const auto number = m_document.AppendCallRecord(logged);
     if (!number) {
-        m_platform.messages.Stop("Error in Adding Call Record to DataBase (NewCallRecord)!");
+        Tell({"Error in Adding Call Record to DataBase (NewCallRecord)!", {}, MessageIcon::Stop});
         return NoRecord;
     }
     emit CallLogged(*number);
     return *number;
+}
+
+void CPhoneLine::Tell(const Message& message) {
+    if (!m_inTick) {
+        m_platform.messages.Show(message);
+        return;
+    }
+    CMessageBoxes& messages = m_platform.messages;
+    QMetaObject::invokeMethod(
+        this, [&messages, message] { messages.Show(message); }, Qt::QueuedConnection);
 }
 
 void CPhoneLine::SetLineText(const QString& text) {

@@ -28,6 +28,16 @@ TEST_F(MeroViewTest, AFirstStartMakesTheTablesAndTicksEvery400Milliseconds) {
     EXPECT_EQ(messages.Take(), QStringList());
 }
 
+TEST_F(MeroViewTest, AStartOnFullTablesAsksNothingAndLeavesThemWhole) {
+    ASSERT_TRUE(Fill(SmallSet));
+    const QByteArray calls = ReadFile(DataFile("CALLS.DBF"));
+    ASSERT_TRUE(Start());
+    Ticks(30);
+    Exit();
+    EXPECT_EQ(messages.Take(), QStringList());
+    EXPECT_EQ(ReadFile(DataFile("CALLS.DBF")).size(), calls.size());
+}
+
 TEST_F(MeroViewTest, TablesThatCannotBeOpenedEndTheProgram) {
     QDir().mkpath(DataFile("CALLS.DBF"));
     EXPECT_FALSE(Start());

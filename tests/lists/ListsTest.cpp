@@ -17,6 +17,7 @@
 #include "widgets/Layout.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -286,6 +287,28 @@ TEST_F(ListsTest, DeletingTheSelectedCallAsksAndSelectsTheNextRow) {
     EXPECT_EQ(log.Current(), log.Count() - 1);
 }
 
+TEST_F(ListsTest, DeletingTheOnlyRowEmptiesThePane) {
+    PhoneRecord entry;
+    entry.business = "Quillfeather Ltd";
+    ASSERT_TRUE(document.AppendPhoneRecord(entry));
+    ShowMode(true, false);
+    dialogs.Expect<CPhoneBookFilterDlg>([](CPhoneBookFilterDlg& dialog) {
+        Choose(dialog, "Filter Field", "Company Name");
+        Type(dialog, "Filter From", "Quill");
+        Type(dialog, "Filter To", "Quillz");
+        Click(dialog, "OK");
+    });
+    Press("List Filters");
+    ASSERT_EQ(lists.PhoneBook().Count(), 1);
+    EXPECT_EQ(lists.DetailPane().Value("Company"), "Quillfeather Ltd");
+    messages.answers = {true};
+    EXPECT_TRUE(lists.PhoneBook().DeleteSelectedPhoneRecord());
+    EXPECT_THAT(messages.Take(), ElementsAre("Delete Phone Book record 'Quillfeather Ltd' ?"));
+    EXPECT_EQ(lists.DetailPane().Value("Company"), "");
+    EXPECT_EQ(lists.Buttons().CounterText(), "Rec 0/0");
+    EXPECT_FALSE(Find<QPushButton>(lists.DetailPane(), "Next Record").isEnabled());
+}
+
 TEST_F(ListsTest, DeletingAContactMarksItsCalls) {
     ShowMode(true, false);
     const std::vector<PhoneRecord> entries = Entries();
@@ -328,6 +351,51 @@ TEST_F(ListsTest, AFillStopsAtItsLimitWithTheFirstRowsOfTheOrder) {
     ASSERT_EQ(cut.numbers.size(), 100u);
     EXPECT_TRUE(std::ranges::equal(cut.numbers, whole.numbers | std::views::take(100)));
     EXPECT_FALSE(CallListRows(document, {}, SmallSet.calls).cut);
+}
+
+TEST_F(ListsTest, UnderAFilterAJumpPastTheLastEntryLandsOnTheLastRow) {
+    ShowMode(true, false);
+    dialogs.Expect<CPhoneBookFilterDlg>([](CPhoneBookFilterDlg& dialog) {
+        Choose(dialog, "Filter Field", "Last Name");
+        Type(dialog, "Filter From", "A");
+        Type(dialog, "Filter To", "Cz");
+        Click(dialog, "OK");
+    });
+    Press("List Filters");
+    const std::vector<PhoneRecord> entries = Entries();
+    ASSERT_GT(entries.size(), 2u);
+    lists.PhoneBook().JumpToIndexLetter("X");
+    EXPECT_EQ(lists.PhoneBook().Current(), static_cast<int>(entries.size()) - 1);
+    lists.PhoneBook().JumpToIndexLetter("B");
+    const int row = lists.PhoneBook().Current();
+    EXPECT_TRUE(entries[static_cast<std::size_t>(row)].lastName.startsWith('B'));
+    EXPECT_FALSE(entries[static_cast<std::size_t>(row - 1)].lastName.startsWith('B'));
+}
+
+TEST_F(ListsTest, ADoubleClickOrEnterOpensTheRecordOfTheRow) {
+    QSignalSpy opened(&lists, &CListsController::CallOpened);
+    CRecordListView& view = lists.CallLog().View();
+    const QRect third = view.visualRect(view.model()->index(2, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, third.center());
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(opened.size(), 1);
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0][0].value<RecordNumber>(), view.Model().Number(2));
+    EXPECT_EQ(opened[1][0].value<RecordNumber>(), view.Model().Number(2));
+    EXPECT_EQ(lists.SelectedCall(), view.Model().Number(2));
+}
+
+TEST_F(ListsTest, InTheDailyViewAClickBesideTheListAsksForTheOtherList) {
+    QSignalSpy switched(&lists, &CListsController::SwitchRequested);
+    QWidget& frame = lists.CallLogFrame();
+    const QPoint inList = lists.CallLog().View().mapTo(&frame, QPoint(5, 5));
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, {2, inList.y()});
+    EXPECT_EQ(switched.size(), 0);
+    ShowMode(false, true);
+    QTest::mouseClick(&frame, Qt::LeftButton, {},
+                      {2, lists.CallLog().View().mapTo(&frame, QPoint(5, 5)).y()});
+    EXPECT_EQ(switched.size(), 1);
 }
 
 TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {
