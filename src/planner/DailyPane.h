@@ -44,7 +44,7 @@ public:
     /// Which country's holidays are named.
     void SetCountry(CountryCode country);
 
-    /// The colours of the to-do and appointment rows; the system's for scheme 0.
+    /// The colours of the to-do and appointment rows and of the lists' captions; the system's for scheme 0.
     void SetScheme(const CColorScheme& scheme);
 
 protected:
