@@ -17,7 +17,7 @@ namespace zeb {
 
 class CCommands;
 class CContacts;
-class CContactsDialogs;
+class CDeleter;
 class CClockPanel;
 class CDropPicture;
 class CLetters;
@@ -116,6 +116,8 @@ private:
     void ConnectPlanner();
     void ConnectContacts();
     void ConnectReports();
+    /// The Envelope button beside the phone book; called by `ConnectReports`.
+    void ConnectEnvelope();
     /// The weekly, monthly and yearly calendars and the time chart; called by `ConnectPlanner`.
     void ConnectCalendars();
     /// The call windows and dialling out, on the line; called by `ConnectTelephony`.
@@ -176,10 +178,17 @@ private:
     // Contacts (ViewContacts.cpp): entries and calls, profile, deletion, search, preferences; children
     // of the view.
     CContacts* m_contacts = nullptr;
-    CContactsDialogs* m_contactsDialogs = nullptr;
+    CDeleter* m_deleter = nullptr;
     /// Dragging rows of the four lists onto the form's targets (ViewDragDrop.cpp); called by
     /// `ConnectContacts`.
     void ConnectDragDrop();
+    /// Preferences, the user fields' captions and the notes viewer; called by `ConnectContacts`.
+    void ConnectSetup();
+    /// Record > Contact and the call windows' profile buttons; called by `ConnectContacts`.
+    void ConnectProfile();
+    /// The profile of entry `entry`; a message when it is `NoRecord`.
+    void ShowContactProfile(RecordNumber entry);
+    [[nodiscard]] struct ProfileChoices CurrentProfileChoices() const;
 };
 
 } // namespace zeb

@@ -6,9 +6,12 @@
 #include "lists/ListsController.h"
 #include "reports/Letters.h"
 #include "reports/Reports.h"
+#include "widgets/Dialog.h"
 #include "widgets/HelpWindow.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QPushButton>
 
 namespace zeb {
 
@@ -44,6 +47,26 @@ void CMeroView::ConnectReports() {
     };
     connect(this, &CMeroView::ListModeChanged, this, enableProfile);
     enableProfile();
+
+    ConnectEnvelope();
+}
+
+/// The Envelope button is the phone book's, below the list buttons, and of its detailed view alone.
+void CMeroView::ConnectEnvelope() {
+    QPushButton* envelope = Button("&Envelope", [this] {
+        if (const std::optional<PhoneRecord> entry = m_listsController->SelectedEntryRecord())
+            m_reports->OnEnvelope(*entry);
+    });
+    envelope->setToolTip("Print an envelope for the selected entry");
+    auto* column = qobject_cast<QBoxLayout*>(m_listsController->Buttons().layout());
+    // Above the record counter and the stretch that end the column.
+    column->insertWidget(column->count() - 2, envelope);
+    const auto showEnvelope = [this, envelope] {
+        envelope->setVisible(m_listMode == ListMode::PhoneBook && m_view != MainView::Daily);
+    };
+    connect(this, &CMeroView::ListModeChanged, envelope, showEnvelope);
+    connect(this, &CMeroView::ViewChanged, envelope, showEnvelope);
+    showEnvelope();
 }
 
 } // namespace zeb

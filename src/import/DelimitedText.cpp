@@ -52,12 +52,9 @@ public:
 private:
     /// Reads up to, not over, the separator or line end that ends the field.
     std::optional<QString> ReadField() {
+        if (AtEnd() || m_text[m_at] != Quote)
+            return RestOfField().toString();
         QString field;
-        if (AtEnd() || m_text[m_at] != Quote) {
-            while (!AtEnd() && m_text[m_at] != m_separator && !IsLineEnd(m_text[m_at]))
-                field += m_text[m_at++];
-            return field;
-        }
         for (++m_at;; ++m_at) {
             if (AtEnd())
                 return std::nullopt;
@@ -71,9 +68,16 @@ private:
             }
         }
         // Whatever stands between the closing quote and the end of the field is kept as it is.
-        for (++m_at; !AtEnd() && m_text[m_at] != m_separator && !IsLineEnd(m_text[m_at]); ++m_at)
-            field += m_text[m_at];
-        return field;
+        ++m_at;
+        return field.append(RestOfField());
+    }
+
+    /// From the current position to the separator or line end, which it stops at.
+    QStringView RestOfField() {
+        const qsizetype start = m_at;
+        while (!AtEnd() && m_text[m_at] != m_separator && !IsLineEnd(m_text[m_at]))
+            ++m_at;
+        return m_text.sliced(start, m_at - start);
     }
 
     void SkipFirstLineOf(qsizetype start) {

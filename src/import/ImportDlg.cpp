@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -56,7 +57,10 @@ CImportDlg::CImportDlg(Platform& platform)
     });
     m_toList->addItems(ImportFieldCaptions());
     connect(m_fromList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeFromFields);
-    connect(m_toList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeToFields);
+    // A field is chosen by a click or the space bar, so that the arrow keys can pass over fields.
+    connect(m_toList, &QListWidget::itemClicked, this,
+            [this](const QListWidgetItem* item) { OnSelchangeToFields(m_toList->row(item)); });
+    m_toList->installEventFilter(this);
     fileButton->setFocus();
 }
 
@@ -69,11 +73,21 @@ bool CImportDlg::OpenDestination() {
     const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString());
     if (!m_destination.Open(context)) {
         m_platform.messages.Stop(
-            "Unable to open Destination Phone Book file DATAFILE.DBF,\r\nPlease make sure you have exited ZEB "
+            "Unable to open Destination Phone Book file DATAFILE.DBF,\r\nPlease make sure you have exited "
+            "ZEB "
             "Organizer with\r\nCaller ID application before doing importing");
         return false;
     }
     return true;
+}
+
+bool CImportDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_toList && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        OnSelchangeToFields(m_toList->currentRow());
+        return true;
+    }
+    return CDialog::eventFilter(watched, event);
 }
 
 void CImportDlg::OnFileButton() {
@@ -92,9 +106,11 @@ void CImportDlg::ChooseSource(const QString& path) {
     }
     m_toList->setCurrentRow(-1);
     m_fileName->setText(QDir::toNativeSeparators(path));
+    m_fileName->setToolTip(m_fileName->text());
     const std::optional<ImportSourceKind> kind = DetectSourceKind(path);
     if (!kind) {
         m_fileName->clear();
+        m_fileName->setToolTip({});
         return;
     }
     auto source = OpenImportSource(path, *kind);

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace zeb {
 namespace {
 
@@ -17,15 +19,22 @@ bool IsPhone(int field) {
            member == &Contact::mobile;
 }
 
+/// The C0 and C1 control characters, TAB and the line breaks among them.
+bool IsControl(QChar c) {
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0);
+}
+
 bool IsNotes(int field) {
     return FieldAt(field).member == &Contact::notes;
 }
 
 /// Any line break as CR LF, the form in which the notes keep them; other control characters as blanks.
 QString AsNotes(QString text) {
-    text.replace(QRegularExpression("\r\n|\r|\n"), "\r\n");
+    static const QRegularExpression lineBreak("\r\n|\r|\n");
+    if (text.contains(u'\r') || text.contains(u'\n'))
+        text.replace(lineBreak, "\r\n");
     for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control && c != u'\r' && c != u'\n' && c != u'\t')
+        if (IsControl(c) && c != u'\r' && c != u'\n' && c != u'\t')
             c = u' ';
     }
     while (!text.isEmpty() && text.back().isSpace())
@@ -34,16 +43,19 @@ QString AsNotes(QString text) {
 }
 
 QString AsOneLine(QString text) {
+    if (std::ranges::none_of(text, IsControl))
+        return text.trimmed();
     text.replace("\r\n", " ");
     for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
+        if (IsControl(c))
             c = u' ';
     }
     return text.trimmed();
 }
 
 QString AsPhone(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("[ ()\\-\u00A0]")));
+    static const QRegularExpression punctuation(QStringLiteral("[ ()\\-\u00A0]"));
+    text.remove(punctuation);
     return text;
 }
 

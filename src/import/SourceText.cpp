@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace zeb {
@@ -69,6 +70,10 @@ QString DecodeDbaseText(std::string_view bytes, std::uint8_t codePage) {
 }
 
 std::optional<QString> FoldToStorable(const QString& text) {
+    const bool plainAscii =
+        std::ranges::all_of(text, [](QChar c) { return c.unicode() > 0 && c.unicode() < 0x80; });
+    if (plainAscii)
+        return text;
     const QString composed = text.normalized(QString::NormalizationForm_C);
     if (IsStorable(composed))
         return composed;

@@ -2,6 +2,7 @@
 
 #include "planner/Holidays.h"
 #include "planner/PlannerEntries.h"
+#include "widgets/ColorScheme.h"
 
 #include <QWidget>
 
@@ -37,6 +38,9 @@ public:
 
     /// Which country's holidays are named.
     void SetCountry(CountryCode country);
+
+    /// The colours of the to-do and appointment rows; the system's for scheme 0.
+    void SetScheme(const CColorScheme& scheme);
 
 protected:
     /// The space key and Enter open the selected row, as a double-click does.

@@ -386,6 +386,18 @@ TEST_F(ListsTest, ADoubleClickOrEnterOpensTheRecordOfTheRow) {
     EXPECT_EQ(lists.SelectedCall(), view.Model().Number(2));
 }
 
+TEST_F(ListsTest, InTheDailyViewAClickBesideTheListAsksForTheOtherList) {
+    QSignalSpy switched(&lists, &CListsController::SwitchRequested);
+    QWidget& frame = lists.CallLogFrame();
+    const QPoint inList = lists.CallLog().View().mapTo(&frame, QPoint(5, 5));
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, {2, inList.y()});
+    EXPECT_EQ(switched.size(), 0);
+    ShowMode(false, true);
+    QTest::mouseClick(&frame, Qt::LeftButton, {},
+                      {2, lists.CallLog().View().mapTo(&frame, QPoint(5, 5)).y()});
+    EXPECT_EQ(switched.size(), 1);
+}
+
 TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {
     CallRecord call = Calls().back();
     call.callTime = "23:59";
