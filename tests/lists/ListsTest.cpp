@@ -407,5 +407,23 @@ TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {
     EXPECT_EQ(lists.CallLog().Count(), SmallSet.calls + 1);
 }
 
+TEST_F(ListsTest, AnEntrySavedInPlaceKeepsTheRowsInSight) {
+    ShowMode(true, false);
+    CPhoneBook& book = lists.PhoneBook();
+    CRecordListView& view = book.View();
+    view.ScrollToTop(20);
+    view.SetCurrent(view.TopRow() + 2);
+    const int top = view.TopRow();
+    const int row = book.Current();
+    ASSERT_GT(top, 0);
+    PhoneRecord entry = Entries().at(static_cast<std::size_t>(row));
+    entry.category = "Saved";
+    const RecordNumber number = book.CurrentNumber();
+    ASSERT_TRUE(document.UpdatePhoneRecord(number, entry));
+    book.RefillAndSelect(number);
+    EXPECT_EQ(book.Current(), row);
+    EXPECT_EQ(view.TopRow(), top);
+}
+
 } // namespace
 } // namespace zeb
