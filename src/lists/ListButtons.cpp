@@ -10,7 +10,8 @@
 namespace zeb {
 
 CListButtons::CListButtons()
-    : m_find(Button("Fin&d", [this] { emit Find(); })),
+    : m_sort(Button("S&ort", [this] { emit Sort(); })),
+      m_find(Button("Fin&d", [this] { emit Find(); })),
       m_findNext(Named("Find Next", Button(">", [this] { emit FindNext(); }))),
       m_findPrevious(Named("Find Previous", Button("<", [this] { emit FindPrevious(); }))),
       m_counter(new QLabel) {
@@ -21,7 +22,7 @@ CListButtons::CListButtons()
     m_counter->setFrameShape(QFrame::Panel);
     m_counter->setFrameShadow(QFrame::Sunken);
     m_counter->setAccessibleName("Record counter");
-    setLayout(Column{Button("S&ort", [this] { emit Sort(); }),
+    setLayout(Column{m_sort,
                      Button("&List Filters", [this] { emit Filters(); }),
                      Row{Grow(m_find), m_findNext, m_findPrevious}, m_counter, Stretch});
     layout()->setContentsMargins({});
@@ -38,6 +39,7 @@ QString CListButtons::CounterText() const {
 }
 
 void CListButtons::Enable(bool hasRows, bool canFindAgain) {
+    m_sort->setEnabled(hasRows);
     m_find->setEnabled(hasRows);
     m_findNext->setEnabled(canFindAgain);
     m_findPrevious->setEnabled(canFindAgain);

@@ -16,6 +16,7 @@ public:
 
     void SetCounter(int position, int count);
     [[nodiscard]] QString CounterText() const;
+    /// Sort and Find want rows; Next and Previous a Find that found something.
     void Enable(bool hasRows, bool canFindAgain);
 
 signals:
@@ -26,6 +27,7 @@ signals:
     void FindPrevious();
 
 private:
+    QPushButton* m_sort;
     QPushButton* m_find;
     QPushButton* m_findNext;
     QPushButton* m_findPrevious;

@@ -307,6 +307,9 @@ TEST_F(ListsTest, DeletingTheOnlyRowEmptiesThePane) {
     EXPECT_EQ(lists.DetailPane().Value("Company"), "");
     EXPECT_EQ(lists.Buttons().CounterText(), "Rec 0/0");
     EXPECT_FALSE(Find<QPushButton>(lists.DetailPane(), "Next Record").isEnabled());
+    for (const char* button : {"Sort", "Find"})
+        EXPECT_FALSE(Find<QPushButton>(lists.Buttons(), button).isEnabled()) << button;
+    EXPECT_TRUE(Find<QPushButton>(lists.Buttons(), "List Filters").isEnabled());
 }
 
 TEST_F(ListsTest, DeletingAContactMarksItsCalls) {
