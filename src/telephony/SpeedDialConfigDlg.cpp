@@ -51,6 +51,8 @@ CSpeedDialConfigDlg::CSpeedDialConfigDlg(Platform& platform, const CSpeedDialEnt
                Buttons{Button("OK", [this] { OnEntryOk(); }), Button("Cancel", [this] { OnEntryCancel(); })},
                Stretch});
     m_editor->setMinimumWidth(Scaled(260));
+    // The picture holds the editor's place, so that the dialog keeps its size when one replaces the other.
+    m_logo->setMinimumWidth(m_editor->sizeHint().width());
     setLayout(Column{Row{Group{"To Configure, Press One of The Speed Buttons",
                                SpeedButtons(m_buttons, [this](int index) { OnButton(index); })},
                          Grow(Column{m_logo, m_editor})},
