@@ -10,6 +10,7 @@
 #include "widgets/Look.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -20,6 +21,7 @@ namespace zeb {
 namespace {
 
 const QString Caption = "Import File";
+constexpr qint64 ProgressInterval = 100; // ms
 
 QListWidget* FieldList(const QString& name) {
     auto* list = Named(name, new QListWidget);
@@ -202,9 +204,17 @@ void CImportDlg::OnOK() {
     }
     const Duplicates duplicates = m_duplicates->Current() == 1 ? Duplicates::Discard : Duplicates::Add;
     const std::optional<int> total = m_source->RecordCount();
-    const auto show = [&](const ImportCounts& counts) {
+    const auto showCount = [&](const ImportCounts& counts) {
         m_progress->setText(total ? QString("Number of record(s) read = %1/%2").arg(counts.read).arg(*total)
                                   : QString("Number of record(s) read = %1").arg(counts.read));
+    };
+    QElapsedTimer sinceShown;
+    const auto show = [&](const ImportCounts& counts) {
+        // The count is shown as often as it can be read, not for every record.
+        if (!sinceShown.isValid() || sinceShown.hasExpired(ProgressInterval)) {
+            showCount(counts);
+            sinceShown.start();
+        }
         PumpWaitingMessages();
     };
     show({});
@@ -213,6 +223,7 @@ void CImportDlg::OnOK() {
         const CWaitCursor wait;
         counts = ImportRecords(m_destination, *m_source, m_pairing, duplicates, show);
     }
+    showCount(counts);
     m_platform.messages.Plain(ClosingMessage(counts, m_kind, duplicates), Caption);
     m_progress->clear();
 }
