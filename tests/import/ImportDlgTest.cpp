@@ -1,4 +1,5 @@
 #include "gui/GuiTest.h"
+#include "import/DbaseFixture.h"
 #include "import/ImportDlg.h"
 #include "platform/Folders.h"
 #include "tablelayer/MeroDoc.h"
@@ -137,6 +138,23 @@ TEST_F(ImportDlgTest, OkRefusesWithoutASourceOrAPairingAndThenImports) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Find<QLabel>(dialog, "Progress").text(), "");
     Click(dialog, "Exit");
+}
+
+TEST_F(ImportDlgTest, ADbaseTableNeedsNoQuestionAndItsCountIsShownOutOfItsRecords) {
+    const QString path = home.Path() + "/in/people.dbf";
+    DbaseFixture{.fields = {{"LAST", 'C', 10}}, .rows = {{{"Lee"}}, {{"Stone"}, true}, {{"Li"}}}}.Write(path);
+    CImportDlg dialog(platform);
+    ASSERT_TRUE(dialog.OpenDestination());
+    dialog.show();
+    dialog.ChooseSource(path);
+    Pair(dialog, 0, LastName);
+    QString progress;
+    messages.whileOpen = [&] { progress = Find<QLabel>(dialog, "Progress").text(); };
+    Click(dialog, "OK");
+    EXPECT_EQ(progress, "Number of record(s) read = 3/3");
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("2 Record(s) have been imported successfully.\r\n1 Record(s) have not "
+                            "been imported (Failed to import, or marked as deleted)."));
 }
 
 TEST_F(ImportDlgTest, WhileTheOrganiserHoldsThePhoneBookNothingChanges) {
