@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -17,6 +19,8 @@ public:
     void SetCounter(int position, int count);
     [[nodiscard]] QString CounterText() const;
     void Enable(bool hasRows, bool canFindAgain);
+    /// What New does; the button stays disabled without it.
+    void SetNewHandler(std::function<void()> handler);
 
 signals:
     void Sort();
@@ -26,6 +30,8 @@ signals:
     void FindPrevious();
 
 private:
+    QPushButton* m_new;
+    std::function<void()> m_newHandler;
     QPushButton* m_find;
     QPushButton* m_findNext;
     QPushButton* m_findPrevious;
