@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -59,10 +58,7 @@ CImportDlg::CImportDlg(Platform& platform)
     });
     m_toList->addItems(ImportFieldCaptions());
     connect(m_fromList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeFromFields);
-    // A field is chosen by a click or the space bar, so that the arrow keys can pass over fields.
-    connect(m_toList, &QListWidget::itemClicked, this,
-            [this](const QListWidgetItem* item) { OnSelchangeToFields(m_toList->row(item)); });
-    m_toList->installEventFilter(this);
+    connect(m_toList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeToFields);
     fileButton->setFocus();
 }
 
@@ -81,15 +77,6 @@ bool CImportDlg::OpenDestination() {
         return false;
     }
     return true;
-}
-
-bool CImportDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_toList && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        OnSelchangeToFields(m_toList->currentRow());
-        return true;
-    }
-    return CDialog::eventFilter(watched, event);
 }
 
 void CImportDlg::OnFileButton() {
@@ -169,6 +156,7 @@ void CImportDlg::ShowPairing(int column) {
 }
 
 void CImportDlg::OnSelchangeFromFields(int column) {
+    m_pairing.EndWalk();
     m_selectedColumn = column;
     ShowPairing(column);
 }
@@ -176,7 +164,7 @@ void CImportDlg::OnSelchangeFromFields(int column) {
 void CImportDlg::OnSelchangeToFields(int field) {
     if (!m_source || m_selectedColumn < 0 || field < 0)
         return;
-    m_pairing.Pair(m_selectedColumn, field);
+    m_pairing.Walk(m_selectedColumn, field);
     ShowPairing(m_selectedColumn);
 }
 
@@ -186,6 +174,7 @@ void CImportDlg::OnClearMapping() {
         return;
     }
     m_pairing.Unpair(m_selectedColumn);
+    m_pairing.EndWalk();
     m_selectedColumn = -1;
     const QSignalBlocker blocker(m_fromList);
     m_fromList->setCurrentRow(-1);

@@ -84,11 +84,13 @@ TEST_F(ImportDlgTest, PairingMovesAColumnOrAFieldAndClearUnpairs) {
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(2)->text(), "Company  \u2192  Category");
 
     Select(dialog, "From File Fields", 3);
-    Select(dialog, "To File Fields", 0);
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone")
-        << "Moving pairs nothing";
-    QTest::keyClick(&Find<QListWidget>(dialog, "To File Fields"), Qt::Key_Space);
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone  \u2192  Business Phone");
+    for (int field = 0; field <= LastName; ++field)
+        QTest::keyClick(&Find<QListWidget>(dialog, "To File Fields"),
+                        field == 0 ? Qt::Key_Home : Qt::Key_Down);
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone  \u2192  Last Name");
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(4)->text(), "Mail") << "It took Last Name";
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(2)->text(), "Company  \u2192  Category")
+        << "The arrow keys passed over Category and left it";
     Select(dialog, "From File Fields", 2);
 
     Click(dialog, "<-- Clear");
