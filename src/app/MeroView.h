@@ -120,6 +120,8 @@ private:
     void ConnectPlanner();
     void ConnectContacts();
     void ConnectReports();
+    /// The Envelope button beside the phone book; called by `ConnectReports`.
+    void ConnectEnvelope();
     /// The weekly, monthly and yearly calendars and the time chart; called by `ConnectPlanner`.
     void ConnectCalendars();
     /// The call windows and dialling out, on the line; called by `ConnectTelephony`.

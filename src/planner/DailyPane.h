@@ -2,6 +2,7 @@
 
 #include "planner/Holidays.h"
 #include "planner/PlannerEntries.h"
+#include "widgets/ColorScheme.h"
 
 #include <QWidget>
 
@@ -42,6 +43,9 @@ public:
 
     /// Which country's holidays are named.
     void SetCountry(CountryCode country);
+
+    /// The colours of the to-do and appointment rows and of the lists' captions; the system's for scheme 0.
+    void SetScheme(const CColorScheme& scheme);
 
 protected:
     /// The space key and Enter open the selected row, as a double-click does.
