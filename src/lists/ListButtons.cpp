@@ -10,10 +10,11 @@
 namespace zeb {
 
 CListButtons::CListButtons()
-    : m_new(Button("&New", [this] {
-          if (m_newHandler)
-              m_newHandler();
-      })),
+    : m_new(Button("&New",
+                   [this] {
+                       if (m_newHandler)
+                           m_newHandler();
+                   })),
       m_find(Button("Fin&d", [this] { emit Find(); })),
       m_findNext(Named("Find Next", Button(">", [this] { emit FindNext(); }))),
       m_findPrevious(Named("Find Previous", Button("<", [this] { emit FindPrevious(); }))),
