@@ -31,6 +31,8 @@ public:
 
     /// The row at the top of the list.
     void ScrollToTop(int row);
+    /// The row shown at the top; -1 when the list is empty.
+    [[nodiscard]] int TopRow() const;
 
     void SetScheme(const CColorScheme& scheme);
     void SetColumns(const ListColumns& columns);
