@@ -6,9 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
-
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <random>
 #include <stdexcept>
@@ -65,7 +64,9 @@ const QString& Spreadsheet(int rows) {
         QStringList values;
         for (int field = 0; field < ImportFieldCount; ++field) {
             if (field < 4)
-                values << QString("(555) %1-%2").arg(random() % 1000, 3, 10, QChar('0')).arg(row, 6, 10, QChar('0'));
+                values << QString("(555) %1-%2")
+                              .arg(random() % 1000, 3, 10, QChar('0'))
+                              .arg(row, 6, 10, QChar('0'));
             else if (field == ImportFieldCount - 1)
                 values << "\"" + word(20) + ", " + word(30) + "\r\n" + word(40) + "\"";
             else
@@ -171,6 +172,9 @@ void ReadAndCleanOurs(benchmark::State& state) {
 BENCHMARK(ReadAndCleanOurs)->Name("Import/ReadAndClean")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ImportTenThousandOurs)->Name("Import/Ours")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ImportTenThousandSqlite)->Name("Import/SQLite")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ImportTenTimesTheRowsOurs)->Name("Import/OursTenTimesTheRows")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ImportTenTimesTheRowsOurs)
+    ->Name("Import/OursTenTimesTheRows")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace zeb::bench

@@ -11,7 +11,8 @@ bool InRange(const std::vector<int>& entries, int at) {
 
 } // namespace
 
-CColumnPairing::CColumnPairing(int fieldCount) : m_fieldOfColumn(MaxColumns, -1), m_columnOfField(fieldCount, -1) {}
+CColumnPairing::CColumnPairing(int fieldCount)
+    : m_fieldOfColumn(MaxColumns, -1), m_columnOfField(fieldCount, -1) {}
 
 void CColumnPairing::Reset() {
     std::ranges::fill(m_fieldOfColumn, -1);

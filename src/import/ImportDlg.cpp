@@ -73,7 +73,8 @@ bool CImportDlg::OpenDestination() {
     const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString());
     if (!m_destination.Open(context)) {
         m_platform.messages.Stop(
-            "Unable to open Destination Phone Book file DATAFILE.DBF,\r\nPlease make sure you have exited ZEB "
+            "Unable to open Destination Phone Book file DATAFILE.DBF,\r\nPlease make sure you have exited "
+            "ZEB "
             "Organizer with\r\nCaller ID application before doing importing");
         return false;
     }
@@ -105,9 +106,11 @@ void CImportDlg::ChooseSource(const QString& path) {
     }
     m_toList->setCurrentRow(-1);
     m_fileName->setText(QDir::toNativeSeparators(path));
+    m_fileName->setToolTip(m_fileName->text());
     const std::optional<ImportSourceKind> kind = DetectSourceKind(path);
     if (!kind) {
         m_fileName->clear();
+        m_fileName->setToolTip({});
         return;
     }
     auto source = OpenImportSource(path, *kind);

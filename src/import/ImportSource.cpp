@@ -57,9 +57,8 @@ tl::expected<std::unique_ptr<CImportSource>, QString> OpenText(const QString& pa
     if (!file.open(QIODevice::ReadOnly)) {
         if (!file.exists())
             return tl::unexpected(OpenFailure(path, "File Not Found"));
-        return tl::unexpected(OpenFailure(path, file.error() == QFileDevice::PermissionsError
-                                                    ? "File could not be accessed"
-                                                    : QString()));
+        return tl::unexpected(OpenFailure(
+            path, file.error() == QFileDevice::PermissionsError ? "File could not be accessed" : QString()));
     }
     if (file.size() > MaxTextSize)
         return tl::unexpected(OpenFailure(path));

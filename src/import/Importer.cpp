@@ -93,10 +93,12 @@ QString ClosingMessage(const ImportCounts& counts, ImportSourceKind kind, Duplic
     const bool dbase = kind == ImportSourceKind::Dbase;
     QString reasons;
     if (duplicates == Duplicates::Discard)
-        reasons = dbase ? "Duplicated, failed to import, or marked as deleted" : "Duplicated, failed to import";
+        reasons =
+            dbase ? "Duplicated, failed to import, or marked as deleted" : "Duplicated, failed to import";
     else
         reasons = dbase ? "Failed to import, or marked as deleted" : "Failed to import";
-    return QString("%1 Record(s) have been imported successfully.\r\n%2 Record(s) have not been imported (%3).")
+    return QString(
+               "%1 Record(s) have been imported successfully.\r\n%2 Record(s) have not been imported (%3).")
         .arg(counts.imported)
         .arg(counts.read - counts.imported)
         .arg(reasons);

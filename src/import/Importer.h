@@ -31,9 +31,11 @@ struct ImportCounts {
 /// The records are stored in batches: killed in the middle, the phone book keeps whole records, and
 /// rebuilds its index on the next open. `progress` is told of every record.
 ImportCounts ImportRecords(CDataFileTable& phoneBook, CImportSource& source, const CColumnPairing& pairing,
-                           Duplicates duplicates, const std::function<void(const ImportCounts&)>& progress = {});
+                           Duplicates duplicates,
+                           const std::function<void(const ImportCounts&)>& progress = {});
 
 /// The message that ends a run.
-[[nodiscard]] QString ClosingMessage(const ImportCounts& counts, ImportSourceKind kind, Duplicates duplicates);
+[[nodiscard]] QString ClosingMessage(const ImportCounts& counts, ImportSourceKind kind,
+                                     Duplicates duplicates);
 
 } // namespace zeb

@@ -10,7 +10,11 @@
 namespace zeb {
 
 CListButtons::CListButtons()
-    : m_sort(Button("S&ort", [this] { emit Sort(); })),
+    : m_new(Button("&New", [this] {
+          if (m_newHandler)
+              m_newHandler();
+      })),
+      m_sort(Button("S&ort", [this] { emit Sort(); })),
       m_find(Button("Fin&d", [this] { emit Find(); })),
       m_findNext(Named("Find Next", Button(">", [this] { emit FindNext(); }))),
       m_findPrevious(Named("Find Previous", Button("<", [this] { emit FindPrevious(); }))),
@@ -22,12 +26,18 @@ CListButtons::CListButtons()
     m_counter->setFrameShape(QFrame::Panel);
     m_counter->setFrameShadow(QFrame::Sunken);
     m_counter->setAccessibleName("Record counter");
-    setLayout(Column{m_sort,
+    m_new->setEnabled(false);
+    setLayout(Column{m_new, m_sort,
                      Button("&List Filters", [this] { emit Filters(); }),
                      Row{Grow(m_find), m_findNext, m_findPrevious}, m_counter, Stretch});
     layout()->setContentsMargins({});
     setFixedWidth(Scaled(130));
     SetCounter(0, 0);
+}
+
+void CListButtons::SetNewHandler(std::function<void()> handler) {
+    m_newHandler = std::move(handler);
+    m_new->setEnabled(bool(m_newHandler));
 }
 
 void CListButtons::SetCounter(int position, int count) {

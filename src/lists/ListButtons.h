@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -18,6 +20,8 @@ public:
     [[nodiscard]] QString CounterText() const;
     /// Sort and Find want rows; Next and Previous a Find that found something.
     void Enable(bool hasRows, bool canFindAgain);
+    /// What New does; the button stays disabled without it.
+    void SetNewHandler(std::function<void()> handler);
 
 signals:
     void Sort();
@@ -27,6 +31,8 @@ signals:
     void FindPrevious();
 
 private:
+    QPushButton* m_new;
+    std::function<void()> m_newHandler;
     QPushButton* m_sort;
     QPushButton* m_find;
     QPushButton* m_findNext;

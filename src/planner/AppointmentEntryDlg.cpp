@@ -46,7 +46,7 @@ CAppointmentEntryDlg::CAppointmentEntryDlg(Platform& platform, const ContactBook
 }
 
 QWidget* CAppointmentEntryDlg::DateTimeGroup() {
-    return Group("Date/Time", Grid{{"Da&te", m_date}, {"&Start", Row{Grow(m_start), "E&nd", Grow(m_end)}}});
+    return Group("Date/Time", Grid{{"Da&te", m_date}, {"&Start", m_start, "E&nd", m_end}});
 }
 
 QWidget* CAppointmentEntryDlg::ReminderGroup() {

@@ -34,7 +34,9 @@ struct ImportDlgTest : GuiTest {
         Find<QListWidget>(dialog, list).setCurrentRow(row);
     }
 
-    static int Selected(CImportDlg& dialog, const QString& list) { return Find<QListWidget>(dialog, list).currentRow(); }
+    static int Selected(CImportDlg& dialog, const QString& list) {
+        return Find<QListWidget>(dialog, list).currentRow();
+    }
 
     /// As the user does: a click on the column, then on the field.
     static void Pair(CImportDlg& dialog, int column, int field) {
@@ -45,7 +47,8 @@ struct ImportDlgTest : GuiTest {
     static void ClickRow(CImportDlg& dialog, const QString& list, int row) {
         auto& fields = Find<QListWidget>(dialog, list);
         fields.scrollToItem(fields.item(row));
-        QTest::mouseClick(fields.viewport(), Qt::LeftButton, {}, fields.visualItemRect(fields.item(row)).center());
+        QTest::mouseClick(fields.viewport(), Qt::LeftButton, {},
+                          fields.visualItemRect(fields.item(row)).center());
     }
 
     const QString csv = home.Path() + "/in/contacts.CSV";
@@ -81,7 +84,8 @@ TEST_F(ImportDlgTest, PairingMovesAColumnOrAFieldAndClearUnpairs) {
 
     Select(dialog, "From File Fields", 3);
     Select(dialog, "To File Fields", 0);
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone") << "Moving pairs nothing";
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone")
+        << "Moving pairs nothing";
     QTest::keyClick(&Find<QListWidget>(dialog, "To File Fields"), Qt::Key_Space);
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone  \u2192  Business Phone");
     Select(dialog, "From File Fields", 2);
@@ -103,7 +107,8 @@ TEST_F(ImportDlgTest, ATextFileIsAskedAboutAndCancelChoosesNone) {
     EXPECT_THAT(seen.toStdString(), HasSubstr("Is this file a Tab Delimited file"));
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(1)->text(), "Last");
     Choose(dialog, text, QMessageBox::No);
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(0)->text(), "First\tLast") << "Read as commas";
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(0)->text(), "First\tLast")
+        << "Read as commas";
 }
 
 TEST_F(ImportDlgTest, OkRefusesWithoutASourceOrAPairingAndThenImports) {
@@ -113,8 +118,9 @@ TEST_F(ImportDlgTest, OkRefusesWithoutASourceOrAPairingAndThenImports) {
     Click(dialog, "OK");
     Choose(dialog, csv, QMessageBox::Yes);
     Click(dialog, "OK");
-    EXPECT_THAT(messages.Take(), ElementsAre("You have to setup valid From and To Files in order to import !",
-                                             "You have to setup Mapping between From and To Files in order to import !"));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("You have to setup valid From and To Files in order to import !",
+                            "You have to setup Mapping between From and To Files in order to import !"));
     Pair(dialog, 0, FirstName);
     Pair(dialog, 1, LastName);
     Click(dialog, "Discard Records");
@@ -122,11 +128,12 @@ TEST_F(ImportDlgTest, OkRefusesWithoutASourceOrAPairingAndThenImports) {
     Click(dialog, "OK");
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown.back().caption, "Import File");
-    EXPECT_THAT(messages.Take(),
-                ElementsAre("1 Record(s) have been imported successfully.\r\n0 Record(s) have not been imported "
-                            "(Duplicated, failed to import).",
-                            "0 Record(s) have been imported successfully.\r\n1 Record(s) have not been imported "
-                            "(Duplicated, failed to import)."));
+    EXPECT_THAT(
+        messages.Take(),
+        ElementsAre("1 Record(s) have been imported successfully.\r\n0 Record(s) have not been imported "
+                    "(Duplicated, failed to import).",
+                    "0 Record(s) have been imported successfully.\r\n1 Record(s) have not been imported "
+                    "(Duplicated, failed to import)."));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Find<QLabel>(dialog, "Progress").text(), "");
     Click(dialog, "Exit");
@@ -141,8 +148,37 @@ TEST_F(ImportDlgTest, WhileTheOrganiserHoldsThePhoneBookNothingChanges) {
     EXPECT_FALSE(dialog.OpenDestination());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Stop);
-    EXPECT_THAT(messages.shown[0].text.toStdString(), HasSubstr("Please make sure you have exited ZEB Organizer"));
+    EXPECT_THAT(messages.shown[0].text.toStdString(),
+                HasSubstr("Please make sure you have exited ZEB Organizer"));
     EXPECT_EQ(ReadFile(table), before);
+}
+
+TEST_F(ImportDlgTest, ThePhoneBookIsRepairedAsTheOrganiserRepairsItKeepingItsLastRecord) {
+    const QString table = DataFolder(settings) + "/DATAFILE.DBF";
+    {
+        CMeroDoc organiser(platform);
+        ASSERT_TRUE(organiser.OpenDatabase());
+        for (const char* last : {"One", "Two", "Three"})
+            ASSERT_TRUE(organiser.AppendPhoneRecord(PhoneRecord{{{"A", last, ""}}}));
+    }
+    QByteArray bytes = ReadFile(table);
+    ASSERT_TRUE(bytes.endsWith('\x1A'));
+    bytes.chop(1);
+    bytes[4] = 2;
+    WriteFile(table, bytes);
+    {
+        CImportDlg dialog(platform);
+        ASSERT_TRUE(dialog.OpenDestination());
+        dialog.show();
+        Choose(dialog, csv, QMessageBox::Yes);
+        Pair(dialog, 1, LastName);
+        Click(dialog, "OK");
+    }
+    CMeroDoc organiser(platform);
+    ASSERT_TRUE(organiser.OpenDatabase());
+    ASSERT_EQ(organiser.DataFile().RecordCount(), 4u);
+    EXPECT_EQ(organiser.ReadPhoneRecord(3)->lastName, "Three");
+    EXPECT_EQ(organiser.ReadPhoneRecord(4)->lastName, "Lee");
 }
 
 } // namespace

@@ -23,7 +23,8 @@ using Pairs = std::map<QString, QString PhoneRecord::*>;
 
 int FieldIndex(QString PhoneRecord::*member) {
     const auto fields = FieldsOf<PhoneRecord>();
-    return static_cast<int>(std::ranges::find(fields, member, &RecordField<PhoneRecord>::member) - fields.begin());
+    return static_cast<int>(std::ranges::find(fields, member, &RecordField<PhoneRecord>::member) -
+                            fields.begin());
 }
 
 const Pairs NamesAndPhones{{"First Name", &PhoneRecord::firstName},
@@ -77,19 +78,22 @@ MATCHER_P2(IsContact, last, first, "") {
 }
 
 TEST_F(ImportRunTest, ASpreadsheetExportIsTakenAsItIs) {
-    const QString path = Source("Contacts.CSV", "\xEF\xBB\xBF"
-        "First Name,Last Name,Company,Business Phone,Notes\r\n"
-        "Ann,Lee,\"Acme, Inc.\",(555) 123-4567,\"Met at the fair,\r\nlikes \"\"tea\"\"\"\r\n"
-        "\r\n"
-        "Bob,Stone,\"Stone\nand Sons\",555 222 3333,\n"
-        "Eve,Broken,\"never closed,555,\r\n"
-        ",,,,\r\n"
-        "Zoë,Łąka,,,last line");
+    const QString path =
+        Source("Contacts.CSV",
+               "\xEF\xBB\xBF"
+               "First Name,Last Name,Company,Business Phone,Notes\r\n"
+               "Ann,Lee,\"Acme, Inc.\",(555) 123-4567,\"Met at the fair,\r\nlikes \"\"tea\"\"\"\r\n"
+               "\r\n"
+               "Bob,Stone,\"Stone\nand Sons\",555 222 3333,\n"
+               "Eve,Broken,\"never closed,555,\r\n"
+               ",,,,\r\n"
+               "Zoë,Łąka,,,last line");
     const std::optional<ImportCounts> counts = Run(path, ImportSourceKind::CommaDelimited, NamesAndPhones);
     ASSERT_TRUE(counts);
     EXPECT_EQ(*counts, (ImportCounts{.read = 4, .imported = 3, .failed = 1}));
     const std::vector<PhoneRecord> stored = Stored();
-    ASSERT_THAT(stored, ElementsAre(IsContact("Lee", "Ann"), IsContact("Stone", "Bob"), IsContact("Laka", "Zoë")));
+    ASSERT_THAT(stored,
+                ElementsAre(IsContact("Lee", "Ann"), IsContact("Stone", "Bob"), IsContact("Laka", "Zoë")));
     EXPECT_EQ(stored[0].business, "Acme, Inc.");
     EXPECT_EQ(stored[0].busPhone, "5551234567");
     EXPECT_EQ(stored[0].notes, "Met at the fair,\r\nlikes \"tea\"");
@@ -108,22 +112,26 @@ TEST_F(ImportRunTest, TabAndUtf16AndWindows1252TextsAreRead) {
         QByteArray bytes;
     } cases[]{{"wide.txt", wide}, {"ansi.tab", "Last Name\tFirst Name\nM\xFCller\tJ\xFCrgen\n"}};
     for (const auto& [name, bytes] : cases) {
-        const auto counts = Run(Source(name, bytes), ImportSourceKind::TabDelimited,
-                                {{"Last Name", &PhoneRecord::lastName}, {"First Name", &PhoneRecord::firstName}});
+        const auto counts =
+            Run(Source(name, bytes), ImportSourceKind::TabDelimited,
+                {{"Last Name", &PhoneRecord::lastName}, {"First Name", &PhoneRecord::firstName}});
         ASSERT_TRUE(counts) << name;
         EXPECT_EQ(counts->imported, 1) << name;
-        EXPECT_THAT(Stored().back(), IsContact(QString::fromUtf8("Müller"), QString::fromUtf8("Jürgen"))) << name;
+        EXPECT_THAT(Stored().back(), IsContact(QString::fromUtf8("Müller"), QString::fromUtf8("Jürgen")))
+            << name;
     }
 }
 
 TEST_F(ImportRunTest, ADbaseTableWithMemosAndDeletedRecords) {
-    DbaseFixture table{.fields = {{"LAST", 'C', 20}, {"FIRST", 'C', 15}, {"PHONE", 'C', 20}, {"REMARKS", 'M', 10}},
-                       .codePage = 0x01,
-                       .endMark = false};
+    DbaseFixture table{
+        .fields = {{"LAST", 'C', 20}, {"FIRST", 'C', 15}, {"PHONE", 'C', 20}, {"REMARKS", 'M', 10}},
+        .codePage = 0x01,
+        .endMark = false};
     for (int i = 0; i < 10; ++i) {
-        table.rows.push_back({{"M\x81ller" + QByteArray::number(i), "Ann", "(555) 000-00" + QByteArray::number(i),
-                               i % 3 ? QByteArray() : "Long memo\r\nline " + QByteArray(700, 'x')},
-                              i == 4 || i == 7});
+        table.rows.push_back(
+            {{"M\x81ller" + QByteArray::number(i), "Ann", "(555) 000-00" + QByteArray::number(i),
+              i % 3 ? QByteArray() : "Long memo\r\nline " + QByteArray(700, 'x')},
+             i == 4 || i == 7});
     }
     const QString path = home.Path() + "/in/people.dbf";
     table.Write(path);
@@ -131,8 +139,10 @@ TEST_F(ImportRunTest, ADbaseTableWithMemosAndDeletedRecords) {
     const QDateTime modified = QFileInfo(path).lastModified();
 
     const auto counts = Run(path, ImportSourceKind::Dbase,
-                            {{"LAST", &PhoneRecord::lastName}, {"FIRST", &PhoneRecord::firstName},
-                             {"PHONE", &PhoneRecord::homePhone}, {"REMARKS", &PhoneRecord::notes}});
+                            {{"LAST", &PhoneRecord::lastName},
+                             {"FIRST", &PhoneRecord::firstName},
+                             {"PHONE", &PhoneRecord::homePhone},
+                             {"REMARKS", &PhoneRecord::notes}});
     ASSERT_TRUE(counts) << refusal.toStdString();
     EXPECT_EQ(*counts, (ImportCounts{.read = 10, .imported = 8, .deleted = 2}));
     EXPECT_EQ(ClosingMessage(*counts, ImportSourceKind::Dbase, Duplicates::Add),
@@ -159,9 +169,10 @@ TEST_F(ImportRunTest, DiscardPassesOverContactsThatThePhoneBookHasAlready) {
                                 ",,,6\r\n");
     auto counts = Run(path, ImportSourceKind::CommaDelimited, NamesAndPhones, Duplicates::Discard);
     EXPECT_EQ(counts, (ImportCounts{.read = 6, .imported = 3, .duplicates = 2, .failed = 1}));
-    EXPECT_EQ(ClosingMessage(*counts, ImportSourceKind::CommaDelimited, Duplicates::Discard),
-              "3 Record(s) have been imported successfully.\r\n3 Record(s) have not been imported (Duplicated, "
-              "failed to import).");
+    EXPECT_EQ(
+        ClosingMessage(*counts, ImportSourceKind::CommaDelimited, Duplicates::Discard),
+        "3 Record(s) have been imported successfully.\r\n3 Record(s) have not been imported (Duplicated, "
+        "failed to import).");
     counts = Run(path, ImportSourceKind::CommaDelimited, NamesAndPhones, Duplicates::Discard);
     EXPECT_EQ(counts, (ImportCounts{.read = 6, .duplicates = 5, .failed = 1}));
     counts = Run(path, ImportSourceKind::CommaDelimited, NamesAndPhones, Duplicates::Add);
@@ -170,9 +181,10 @@ TEST_F(ImportRunTest, DiscardPassesOverContactsThatThePhoneBookHasAlready) {
 }
 
 TEST_F(ImportRunTest, ARecordWithLettersTheTablesCannotHoldFails) {
-    const QString path = Source("names.csv", QString::fromUtf8("First Name,Last Name\nДмитрий,Петров\nŁucja,Wałęsa\n"
-                                                               "Ann,\U0001F600\n")
-                                                 .toUtf8());
+    const QString path =
+        Source("names.csv", QString::fromUtf8("First Name,Last Name\nДмитрий,Петров\nŁucja,Wałęsa\n"
+                                              "Ann,\U0001F600\n")
+                                .toUtf8());
     const auto counts = Run(path, ImportSourceKind::CommaDelimited, NamesAndPhones);
     EXPECT_EQ(counts, (ImportCounts{.read = 3, .imported = 1, .failed = 2}));
     EXPECT_THAT(Stored(), ElementsAre(IsContact("Walesa", "Lucja")));
@@ -199,14 +211,16 @@ TEST_F(ImportRunTest, ASourceThatIsNoTableOrNoTextIsRefusedWithItsMessage) {
     } cases[]{
         {Source("short.DBF", QByteArray("\x03\x7E\x0C\x1D\x01\x00", 6)), ImportSourceKind::Dbase,
          "File does not have valid DBASE format !"},
-        {Source("text.dbf", "Name,Phone\r\n"), ImportSourceKind::Dbase, "File does not have valid DBASE format !"},
+        {Source("text.dbf", "Name,Phone\r\n"), ImportSourceKind::Dbase,
+         "File does not have valid DBASE format !"},
         {widePath, ImportSourceKind::Dbase, "File does not have valid DBASE format !"},
         {memoless, ImportSourceKind::Dbase, "Error in Open File '" + memoless + "' !"},
         {home.Path() + "/in/none.dbf", ImportSourceKind::Dbase, "File Not Found !"},
         {missing, ImportSourceKind::CommaDelimited, "Error in Open File '" + missing + "', File Not Found !"},
         {Source("wide.csv", manyColumns), ImportSourceKind::CommaDelimited,
          "File does not have a valid Comma Delimited format !"},
-        {Source("empty.txt", ""), ImportSourceKind::TabDelimited, "File does not have a valid Tab Delimited format !"},
+        {Source("empty.txt", ""), ImportSourceKind::TabDelimited,
+         "File does not have a valid Tab Delimited format !"},
         {Source("open.txt", "\"Name\tPhone\r\n"), ImportSourceKind::TabDelimited,
          "File does not have a valid Tab Delimited format !"},
     };
@@ -227,8 +241,10 @@ TEST_F(ImportRunTest, DamagedSourcesGiveAMessageOrFailedRecordsAndNeverACrash) {
     QByteArray memo;
     const QByteArray sound = table.Table(&memo);
     const QByteArray csv = "Last Name,Business Phone\r\n\"Lee\",\"1\"\r\nStone,2\r\n";
-    const Pairs pairs{{"LAST", &PhoneRecord::lastName}, {"MEMO", &PhoneRecord::notes},
-                      {"Last Name", &PhoneRecord::lastName}, {"Business Phone", &PhoneRecord::busPhone}};
+    const Pairs pairs{{"LAST", &PhoneRecord::lastName},
+                      {"MEMO", &PhoneRecord::notes},
+                      {"Last Name", &PhoneRecord::lastName},
+                      {"Business Phone", &PhoneRecord::busPhone}};
     std::mt19937 random(9);
     for (int trial = 0; trial < 300; ++trial) {
         QByteArray dbf = sound;

@@ -36,9 +36,17 @@ TEST(SourceText, ADbaseValueIsReadInTheCodePageOfItsTable) {
         const char* bytes;
         const char* text;
     } cases[]{
-        {0x03, "M\xFCller", "Müller"}, {0x57, "M\xFCller", "Müller"}, {0x00, "M\xFCller", "Müller"},
-        {0x01, "M\x81ller", "Müller"}, {0x02, "\x9D", "Ø"},          {0x01, "\x9D", "¥"},
-        {0xC8, "\xB3\xF3""d\x9F", "łódź"}, {0x42, "abc", "abc"},
+        {0x03, "M\xFCller", "Müller"},
+        {0x57, "M\xFCller", "Müller"},
+        {0x00, "M\xFCller", "Müller"},
+        {0x01, "M\x81ller", "Müller"},
+        {0x02, "\x9D", "Ø"},
+        {0x01, "\x9D", "¥"},
+        {0xC8,
+         "\xB3\xF3"
+         "d\x9F",
+         "łódź"},
+        {0x42, "abc", "abc"},
     };
     for (const auto& [codePage, bytes, text] : cases)
         EXPECT_EQ(DecodeDbaseText(bytes, codePage), QString::fromUtf8(text)) << int(codePage) << ' ' << text;

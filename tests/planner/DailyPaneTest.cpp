@@ -116,6 +116,20 @@ TEST_F(DailyPaneTest, TheSpaceKeyOpensTheSelectedRowAndTheListShowsTheChange) {
     EXPECT_EQ(pane.SelectedToDo(), 2U);
 }
 
+TEST_F(DailyPaneTest, TheListsTakeTheColoursOfTheScheme) {
+    const QColor standard = Find<QListView>(pane, "ToDo List").palette().color(QPalette::Base);
+    const CColorScheme scheme(3);
+    pane.SetScheme(scheme);
+    for (const auto& [list, kind] :
+         {std::pair{"ToDo List", SchemeSlot::ToDo}, {"Appointments", SchemeSlot::Appointment}}) {
+        const QPalette colors = Find<QListView>(pane, list).palette();
+        EXPECT_EQ(colors.color(QPalette::Text), scheme.Color(kind, 0, {})) << list;
+        EXPECT_EQ(colors.color(QPalette::Highlight), scheme.Color(kind, 3, {})) << list;
+    }
+    pane.SetScheme(CColorScheme());
+    EXPECT_EQ(Find<QListView>(pane, "ToDo List").palette().color(QPalette::Base), standard);
+}
+
 TEST_F(DailyPaneTest, AChangeFromElsewhereIsShown) {
     AddAppointment("20270315", 9 * 60, 10 * 60, "Standup");
     QCoreApplication::processEvents();

@@ -22,8 +22,9 @@ TEST_F(PhoneLineModemTest, OpeningProbesTheModemAndMarksTheTrace) {
     EXPECT_EQ(port.openDevice, "/dev/ttyACM0");
     EXPECT_EQ(port.baud, 2400);
     EXPECT_EQ(line->CidFormat(), 1);
-    EXPECT_EQ(port.written, "\r\nAT+VCID=1\r\n");
-    EXPECT_TRUE(line->Trace().startsWith("(1)()<\r\r\nOK\r\n>(AT+VCID=1)<AT+VCID=1\r\r\nOK\r\n>**"));
+    EXPECT_EQ(port.written, "ATQ0V1X4M2\r\nAT+VCID=1\r\n");
+    EXPECT_TRUE(line->Trace().startsWith(
+        "(1)(ATQ0V1X4M2)<ATQ0V1X4M2\r\r\nOK\r\n>(AT+VCID=1)<AT+VCID=1\r\r\nOK\r\n>**"));
 }
 
 TEST_F(PhoneLineModemTest, AMessageShowsTheContactAndClosingTheWindowLogsTheCall) {
