@@ -32,6 +32,9 @@ public:
     /// The row at the top of the list.
     void ScrollToTop(int row);
 
+    /// Lays out the rows not yet laid out first, so that a row far down can be reached at once.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
     void SetScheme(const CColorScheme& scheme);
     void SetColumns(const ListColumns& columns);
     void SetWidths(const ListWidths& widths);
