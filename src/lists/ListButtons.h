@@ -18,6 +18,7 @@ public:
 
     void SetCounter(int position, int count);
     [[nodiscard]] QString CounterText() const;
+    /// Sort and Find want rows; Next and Previous a Find that found something.
     void Enable(bool hasRows, bool canFindAgain);
     /// What New does; the button stays disabled without it.
     void SetNewHandler(std::function<void()> handler);
@@ -32,6 +33,7 @@ signals:
 private:
     QPushButton* m_new;
     std::function<void()> m_newHandler;
+    QPushButton* m_sort;
     QPushButton* m_find;
     QPushButton* m_findNext;
     QPushButton* m_findPrevious;

@@ -16,6 +16,7 @@ CPhoneBookFilterDlg::CPhoneBookFilterDlg(Platform& platform, const PhoneRange& r
       m_to(new CLineEdit(50, range.to)),
       m_range(range) {
     m_from->setMinimumWidth(Scaled(220));
+    m_field->setMaxVisibleItems(m_field->count());
     setLayout(
         Column{Group{"Select Phone Book Record Range",
                      Grid{{"Filter &Field:", m_field}, {"Filter &From:", m_from}, {"Filter &To:", m_to}}},

@@ -81,6 +81,10 @@ void CRecordListView::ScrollToTop(int row) {
         scrollTo(m_model.index(row), PositionAtTop);
 }
 
+int CRecordListView::TopRow() const {
+    return m_model.Count() > 0 ? std::max(indexAt(QPoint(0, 0)).row(), 0) : -1;
+}
+
 void CRecordListView::SetScheme(const CColorScheme& scheme) {
     m_scheme = scheme;
     viewport()->update();

@@ -85,6 +85,23 @@ TEST_F(ListDialogsTest, TheCallFilterShowsTheControlsOfItsRangeField) {
     EXPECT_EQ(EditCallListFilter(platform, choice, true), std::nullopt);
 }
 
+TEST_F(ListDialogsTest, TheCallFilterKeepsTypedBoundsForAnotherTextField) {
+    CallFilterChoice choice;
+    choice.fromDate = choice.toDate = CDateStr::Today(clock);
+    choice.filter.range = {CallRangeField::DateTime, "2027030100:00", "2027033123:59"};
+    dialogs.Expect<CCallLogFilterDlg>([&](CCallLogFilterDlg& dialog) {
+        Choose(dialog, "Range Field", "Last Name");
+        EXPECT_EQ(TextOf(dialog, "Filter From"), "");
+        Type(dialog, "Filter From", "b");
+        Type(dialog, "Filter To", "c");
+        Choose(dialog, "Range Field", "Company Name");
+        Click(dialog, "OK");
+    });
+    const std::optional<CallFilterChoice> company = EditCallListFilter(platform, choice, false);
+    ASSERT_TRUE(company);
+    EXPECT_EQ(company->filter.range, (CallRange{CallRangeField::Business, "B", "C"}));
+}
+
 TEST_F(ListDialogsTest, TheSortDialogsStartOnTheCurrentOrder) {
     dialogs.Expect<CSortPhoneBookDlg>([](CSortPhoneBookDlg& dialog) {
         EXPECT_EQ(dialog.SortOrder(), 3);

@@ -307,6 +307,9 @@ TEST_F(ListsTest, DeletingTheOnlyRowEmptiesThePane) {
     EXPECT_EQ(lists.DetailPane().Value("Company"), "");
     EXPECT_EQ(lists.Buttons().CounterText(), "Rec 0/0");
     EXPECT_FALSE(Find<QPushButton>(lists.DetailPane(), "Next Record").isEnabled());
+    for (const char* button : {"Sort", "Find"})
+        EXPECT_FALSE(Find<QPushButton>(lists.Buttons(), button).isEnabled()) << button;
+    EXPECT_TRUE(Find<QPushButton>(lists.Buttons(), "List Filters").isEnabled());
 }
 
 TEST_F(ListsTest, DeletingAContactMarksItsCalls) {
@@ -405,6 +408,24 @@ TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {
     lists.RefillAndSelectCall(number);
     EXPECT_EQ(lists.SelectedCall(), number);
     EXPECT_EQ(lists.CallLog().Count(), SmallSet.calls + 1);
+}
+
+TEST_F(ListsTest, AnEntrySavedInPlaceKeepsTheRowsInSight) {
+    ShowMode(true, false);
+    CPhoneBook& book = lists.PhoneBook();
+    CRecordListView& view = book.View();
+    view.ScrollToTop(20);
+    view.SetCurrent(view.TopRow() + 2);
+    const int top = view.TopRow();
+    const int row = book.Current();
+    ASSERT_GT(top, 0);
+    PhoneRecord entry = Entries().at(static_cast<std::size_t>(row));
+    entry.category = "Saved";
+    const RecordNumber number = book.CurrentNumber();
+    ASSERT_TRUE(document.UpdatePhoneRecord(number, entry));
+    book.RefillAndSelect(number);
+    EXPECT_EQ(book.Current(), row);
+    EXPECT_EQ(view.TopRow(), top);
 }
 
 } // namespace

@@ -62,8 +62,9 @@ void KillRun::TearDown() {
     }
     const int kills = counts.before + counts.during + counts.after;
     if (kills > 0) {
-        std::printf("%d kills: %d before the first write, %d during the writes, %d after them\n", kills,
-                    counts.before, counts.during, counts.after);
+        std::printf(
+            "%d kills: %d before the first write, %d during the writes, %d after them (%d reported)\n", kills,
+            counts.before, counts.during, counts.after, counts.reported);
     }
 }
 
@@ -120,12 +121,14 @@ TableLines KillRun::Open() {
 }
 
 void KillRun::Time(const QString& name, const std::function<bool()>& done, std::chrono::seconds limit) {
-    QStringList state = FolderState();
     std::optional<std::chrono::milliseconds> first;
     QElapsedTimer clock;
     program.start(BuiltProgram(name));
-    clock.start();
     ASSERT_TRUE(program.waitForStarted(10000));
+    if (prelude)
+        prelude();
+    QStringList state = FolderState();
+    clock.start();
     while (!done()) {
         ASSERT_LT(clock.elapsed(), std::chrono::milliseconds(limit).count())
             << "The run did not end; it said: " << program.readAll().toStdString();
@@ -143,7 +146,7 @@ void KillRun::Time(const QString& name, const std::function<bool()>& done, std::
                 static_cast<long long>(m_firstWrite.count()), static_cast<long long>(m_lastWrite.count()));
 }
 
-void KillRun::StartAndKill(const QString& name, const std::function<bool()>& beforeKill) {
+void KillRun::StartAndKill(const QString& name) {
     // Around the writes, a little before and after them, where the start-up's own time varies.
     const auto span = m_lastWrite - m_firstWrite;
     const auto from = std::max(0ms, m_firstWrite - span / 4 - 30ms);
@@ -152,6 +155,8 @@ void KillRun::StartAndKill(const QString& name, const std::function<bool()>& bef
     const auto wait = std::chrono::milliseconds(delay(random));
     program.start(BuiltProgram(name));
     ASSERT_TRUE(program.waitForStarted(10000));
+    if (prelude)
+        prelude();
     QThread::msleep(static_cast<unsigned long>(wait.count()));
     reported = beforeKill && beforeKill();
     program.kill();
@@ -163,6 +168,7 @@ void KillRun::ExpectWhole(const TableLines& before, const TableLines& after, con
     const bool same = now == before;
     const bool done = now == after;
     ++(same ? counts.before : done ? counts.after : counts.during);
+    counts.reported += reported;
     if (reported) {
         EXPECT_TRUE(done) << "A kill after the program said that it was done lost some of its work";
     }
@@ -191,13 +197,12 @@ void KillRun::ExpectWhole(const TableLines& before, const TableLines& after, con
 }
 
 void KillRun::KillRepeatedly(int shortForm, const QString& name, const TableLines& before,
-                             const TableLines& after, const std::array<Change, 4>& changes,
-                             const std::function<bool()>& beforeKill) {
+                             const TableLines& after, const std::array<Change, 4>& changes) {
     const int kills = Kills(shortForm);
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill + 1);
         Restore();
-        StartAndKill(name, beforeKill);
+        StartAndKill(name);
         ExpectWhole(before, after, Open(), changes);
     }
 }

@@ -28,7 +28,8 @@ enum class Change {
 struct KillCounts {
     int before = 0; ///< The files were still as they were.
     int during = 0;
-    int after = 0; ///< Everything was written.
+    int after = 0;    ///< Everything was written.
+    int reported = 0; ///< After the program said that it was done.
 };
 
 /// Kills a built program at seeded random moments while it writes to a data folder, and checks the folder
@@ -50,13 +51,18 @@ struct KillRun : testing::Test, FakePlatform {
     /// not open, when a box was shown, or, every `readerEvery`th call, when an outside reader disagrees.
     [[nodiscard]] TableLines Open();
 
-    /// Starts the program, and times the first and the last change to the data folder until `done`
-    /// holds. The caller then ends the program as a user would.
+    /// What a user does after the start, up to the command that writes; the times count from its end.
+    std::function<void()> prelude;
+    /// Runs just before each kill: what it returns is kept in `reported`.
+    std::function<bool()> beforeKill;
+
+    /// Starts the program and the `prelude`, and times the first and the last change to the data folder
+    /// until `done` holds. The caller then ends the program as a user would.
     void Time(const QString& program, const std::function<bool()>& done, std::chrono::seconds limit);
 
-    /// Starts the program on the restored folder and kills it after a random delay around the writes
-    /// that `Time` saw. `beforeKill` runs just before the kill: what it returns is kept in `reported`.
-    void StartAndKill(const QString& program, const std::function<bool()>& beforeKill = {});
+    /// Starts the program on the restored folder and the `prelude`, and kills the program after a random
+    /// delay around the writes that `Time` saw.
+    void StartAndKill(const QString& program);
 
     /// Expects each table of `now` to be one that a kill between `before` and `after` may leave.
     void ExpectWhole(const TableLines& before, const TableLines& after, const TableLines& now,
@@ -65,8 +71,7 @@ struct KillRun : testing::Test, FakePlatform {
     /// Kills until `Kills(shortForm)`; each: `Restore`, `StartAndKill`, `Open`, `ExpectWhole`. After a
     /// kill for which `reported` was set, everything must be as `after`.
     void KillRepeatedly(int shortForm, const QString& program, const TableLines& before,
-                        const TableLines& after, const std::array<Change, 4>& changes,
-                        const std::function<bool()>& beforeKill = {});
+                        const TableLines& after, const std::array<Change, 4>& changes);
 
     std::unique_ptr<CVirtualDesktop> desktop;
     QProcess program;

@@ -144,4 +144,9 @@ bool CVirtualDesktop::Type(const QString& window, const QStringList& keys) {
     return true;
 }
 
+bool CVirtualDesktop::Write(const QString& window, const QString& text) {
+    return XdoTool({"windowactivate", "--sync", window}) &&
+           XdoTool({"type", "--clearmodifiers", "--delay", "20", text});
+}
+
 } // namespace zeb
