@@ -193,9 +193,12 @@ TEST_F(PhoneLineModemTest, ACallArrivingDuringADialogIsShownAndLoggedAndTheDialo
 
 TEST_F(PhoneLineModemTest, OnlyAWellFormedDurationReachesTheLog) {
     Start("MODEM");
-    for (const auto& [duration, stored] : std::vector<std::pair<QString, QString>>{
-             {UnsetDuration, "00:00:00"}, {"aa:00:00", "00:00:00"}, {"", "00:00:00"},
-             {"1:02:03", "00:00:00"}, {"00:01:30", "00:01:30"}}) {
+    for (const auto& [duration, stored] :
+         std::vector<std::pair<QString, QString>>{{UnsetDuration, "00:00:00"},
+                                                  {"aa:00:00", "00:00:00"},
+                                                  {"", "00:00:00"},
+                                                  {"1:02:03", "00:00:00"},
+                                                  {"00:01:30", "00:01:30"}}) {
         CallRecord record = BlankIncomingRecord();
         record.duration = duration;
         const RecordNumber number = line->LogCurrentCall(record);
