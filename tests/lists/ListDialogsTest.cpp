@@ -1,6 +1,7 @@
 #include "gui/GuiTest.h"
 #include "lists/CallLogFilterDlg.h"
 #include "lists/PhoneBookFilterDlg.h"
+#include "lists/SearchDlg.h"
 #include "lists/SortDlg.h"
 #include "widgets/SpinFields.h"
 
@@ -13,7 +14,48 @@ namespace {
 
 using testing::ElementsAre;
 
-struct ListDialogsTest : GuiTest {};
+struct ListDialogsTest : GuiTest {
+    /// The controls that Tab reaches in `window` that have neither a name nor a text to be known by.
+    static QStringList Unnamed(const QWidget& window) {
+        QStringList unnamed;
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<const QAbstractButton*>(control);
+            const bool known = !control->accessibleName().isEmpty() || (button && !button->text().isEmpty());
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(&window) && !known &&
+                !control->focusProxy())
+                unnamed << control->metaObject()->className();
+        }
+        return unnamed;
+    }
+};
+
+TEST_F(ListDialogsTest, EveryControlThatTabReachesHasAName) {
+    CallFilterChoice choice;
+    choice.fromDate = choice.toDate = CDateStr::Today(clock);
+    for (const char* field : {"Last Name", "Duration", "Call Date"}) {
+        dialogs.Expect<CCallLogFilterDlg>([&](CCallLogFilterDlg& dialog) {
+            Choose(dialog, "Range Field", field);
+            EXPECT_THAT(Unnamed(dialog), testing::IsEmpty()) << field;
+            Click(dialog, "Cancel");
+        });
+        std::ignore = EditCallListFilter(platform, choice, false);
+    }
+    dialogs.Expect<CPhoneBookFilterDlg>([&](CPhoneBookFilterDlg& dialog) {
+        EXPECT_THAT(Unnamed(dialog), testing::IsEmpty());
+        Click(dialog, "Cancel");
+    });
+    std::ignore = EditPhoneListFilter(platform, {});
+    dialogs.Expect<CSearchCallLogDlg>([&](CSearchCallLogDlg& dialog) {
+        EXPECT_THAT(Unnamed(dialog), testing::IsEmpty());
+        Click(dialog, "Cancel");
+    });
+    std::ignore = AskCallSearch(platform, {});
+    dialogs.Expect<CSortCallLogDlg>([&](CSortCallLogDlg& dialog) {
+        EXPECT_THAT(Unnamed(dialog), testing::IsEmpty());
+        Click(dialog, "Cancel");
+    });
+    std::ignore = ChooseCallOrder(platform, CallOrder::DateTime);
+}
 
 TEST_F(ListDialogsTest, ThePhoneFilterRefusesBoundsOutOfOrderAndClearsThemForANewField) {
     dialogs.Expect<CPhoneBookFilterDlg>([&](CPhoneBookFilterDlg& dialog) {
