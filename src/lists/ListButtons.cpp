@@ -12,10 +12,11 @@
 namespace zeb {
 
 CListButtons::CListButtons()
-    : m_new(Button("&New", [this] {
-          if (m_newHandler)
-              m_newHandler();
-      })),
+    : m_new(Button("&New",
+                   [this] {
+                       if (m_newHandler)
+                           m_newHandler();
+                   })),
       m_sort(Button("S&ort", [this] { emit Sort(); })),
       m_find(Button("Fin&d", [this] { emit Find(); })),
       m_findNext(Named("Find Next", Button(">", [this] { emit FindNext(); }))),
@@ -29,8 +30,7 @@ CListButtons::CListButtons()
     m_counter->setFrameShadow(QFrame::Sunken);
     m_counter->setAccessibleName("Record counter");
     m_new->setEnabled(false);
-    setLayout(Column{m_new, m_sort,
-                     Button("&List Filters", [this] { emit Filters(); }),
+    setLayout(Column{m_new, m_sort, Button("&List Filters", [this] { emit Filters(); }),
                      Row{Grow(m_find), m_findNext, m_findPrevious}, m_counter, Stretch});
     layout()->setContentsMargins({});
     setFixedWidth(Scaled(130));
