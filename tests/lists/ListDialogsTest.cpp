@@ -5,6 +5,7 @@
 #include "lists/SortDlg.h"
 #include "widgets/SpinFields.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -27,34 +28,58 @@ struct ListDialogsTest : GuiTest {
         }
         return unnamed;
     }
+
+    /// The Alt keys that more than one shown control of `window` answers to.
+    static QStringList Clashes(const QWidget& window) {
+        QStringList keys, clashes;
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<const QAbstractButton*>(control);
+            const auto* label = qobject_cast<const QLabel*>(control);
+            const QString text = button                    ? button->text()
+                                 : label && label->buddy() ? label->text()
+                                                           : QString();
+            const qsizetype at = QString(text).replace("&&", "").indexOf('&');
+            if (at < 0 || !control->isVisibleTo(&window))
+                continue;
+            const QString key = QString(text).replace("&&", "").mid(at + 1, 1).toLower();
+            (keys.contains(key) ? clashes : keys) << key;
+        }
+        return clashes;
+    }
+
+    static void ExpectUsableByKeyboard(const QWidget& window, const char* what) {
+        EXPECT_THAT(Unnamed(window), testing::IsEmpty()) << what;
+        EXPECT_THAT(Clashes(window), testing::IsEmpty()) << what;
+    }
 };
 
-TEST_F(ListDialogsTest, EveryControlThatTabReachesHasAName) {
+TEST_F(ListDialogsTest, EveryControlThatTabReachesHasANameAndTheAltKeysDiffer) {
     CallFilterChoice choice;
     choice.fromDate = choice.toDate = CDateStr::Today(clock);
     for (const char* field : {"Last Name", "Duration", "Call Date"}) {
         dialogs.Expect<CCallLogFilterDlg>([&](CCallLogFilterDlg& dialog) {
             Choose(dialog, "Range Field", field);
-            EXPECT_THAT(Unnamed(dialog), testing::IsEmpty()) << field;
+            ExpectUsableByKeyboard(dialog, field);
             Click(dialog, "Cancel");
         });
         std::ignore = EditCallListFilter(platform, choice, false);
     }
-    dialogs.Expect<CPhoneBookFilterDlg>([&](CPhoneBookFilterDlg& dialog) {
-        EXPECT_THAT(Unnamed(dialog), testing::IsEmpty());
-        Click(dialog, "Cancel");
-    });
+    const auto check = [&]<class Dialog>(const char* what) {
+        dialogs.Expect<Dialog>([&](Dialog& dialog) {
+            ExpectUsableByKeyboard(dialog, what);
+            Click(dialog, "Cancel");
+        });
+    };
+    check.operator()<CPhoneBookFilterDlg>("phone-book filter");
     std::ignore = EditPhoneListFilter(platform, {});
-    dialogs.Expect<CSearchCallLogDlg>([&](CSearchCallLogDlg& dialog) {
-        EXPECT_THAT(Unnamed(dialog), testing::IsEmpty());
-        Click(dialog, "Cancel");
-    });
+    check.operator()<CSearchCallLogDlg>("call-log search");
     std::ignore = AskCallSearch(platform, {});
-    dialogs.Expect<CSortCallLogDlg>([&](CSortCallLogDlg& dialog) {
-        EXPECT_THAT(Unnamed(dialog), testing::IsEmpty());
-        Click(dialog, "Cancel");
-    });
+    check.operator()<CSearchPhoneBookDlg>("phone-book search");
+    std::ignore = AskPhoneSearch(platform, {});
+    check.operator()<CSortCallLogDlg>("call-log sort");
     std::ignore = ChooseCallOrder(platform, CallOrder::DateTime);
+    check.operator()<CSortPhoneBookDlg>("phone-book sort");
+    std::ignore = ChoosePhoneOrder(platform, PhoneOrder::LastName);
 }
 
 TEST_F(ListDialogsTest, ThePhoneFilterRefusesBoundsOutOfOrderAndClearsThemForANewField) {
