@@ -25,14 +25,22 @@ bool WaitUntil(Condition done, std::chrono::milliseconds limit) {
     return true;
 }
 
-/// A display number that no other server holds, apart for each process.
-int FreeDisplay() {
-    for (int number = 100 + getpid() % 400;; ++number) {
+/// A display number from `first` on that no other server holds.
+int FreeDisplay(int first) {
+    for (int number = first;; ++number) {
         if (!QFile::exists(QString("/tmp/.X%1-lock").arg(number)) &&
             !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) {
             return number;
         }
     }
+}
+
+/// Whether the server that holds the display is `server`: another process may have taken the number
+/// between the look for a free one and the start of ours, which then gives up.
+bool HoldsDisplay(const QProcess& server, int number) {
+    QFile lock(QString("/tmp/.X%1-lock").arg(number));
+    return server.state() == QProcess::Running && lock.open(QIODevice::ReadOnly) &&
+           lock.readAll().trimmed().toLongLong() == server.processId();
 }
 
 } // namespace
@@ -50,15 +58,22 @@ CVirtualDesktop::CVirtualDesktop(QString display) : m_display(std::move(display)
 std::unique_ptr<CVirtualDesktop> CVirtualDesktop::Start(int width, int height) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         return nullptr;
-    const int number = FreeDisplay();
-    std::unique_ptr<CVirtualDesktop> desktop(new CVirtualDesktop(QString(":%1").arg(number)));
-    desktop->m_server.setStandardErrorFile(QProcess::nullDevice());
-    desktop->m_server.start(
-        "Xvfb", {desktop->m_display, "-screen", "0", QString("%1x%2x24").arg(width).arg(height), "-nolisten",
-                 "tcp", "-noreset"});
-    const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
-    if (!desktop->m_server.waitForStarted(5000) || !WaitUntil([&] { return QFile::exists(socket); }, 10s)) {
-        return nullptr;
+    std::unique_ptr<CVirtualDesktop> desktop;
+    for (int number = FreeDisplay(100 + getpid() % 400), tries = 0;; number = FreeDisplay(number + 1)) {
+        desktop.reset(new CVirtualDesktop(QString(":%1").arg(number)));
+        desktop->m_server.setStandardErrorFile(QProcess::nullDevice());
+        desktop->m_server.start(
+            "Xvfb", {desktop->m_display, "-screen", "0", QString("%1x%2x24").arg(width).arg(height),
+                     "-nolisten", "tcp", "-noreset"});
+        const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
+        if (!desktop->m_server.waitForStarted(5000))
+            return nullptr;
+        const auto held = [&] { return QFile::exists(socket) && HoldsDisplay(desktop->m_server, number); };
+        WaitUntil([&] { return desktop->m_server.state() != QProcess::Running || held(); }, 10s);
+        if (held())
+            break;
+        if (++tries == 20)
+            return nullptr;
     }
     if (!QStandardPaths::findExecutable("openbox").isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
