@@ -35,6 +35,9 @@ CRecordListView::CRecordListView(const QString& name) {
     setModel(&m_model);
     setItemDelegate(new CRowDelegate(*this));
     setUniformItemSizes(true);
+    // A long list is laid out a batch at a time between events, so that its first rows show at once.
+    setLayoutMode(Batched);
+    setBatchSize(2000);
     setSelectionMode(SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(ScrollPerPixel);
@@ -62,6 +65,15 @@ void CRecordListView::SetCurrent(int row) {
     const QModelIndex index = m_model.index(row);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     scrollTo(index);
+}
+
+void CRecordListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (index.isValid() && !visualRect(index).isValid()) {
+        setLayoutMode(SinglePass);
+        doItemsLayout();
+        setLayoutMode(Batched);
+    }
+    QListView::scrollTo(index, hint);
 }
 
 void CRecordListView::ScrollToTop(int row) {
