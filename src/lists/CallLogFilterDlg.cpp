@@ -44,10 +44,11 @@ CCallLogFilterDlg::CCallLogFilterDlg(Platform& platform, const CallFilterChoice&
       m_field(zeb::Choice(RangeFields, static_cast<int>(choice.filter.range.field))),
       m_answer(new CRadioGroup({"&Answered Calls", "&UnAnswered Calls", "Both"},
                                static_cast<int>(choice.filter.answer))),
-      m_direction(new CRadioGroup({"&InComing Calls", "&OutGoing Calls", "Both"},
+      m_direction(new CRadioGroup({"&InComing Calls", "Out&Going Calls", "Both"},
                                   static_cast<int>(choice.filter.direction))),
       m_read(new CRadioGroup({"&New Calls", "Ol&d Calls", "Both"}, static_cast<int>(choice.filter.read))),
-      m_from(new CLineEdit(50, IsTextRange(choice.filter.range.field) ? choice.filter.range.from : QString())),
+      m_from(
+          new CLineEdit(50, IsTextRange(choice.filter.range.field) ? choice.filter.range.from : QString())),
       m_to(new CLineEdit(50, IsTextRange(choice.filter.range.field) ? choice.filter.range.to : QString())),
       m_textRange(MakeTextRange()),
       m_durationRange(MakeDurationRange()),

@@ -112,7 +112,8 @@ QLayout* CDetailPane::MakeButtons() {
                PictureButton("record-previous", "Previous Record", [this] { emit Previous(); }),
                PictureButton("record-next", "Next Record", [this] { emit Next(); }),
                PictureButton("record-last", "Last Record", [this] { emit Last(); })};
-    m_viewNotes = Button("View &Notes", [this] {
+    // Alt+N is the New button's.
+    m_viewNotes = Button("View No&tes", [this] {
         if (m_notesViewer)
             m_notesViewer();
     });

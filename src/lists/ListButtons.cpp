@@ -5,7 +5,9 @@
 #include "widgets/Layout.h"
 #include "widgets/Look.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
 
 namespace zeb {
 
@@ -33,6 +35,27 @@ CListButtons::CListButtons()
     layout()->setContentsMargins({});
     setFixedWidth(Scaled(130));
     SetCounter(0, 0);
+}
+
+bool CListButtons::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest)
+        OrderTabs();
+    return QWidget::event(event);
+}
+
+void CListButtons::OrderTabs() {
+    QList<QWidget*> controls;
+    const std::function<void(QLayout*)> collect = [&](QLayout* layout) {
+        for (int at = 0; layout && at < layout->count(); ++at) {
+            QLayoutItem* item = layout->itemAt(at);
+            if (QWidget* control = item->widget(); control && control->focusPolicy() & Qt::TabFocus)
+                controls << control;
+            collect(item->layout());
+        }
+    };
+    collect(layout());
+    for (qsizetype at = 1; at < controls.size(); ++at)
+        setTabOrder(controls[at - 1], controls[at]);
 }
 
 void CListButtons::SetNewHandler(std::function<void()> handler) {

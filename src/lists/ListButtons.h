@@ -9,7 +9,8 @@ class QPushButton;
 
 namespace zeb {
 
-/// The buttons beside the lists, which work on the list shown, and its record counter.
+/// The buttons beside the lists, which work on the list shown, and its record counter. Other features
+/// may put buttons of their own into the column; Tab goes through them all from the top down.
 class CListButtons final : public QWidget {
     Q_OBJECT
 
@@ -30,7 +31,12 @@ signals:
     void FindNext();
     void FindPrevious();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void OrderTabs();
+
     QPushButton* m_new;
     std::function<void()> m_newHandler;
     QPushButton* m_sort;

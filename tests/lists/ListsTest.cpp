@@ -16,6 +16,7 @@
 #include "tablelayer/MeroDoc.h"
 #include "widgets/Layout.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -408,6 +409,21 @@ TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {
     lists.RefillAndSelectCall(number);
     EXPECT_EQ(lists.SelectedCall(), number);
     EXPECT_EQ(lists.CallLog().Count(), SmallSet.calls + 1);
+}
+
+TEST_F(ListsTest, TabGoesDownTheButtonsAlsoThroughThoseOfOtherFeatures) {
+    CListButtons& buttons = lists.Buttons();
+    auto* added = new QPushButton("Added");
+    static_cast<QBoxLayout*>(buttons.layout())->insertWidget(1, added);
+    QCoreApplication::processEvents();
+    QStringList order;
+    QWidget* control = &Find(buttons, "New");
+    for (int step = 0; step < 4; ++step, control = control->nextInFocusChain()) {
+        while (!(control->focusPolicy() & Qt::TabFocus))
+            control = control->nextInFocusChain();
+        order << qobject_cast<QPushButton*>(control)->text();
+    }
+    EXPECT_THAT(order, ElementsAre("&New", "Added", "S&ort", "&List Filters"));
 }
 
 TEST_F(ListsTest, AnEntrySavedInPlaceKeepsTheRowsInSight) {
