@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QStackedWidget;
 
@@ -18,6 +19,9 @@ namespace zeb {
 class CCommands;
 class CContacts;
 class CDeleter;
+class CDateStr;
+struct DraggedRow;
+struct ProfileChoices;
 class CClockPanel;
 class CDropPicture;
 class CLetters;
@@ -179,16 +183,22 @@ private:
     // of the view.
     CContacts* m_contacts = nullptr;
     CDeleter* m_deleter = nullptr;
+    /// While a dropped row is dialled: whether it is a call (else an entry), and its record.
+    std::optional<std::pair<bool, RecordNumber>> m_droppedEntry;
     /// Dragging rows of the four lists onto the form's targets (ViewDragDrop.cpp); called by
     /// `ConnectContacts`.
     void ConnectDragDrop();
+    // What a row dropped on a target does.
+    void DeleteDropped(const DraggedRow& row);
+    void DialDropped(const DraggedRow& row);
+    void MoveDropped(const DraggedRow& row, const CDateStr& day);
     /// Preferences, the user fields' captions and the notes viewer; called by `ConnectContacts`.
     void ConnectSetup();
     /// Record > Contact and the call windows' profile buttons; called by `ConnectContacts`.
     void ConnectProfile();
     /// The profile of entry `entry`; a message when it is `NoRecord`.
     void ShowContactProfile(RecordNumber entry);
-    [[nodiscard]] struct ProfileChoices CurrentProfileChoices() const;
+    [[nodiscard]] ProfileChoices CurrentProfileChoices() const;
 };
 
 } // namespace zeb

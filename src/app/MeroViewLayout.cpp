@@ -74,17 +74,18 @@ void CMeroView::BuildLayout() {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(Scaled(6), Scaled(6), Scaled(6), Scaled(6));
     grid->setSpacing(Scaled(6));
-    // The list buttons take no room while they are hidden.
+    // The list buttons take no room while they are hidden. The pictures beside the list take only their
+    // own width, not the clock's, so that a small window leaves the list's columns as much room as it can.
     auto* lists = new QHBoxLayout;
     lists->setSpacing(Scaled(6));
     m_buttonSlot = Slot(m_areas[ViewArea::ListButtons]);
     m_buttonSlot->hide();
     lists->addWidget(m_buttonSlot);
     lists->addWidget(m_lists, 1);
+    lists->addLayout(pictures);
     grid->addWidget(m_upper, 0, 0);
     grid->addWidget(m_clock, 0, 1, Qt::AlignTop);
-    grid->addLayout(lists, 1, 0);
-    grid->addLayout(pictures, 1, 1);
+    grid->addLayout(lists, 1, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
 }

@@ -4,18 +4,18 @@
 #include "contacts/Deleter.h"
 #include "contacts/Profile.h"
 #include "contacts/Searcher.h"
-#include "telephony/PhoneLine.h"
 #include "contacts/SetupDlgs.h"
-#include "platform/Platform.h"
-#include "widgets/ColorScheme.h"
-#include "planner/Planner.h"
 #include "lists/DetailPane.h"
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "planner/DailyPane.h"
+#include "planner/Planner.h"
+#include "platform/Platform.h"
 #include "telephony/Dialler.h"
 #include "telephony/IncomingWindow.h"
+#include "telephony/PhoneLine.h"
+#include "widgets/ColorScheme.h"
 
 namespace zeb {
 
@@ -26,8 +26,10 @@ void CMeroView::ConnectContacts() {
     CListsController& lists = *m_listsController;
     connect(&lists, &CListsController::EntryOpened, &contacts, &CContacts::EditPhoneBookRecord);
     connect(&lists, &CListsController::CallOpened, &contacts, &CContacts::EditCallTransaction);
-    lists.PhoneBook().SetDeleter([this](RecordNumber number) { return m_contacts->DeletePhoneBookEntry(number); });
-    lists.CallLog().SetDeleter([this](RecordNumber number) { return m_contacts->DeleteCallTransaction(number); });
+    lists.PhoneBook().SetDeleter(
+        [this](RecordNumber number) { return m_contacts->DeletePhoneBookEntry(number); });
+    lists.CallLog().SetDeleter(
+        [this](RecordNumber number) { return m_contacts->DeleteCallTransaction(number); });
     connect(&contacts, &CContacts::PlannerChanged, m_dailyPane, &CDailyPane::Refill);
     lists.Buttons().SetNewHandler([this] {
         if (m_listMode == ListMode::PhoneBook)
@@ -36,7 +38,8 @@ void CMeroView::ConnectContacts() {
             m_platform.messages.Inform("Option not allowed for Call Log");
     });
 
-    connect(m_incomingWindow, &CIncomingWindow::EditRecordRequested, &contacts, &CContacts::OnIncallEditRecord);
+    connect(m_incomingWindow, &CIncomingWindow::EditRecordRequested, &contacts,
+            &CContacts::OnIncallEditRecord);
     connect(m_dialler, &CDialler::EditRecordRequested, &contacts, &CContacts::OnOutcallEditRecord);
 
     m_deleter = new CDeleter(m_document, m_platform, contacts, lists, this);
@@ -48,6 +51,7 @@ void CMeroView::ConnectContacts() {
     });
     ConnectSetup();
     ConnectProfile();
+    ConnectDragDrop();
 
     const auto edit = [this](SearchList list, RecordNumber number) {
         switch (list) {

@@ -58,9 +58,15 @@ void CMeroView::ConnectEnvelope() {
             m_reports->OnEnvelope(*entry);
     });
     envelope->setToolTip("Print an envelope for the selected entry");
-    auto* column = qobject_cast<QBoxLayout*>(m_listsController->Buttons().layout());
-    // Above the record counter and the stretch that end the column.
-    column->insertWidget(column->count() - 2, envelope);
+    CListButtons& buttons = m_listsController->Buttons();
+    auto* column = qobject_cast<QBoxLayout*>(buttons.layout());
+    // Under the New button when there is one, else above the record counter and the stretch that end the
+    // column.
+    int place = column->count() - 2;
+    for (const QPushButton* button : buttons.findChildren<QPushButton*>())
+        if (button->text() == "&New")
+            place = column->indexOf(button) + 1;
+    column->insertWidget(place, envelope);
     const auto showEnvelope = [this, envelope] {
         envelope->setVisible(m_listMode == ListMode::PhoneBook && m_view != MainView::Daily);
     };

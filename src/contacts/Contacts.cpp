@@ -23,8 +23,8 @@ QString Signature(const Contact& entry) {
 }
 
 bool HasPhone(const Contact& entry, const QString& number) {
-    return !number.isEmpty() && (number == entry.homePhone || number == entry.busPhone || number == entry.fax ||
-                                 number == entry.mobile);
+    return !number.isEmpty() && (number == entry.homePhone || number == entry.busPhone ||
+                                 number == entry.fax || number == entry.mobile);
 }
 
 } // namespace
@@ -72,8 +72,11 @@ bool CContacts::EditPhoneBookRecord(RecordNumber number) {
     if (newKey != oldKey) {
         const std::optional<CMeroDoc::Entry> other = m_document.LookupKey(newKey);
         if (other && other->number != number &&
-            !m_platform.messages.Show({"Duplicate Entries with same Name and Business Name found, Continue Update ?",
-                                       {}, MessageIcon::Information, MessageButtons::YesNo}))
+            !m_platform.messages.Show(
+                {"Duplicate Entries with same Name and Business Name found, Continue Update ?",
+                 {},
+                 MessageIcon::Information,
+                 MessageButtons::YesNo}))
             return false;
     }
     if (!m_document.UpdatePhoneRecord(number, *entry))
@@ -110,15 +113,18 @@ std::pair<PhoneRecord, QString> CContacts::NewEntryValues(EntryOrigin origin, co
 
 bool CContacts::AddPhoneBookRecord(EntryOrigin origin, const Contact& call) {
     const auto [values, callKey] = NewEntryValues(origin, call);
-    CPhoneEntryDlg dialog(m_platform, EntryDialogKind::Add, values, DialogContext(origin != EntryOrigin::NewButton),
-                          m_clipboard);
+    CPhoneEntryDlg dialog(m_platform, EntryDialogKind::Add, values,
+                          DialogContext(origin != EntryOrigin::NewButton), m_clipboard);
     const std::optional<PhoneRecord> entry = RunEntryDialog(dialog);
     if (!entry)
         return false;
     m_lastContactKey = ContactKey(*entry);
     if (m_document.LookupKey(m_lastContactKey) &&
-        !m_platform.messages.Show({"Duplicate Entries with same Name and Business Name found, Continue Create ?",
-                                   {}, MessageIcon::Information, MessageButtons::YesNo}))
+        !m_platform.messages.Show(
+            {"Duplicate Entries with same Name and Business Name found, Continue Create ?",
+             {},
+             MessageIcon::Information,
+             MessageButtons::YesNo}))
         return dialog.Continue();
     const std::optional<RecordNumber> number = m_document.AppendPhoneRecord(*entry);
     if (!number) {
@@ -192,7 +198,8 @@ void CContacts::RefreshCallWindows(RecordNumber number) {
     if (m_windows.incoming && m_windows.incoming->IsOpen() && m_windows.line &&
         m_windows.line->Incoming().callerPhoneRecord == number)
         RefreshIncomingFromEntry(*entry);
-    if (m_windows.dialler && m_windows.dialler->Window() && m_windows.dialler->Call().calleePhoneRecord == number)
+    if (m_windows.dialler && m_windows.dialler->Window() &&
+        m_windows.dialler->Call().calleePhoneRecord == number)
         m_windows.dialler->RefreshCallee(*entry, number);
 }
 

@@ -74,7 +74,8 @@ private:
     /// Runs the dialog unless one runs already, which the user is told.
     [[nodiscard]] std::optional<PhoneRecord> RunEntryDialog(CPhoneEntryDlg& dialog);
     /// The values of a new entry from `origin`, and the key of the call that they came from.
-    [[nodiscard]] std::pair<PhoneRecord, QString> NewEntryValues(EntryOrigin origin, const Contact& call) const;
+    [[nodiscard]] std::pair<PhoneRecord, QString> NewEntryValues(EntryOrigin origin,
+                                                                 const Contact& call) const;
     void LinkCallWindows(EntryOrigin origin, RecordNumber number, const PhoneRecord& entry,
                          const QString& callKey);
     /// A call window that shows entry `number` shows it as stored now.

@@ -30,9 +30,10 @@ bool CContacts::IsCallInUse(RecordNumber number, const QString& tell) const {
             window = "Outgoing";
     }
     if (window && !tell.isEmpty())
-        m_platform.messages.Inform(QString("This %1 is currently being used in %2 Call Dialog. That dialog must "
-                                           "be closed before you can delete.")
-                                       .arg(tell, window));
+        m_platform.messages.Inform(
+            QString("This %1 is currently being used in %2 Call Dialog. That dialog must "
+                    "be closed before you can delete.")
+                .arg(tell, window));
     return window != nullptr;
 }
 
@@ -45,9 +46,10 @@ bool CContacts::IsEntryInUse(RecordNumber number, bool tell) const {
              m_windows.dialler->Call().calleePhoneRecord == number)
         window = "Outgoing";
     if (window && tell)
-        m_platform.messages.Inform(QString("This Phone Book record is currently being used in %1 Call Dialog. "
-                                           "That dialog must be closed before you can delete.")
-                                       .arg(window));
+        m_platform.messages.Inform(
+            QString("This Phone Book record is currently being used in %1 Call Dialog. "
+                    "That dialog must be closed before you can delete.")
+                .arg(window));
     return window != nullptr;
 }
 

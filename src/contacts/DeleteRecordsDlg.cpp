@@ -26,7 +26,8 @@ CDeleteRecordsDlg::CDeleteRecordsDlg(Platform& platform, const DeleteAllowed& al
       m_phoneBook(Box("&Phone Book", allowed.phoneBook)),
       m_activityScope(new CRadioGroup(
           {"C&urrent Record(s)", "&Marked Record(s)", "Currently &Listed Record(s)", "&Date Range"})),
-      m_phoneBookScope(new CRadioGroup({"Cu&rrent Record(s)", "Mar&ked Record(s)", "Currently L&isted Record(s)"})),
+      m_phoneBookScope(
+          new CRadioGroup({"Cu&rrent Record(s)", "Mar&ked Record(s)", "Currently L&isted Record(s)"})),
       m_from(new CDateField(platform.clock, today)),
       m_to(new CDateField(platform.clock, today)) {
     const bool activities = allowed.toDos || allowed.appointments || allowed.calls;
@@ -36,9 +37,10 @@ CDeleteRecordsDlg::CDeleteRecordsDlg(Platform& platform, const DeleteAllowed& al
     dates->setEnabled(false);
     QWidget* phoneGroup = Group{"Select", m_phoneBookScope};
     phoneGroup->setEnabled(allowed.phoneBook);
-    setLayout(Column{Row{Group{"Activities", Column{Row{m_toDos, m_appointments, m_calls}, activityGroup, dates}},
-                         Group{"Phone Book", Column{m_phoneBook, phoneGroup, Stretch}}},
-                     Buttons{Ok(), Cancel("C&ancel"), Help(HelpTopic::DeleteRecords)}});
+    setLayout(
+        Column{Row{Group{"Activities", Column{Row{m_toDos, m_appointments, m_calls}, activityGroup, dates}},
+                   Group{"Phone Book", Column{m_phoneBook, phoneGroup, Stretch}}},
+               Buttons{Ok(), Cancel("C&ancel"), Help(HelpTopic::DeleteRecords)}});
     connect(m_activityScope, &CRadioGroup::Chosen, this,
             [dates](int index) { dates->setEnabled(index == int(DeleteScope::DateRange)); });
 }
@@ -74,9 +76,9 @@ CDeleteRecordDlg::CDeleteRecordDlg(Platform& platform, const QString& question)
     };
     QPushButton* yes = Button("&Yes", answer(DeleteAnswer::Yes));
     yes->setDefault(true);
-    setLayout(Column{Note(question), Buttons{yes, Button("&No", answer(DeleteAnswer::No)),
-                                             Button("Yes to &All", answer(DeleteAnswer::YesToAll)),
-                                             Cancel()}});
+    setLayout(
+        Column{Note(question), Buttons{yes, Button("&No", answer(DeleteAnswer::No)),
+                                       Button("Yes to &All", answer(DeleteAnswer::YesToAll)), Cancel()}});
     yes->setFocus();
 }
 

@@ -53,8 +53,9 @@ void CDeleter::Delete(const DeleteRequest& request, const DeleteView& view) {
     if (request.calls)
         DeleteCallRecords(request);
     if (request.toDos)
-        DeletePlannerRecords<ToDoRecord>(request, view, view.selectedToDo,
-                                         "Too many ToDo entries to delete, Only delete the first 4000 ToDo entries");
+        DeletePlannerRecords<ToDoRecord>(
+            request, view, view.selectedToDo,
+            "Too many ToDo entries to delete, Only delete the first 4000 ToDo entries");
     if (request.appointments)
         DeletePlannerRecords<AppointmentRecord>(
             request, view, view.selectedAppointment,
@@ -91,15 +92,17 @@ void CDeleter::DeletePhoneBookRecords(const DeleteRequest& request) {
             m_lists.CallLog().MarkCallsNewNumber(key);
         return true;
     };
-    DeleteEach(numbers, Questions<PhoneRecord>(m_document), [this](const QString& q) { return Ask(q); }, erase);
+    DeleteEach(
+        numbers, Questions<PhoneRecord>(m_document), [this](const QString& q) { return Ask(q); }, erase);
 }
 
 void CDeleter::DeleteCallRecords(const DeleteRequest& request) {
     const CWaitCursor wait;
     const RecordNumbers numbers =
         request.activityScope == DeleteScope::DateRange
-            ? InRange<CallRecord>(request,
-                                  "Too many call transactions to delete, Only delete the first 4000 call transactions")
+            ? InRange<CallRecord>(
+                  request,
+                  "Too many call transactions to delete, Only delete the first 4000 call transactions")
             : RecordsInScope(request.activityScope, RowsOf(m_lists.CallLog()));
     const int deleted = DeleteEach(
         numbers, Questions<CallRecord>(m_document), [this](const QString& q) { return Ask(q); },
@@ -109,8 +112,8 @@ void CDeleter::DeleteCallRecords(const DeleteRequest& request) {
 }
 
 template <class Record>
-void CDeleter::DeletePlannerRecords(const DeleteRequest& request, const DeleteView& view, RecordNumber selected,
-                                    const char* tooMany) {
+void CDeleter::DeletePlannerRecords(const DeleteRequest& request, const DeleteView& view,
+                                    RecordNumber selected, const char* tooMany) {
     const CWaitCursor wait;
     RecordNumbers numbers;
     if (request.activityScope == DeleteScope::DateRange)
@@ -119,9 +122,9 @@ void CDeleter::DeletePlannerRecords(const DeleteRequest& request, const DeleteVi
         numbers = m_document.RecordsOfDays<Record>(view.day, view.day);
     else if (request.activityScope == DeleteScope::Current && selected != NoRecord)
         numbers = {selected};
-    const int deleted = DeleteEach(numbers, Questions<Record>(m_document),
-                                   [this](const QString& q) { return Ask(q); },
-                                   [this](RecordNumber number) { return m_document.Delete<Record>(number); });
+    const int deleted = DeleteEach(
+        numbers, Questions<Record>(m_document), [this](const QString& q) { return Ask(q); },
+        [this](RecordNumber number) { return m_document.Delete<Record>(number); });
     if (deleted > 0)
         emit PlannerChanged();
 }

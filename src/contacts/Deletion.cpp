@@ -49,7 +49,8 @@ QString DeleteQuestion(const AppointmentRecord& item) {
     return "Delete Appointment entry '" + item.description + "' ?";
 }
 
-int DeleteEach(const RecordNumbers& numbers, const std::function<std::optional<QString>(RecordNumber)>& question,
+int DeleteEach(const RecordNumbers& numbers,
+               const std::function<std::optional<QString>(RecordNumber)>& question,
                const std::function<DeleteAnswer(const QString&)>& ask,
                const std::function<bool(RecordNumber)>& erase) {
     int deleted = 0;

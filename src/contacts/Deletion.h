@@ -45,7 +45,8 @@ struct ListedRecords {
 
 /// Asks of each record in turn, until Cancel, and deletes those answered Yes, and every one after a Yes to
 /// All. `ask` is given the question; `erase` deletes and tells whether it did. The number deleted.
-int DeleteEach(const RecordNumbers& numbers, const std::function<std::optional<QString>(RecordNumber)>& question,
+int DeleteEach(const RecordNumbers& numbers,
+               const std::function<std::optional<QString>(RecordNumber)>& question,
                const std::function<DeleteAnswer(const QString&)>& ask,
                const std::function<bool(RecordNumber)>& erase);
 

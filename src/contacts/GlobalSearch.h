@@ -45,7 +45,8 @@ using FoundRecords = std::array<std::vector<FoundRecord>, 4>;
 [[nodiscard]] QString SearchLine(const AppointmentRecord& item, int maxPhone);
 
 /// Searches the whole phone book, and the calls, to-do items and appointments of the range in date order.
-[[nodiscard]] FoundRecords RunGlobalSearch(CMeroDoc& document, const GlobalSearchRequest& request, int maxPhone);
+[[nodiscard]] FoundRecords RunGlobalSearch(CMeroDoc& document, const GlobalSearchRequest& request,
+                                           int maxPhone);
 
 /// The line of one record again, after it was edited; nothing when it is gone.
 [[nodiscard]] std::optional<QString> SearchLineOf(CMeroDoc& document, SearchList list, RecordNumber number,

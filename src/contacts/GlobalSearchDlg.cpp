@@ -23,18 +23,23 @@ CGlobalSearchDlg::CGlobalSearchDlg(Platform& platform, const GlobalSearchRequest
         m_tables[i] = new QCheckBox(names[i]);
         m_tables[i]->setChecked(flags[i]);
     }
-    setLayout(Column{Row{"&Search For:", Grow(m_text)},
-                     Row{Group{"Search Phone Book", Column{m_tables[0], Stretch}},
-                         Group{"Search Activities",
-                               Column{Row{m_tables[1], m_tables[2], m_tables[3]},
-                                      Grid{{"&From Date:", m_from}, {"&To Date:", m_to}}}}},
-                     Buttons{Ok(), Cancel(), Help(HelpTopic::GlobalSearch)}});
+    setLayout(
+        Column{Row{"&Search For:", Grow(m_text)},
+               Row{Group{"Search Phone Book", Column{m_tables[0], Stretch}},
+                   Group{"Search Activities", Column{Row{m_tables[1], m_tables[2], m_tables[3]},
+                                                     Grid{{"&From Date:", m_from}, {"&To Date:", m_to}}}}},
+               Buttons{Ok(), Cancel(), Help(HelpTopic::GlobalSearch)}});
     m_text->setFocus();
 }
 
 GlobalSearchRequest CGlobalSearchDlg::Request() const {
-    return {m_tables[0]->isChecked(), m_tables[1]->isChecked(), m_tables[2]->isChecked(), m_tables[3]->isChecked(),
-            AnsiUpper(m_text->text()),  m_from->Date(),           m_to->Date()};
+    return {m_tables[0]->isChecked(),
+            m_tables[1]->isChecked(),
+            m_tables[2]->isChecked(),
+            m_tables[3]->isChecked(),
+            AnsiUpper(m_text->text()),
+            m_from->Date(),
+            m_to->Date()};
 }
 
 void CGlobalSearchDlg::OnOK() {
@@ -60,9 +65,10 @@ CSearchListsDlg::CSearchListsDlg(Platform& platform, std::function<FoundRecords(
                 [this, i, list](QListWidgetItem* item) { Open(SearchList(i), list->row(item)); });
         m_lists[std::size_t(i)] = list;
     }
-    setLayout(Column{Group{"Phone Book", m_lists[0]}, Group{"Call List", m_lists[1]},
-                     Row{Group{"ToDo List", m_lists[2]}, Group{"Appointment List", m_lists[3]}},
-                     Buttons{Button("&Refresh", [this] { Fill(); }), Cancel("&Exit"), Help(HelpTopic::GlobalSearch)}});
+    setLayout(Column{
+        Group{"Phone Book", m_lists[0]}, Group{"Call List", m_lists[1]},
+        Row{Group{"ToDo List", m_lists[2]}, Group{"Appointment List", m_lists[3]}},
+        Buttons{Button("&Refresh", [this] { Fill(); }), Cancel("&Exit"), Help(HelpTopic::GlobalSearch)}});
     resize(780, 600);
     Fill();
 }

@@ -42,7 +42,8 @@ class CSearchListsDlg : public CDialog {
 public:
     /// `fill` runs the search (again, for Refresh); `lineOf` rebuilds one line.
     CSearchListsDlg(Platform& platform, std::function<FoundRecords()> fill,
-                    std::function<std::optional<QString>(SearchList, RecordNumber)> lineOf, SearchEditor editor);
+                    std::function<std::optional<QString>(SearchList, RecordNumber)> lineOf,
+                    SearchEditor editor);
 
     [[nodiscard]] QStringList Lines(SearchList list) const;
     /// Opens the record of that row, as a double click does.

@@ -11,7 +11,8 @@
 namespace zeb {
 namespace {
 
-constexpr QString Contact::*Phones[]{&Contact::homePhone, &Contact::mobile, &Contact::fax, &Contact::busPhone};
+constexpr QString Contact::*Phones[]{&Contact::homePhone, &Contact::mobile, &Contact::fax,
+                                     &Contact::busPhone};
 
 bool IsPhone(QString Contact::*member) {
     return std::ranges::find(Phones, member) != std::end(Phones);
@@ -38,7 +39,7 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
     QPushButton* add = Button("&Add", [this] { OnAdd(); });
     add->setVisible(kind == EntryDialogKind::Add);
     add->setEnabled(!context.fromCall);
-    setLayout(Column{Row{PersonGroup(), OtherGroup()}, Row{HomeGroup(), BusinessGroup()},
+    setLayout(Column{Row{Column{PersonGroup(), HomeGroup()}, Column{BusinessGroup(), OtherGroup()}},
                      Group{"Notes", m_notes},
                      Buttons{ok, add, Cancel(), Button("Copy &Record", [this] { OnCopyRecord(); }), m_paste,
                              Button("R&ing", [this] { OnRing(); }), Help(HelpTopic::PhoneRecord)}});
@@ -59,43 +60,40 @@ QWidget* CPhoneEntryDlg::PersonGroup() {
                       {"P&osition:", Edit(&Contact::position, 50)},
                       {"Ca&tegory:", Edit(&Contact::category, 30)},
                       // The field keeps 30, and the control takes no more, so that nothing is cut unseen.
-                      {"CallerID &Name:", Edit(&Contact::callIdName, 30)}}};
-}
-
-QWidget* CPhoneEntryDlg::OtherGroup() {
-    return Group{"Other",
-                 Grid{{"&E-Mail:", Edit(&Contact::email, 50)},
-                      {m_context.userCaptions[0] + ':', Edit(&Contact::userDef1, 50)},
-                      {m_context.userCaptions[1] + ':', Edit(&Contact::userDef2, 50)},
-                      {m_context.userCaptions[2] + ':', Edit(&Contact::userDef3, 50)},
+                      {"CallerID &Name:", Edit(&Contact::callIdName, 30)},
                       {"&Home#:", Edit(&Contact::homePhone, 20)},
                       {"&Mobile#:", Edit(&Contact::mobile, 20)},
                       {"Fa&x#:", Edit(&Contact::fax, 20)}}};
 }
 
+QWidget* CPhoneEntryDlg::OtherGroup() {
+    return Group{"Other", Grid{{"&E-Mail:", Edit(&Contact::email, 50)},
+                               {m_context.userCaptions[0] + ':', Edit(&Contact::userDef1, 50)},
+                               {m_context.userCaptions[1] + ':', Edit(&Contact::userDef2, 50)},
+                               {m_context.userCaptions[2] + ':', Edit(&Contact::userDef3, 50)}}};
+}
+
 QWidget* CPhoneEntryDlg::HomeGroup() {
     const bool province = m_context.stateIsProvince;
-    return Group{"Home",
-                 Grid{{"Address&1:", Edit(&Contact::homeAddr1, 50)},
-                      {"Address&2:", Edit(&Contact::homeAddr2, 50)},
-                      {"Cit&y:", Edit(&Contact::homeCity, 30)},
-                      {province ? "State/Prov:" : "State:", Edit(&Contact::homeState, 30)},
-                      {province ? "Zip/Postal:" : "Zip:", Edit(&Contact::homeZip, 30)},
-                      {"Co&untry:", Edit(&Contact::homeCountry, 30)}}};
+    return Group{"Home", Grid{{"Address&1:", Edit(&Contact::homeAddr1, 50)},
+                              {"Address&2:", Edit(&Contact::homeAddr2, 50)},
+                              {"Cit&y:", Edit(&Contact::homeCity, 30)},
+                              {province ? "State/Prov:" : "State:", Edit(&Contact::homeState, 30)},
+                              {province ? "Zip/Postal:" : "Zip:", Edit(&Contact::homeZip, 30)},
+                              {"Co&untry:", Edit(&Contact::homeCountry, 30)}}};
 }
 
 QWidget* CPhoneEntryDlg::BusinessGroup() {
     const bool province = m_context.stateIsProvince;
-    return Group{"Business",
-                 Grid{{"&Company:", Edit(&Contact::business, 50)},
-                      {"Address1:", Edit(&Contact::busAddr1, 50)},
-                      {"Address2:", Edit(&Contact::busAddr2, 50)},
-                      {"City:", Edit(&Contact::busCity, 30)},
-                      {province ? "State/Prov:" : "State:", Edit(&Contact::busState, 30)},
-                      {province ? "Zip/Postal:" : "Zip:", Edit(&Contact::busZip, 30)},
-                      {"Country:", Edit(&Contact::busCountry, 30)},
-                      {"Company&#:", Edit(&Contact::busPhone, 20)},
-                      {"Ex&t:", Edit(&Contact::extension, 5)}}};
+    return Group{"Business", Grid{{"&Company:", Edit(&Contact::business, 50)},
+                                  {"Address1:", Edit(&Contact::busAddr1, 50)},
+                                  {"Address2:", Edit(&Contact::busAddr2, 50)},
+                                  {"City:", Edit(&Contact::busCity, 30)},
+                                  {province ? "State/Prov:" : "State:", Edit(&Contact::busState, 30)},
+                                  {province ? "Zip/Postal:" : "Zip:", Edit(&Contact::busZip, 30)},
+                                  {"Country:", Edit(&Contact::busCountry, 30)},
+                                  {"Company&#:", Edit(&Contact::busPhone, 20)},
+                                  {"Ex&t:", Edit(&Contact::extension, 5)}}};
 }
 
 void CPhoneEntryDlg::Load(const PhoneRecord& entry) {
@@ -168,9 +166,11 @@ void CPhoneEntryDlg::OnPasteRecord() {
 
 void CPhoneEntryDlg::OnRing() {
     const bool silent = m_soundFile == QLatin1String(NoSoundFile);
-    const QString current = silent ? QString() : m_soundFile.isEmpty() ? m_context.defaultRingTune : m_soundFile;
-    const QString title = m_kind == EntryDialogKind::Edit ? "Edit Associate Ring Sound Tune"
-                                                          : "Add Associate Ring Sound Tune";
+    const QString current = silent                  ? QString()
+                            : m_soundFile.isEmpty() ? m_context.defaultRingTune
+                                                    : m_soundFile;
+    const QString title =
+        m_kind == EntryDialogKind::Edit ? "Edit Associate Ring Sound Tune" : "Add Associate Ring Sound Tune";
     if (const std::optional<QString> tune = ChooseTune(m_platform, {title, current}))
         m_soundFile = *tune;
 }

@@ -73,7 +73,8 @@ RecordNumber ProfileEntry(CMeroDoc& document, ProfileSource source, const Profil
 }
 
 CProfileSourceDlg::CProfileSourceDlg(Platform& platform, const ProfileChoices& choices)
-    : CDialog(platform, "Contact"), m_choice(new CRadioGroup({"&ToDo", "&Appointment", "&Call", "&Phone Book"}, -1)) {
+    : CDialog(platform, "Contact"),
+      m_choice(new CRadioGroup({"&ToDo", "&Appointment", "&Call", "&Phone Book"}, -1)) {
     const RecordNumber numbers[]{choices.toDo, choices.appointment, choices.call, choices.entry};
     for (int i = 0; i < 4; ++i)
         m_choice->At(i)->setEnabled(numbers[i] != NoRecord);
@@ -111,14 +112,13 @@ CContactProfileDlg::CContactProfileDlg(Platform& platform, CMeroDoc& document, C
         m_contacts.EditPhoneBookRecord(m_entry);
         Fill();
     });
-    setLayout(Column{Group{"Contact Information",
-                           Grid{{"Name:", m_values[0], "Home#:", m_values[4]},
-                                {"Company:", m_values[1], "Company#:", m_values[5]},
-                                {"Category:", m_values[2], "Fax#:", m_values[6]},
-                                {"Position:", m_values[3], "Mobile#:", m_values[7]}}},
-                     Row{Group{"ToDo List", m_lists[ToDos]}, Group{"Appointment List", m_lists[Appointments]}},
-                     Group{"Call List", m_lists[Calls]},
-                     Buttons{edit, Cancel("E&xit"), Help(HelpTopic::ContactProfile)}});
+    setLayout(Column{
+        Group{"Contact Information", Grid{{"Name:", m_values[0], "Home#:", m_values[4]},
+                                          {"Company:", m_values[1], "Company#:", m_values[5]},
+                                          {"Category:", m_values[2], "Fax#:", m_values[6]},
+                                          {"Position:", m_values[3], "Mobile#:", m_values[7]}}},
+        Row{Group{"ToDo List", m_lists[ToDos]}, Group{"Appointment List", m_lists[Appointments]}},
+        Group{"Call List", m_lists[Calls]}, Buttons{edit, Cancel("E&xit"), Help(HelpTopic::ContactProfile)}});
     resize(760, 560);
     Fill();
 }
@@ -171,8 +171,9 @@ std::optional<QString> CContactProfileDlg::LineOf(int list, RecordNumber number)
 
 void CContactProfileDlg::OnOpen(int list, QListWidgetItem* item) {
     const auto number = RecordNumber(item->data(Qt::UserRole).toLongLong());
-    const std::function<bool(RecordNumber)>& editor =
-        list == Calls ? m_editors.call : list == ToDos ? m_editors.toDo : m_editors.appointment;
+    const std::function<bool(RecordNumber)>& editor = list == Calls   ? m_editors.call
+                                                      : list == ToDos ? m_editors.toDo
+                                                                      : m_editors.appointment;
     if (!editor)
         return;
     QListWidget* rows = m_lists[std::size_t(list)];

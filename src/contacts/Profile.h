@@ -33,7 +33,8 @@ struct ProfileChoices {
 
 /// The entry of the chosen list's current record: of a call, to-do item or appointment the entry that has
 /// its contact key; `NoRecord` when there is none.
-[[nodiscard]] RecordNumber ProfileEntry(CMeroDoc& document, ProfileSource source, const ProfileChoices& choices);
+[[nodiscard]] RecordNumber ProfileEntry(CMeroDoc& document, ProfileSource source,
+                                        const ProfileChoices& choices);
 
 /// Record > Contact: chooses the list whose current entry the profile is for. OK needs a choice.
 class CProfileSourceDlg : public CDialog {

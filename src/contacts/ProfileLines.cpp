@@ -36,17 +36,19 @@ QString PaddedPhone(const QString& number, int maxPhone) {
 
 QString ProfileCallLine(const CallRecord& call, int maxPhone) {
     return DateText(call.callDate) + u' ' + call.callTime + "  " + call.duration + "  " +
-           (call.inCall.contains(u'I') ? " I " : "O") + "  " + (call.answer.contains(u'A') ? "A" : "U") + "  " +
-           PaddedPhone(call.phoneUse, maxPhone) + "  " + call.callLog.section(QStringLiteral("\r\n"), 0, 0);
+           (call.inCall.contains(u'I') ? " I " : "O") + "  " + (call.answer.contains(u'A') ? "A" : "U") +
+           "  " + PaddedPhone(call.phoneUse, maxPhone) + "  " +
+           call.callLog.section(QStringLiteral("\r\n"), 0, 0);
 }
 
 QString ProfileToDoLine(const ToDoRecord& item) {
-    return Mark(item) + DateText(item.date) + QString(" P%1  ").arg(item.priority.toInt() + 1) + item.description;
+    return Mark(item) + DateText(item.date) + QString(" P%1  ").arg(item.priority.toInt() + 1) +
+           item.description;
 }
 
 QString ProfileAppointmentLine(const AppointmentRecord& item) {
-    return Mark(item) + DateText(item.date) + Clock(item.startTime, true) + "- " + Clock(item.endTime, false) +
-           item.description;
+    return Mark(item) + DateText(item.date) + Clock(item.startTime, true) + "- " +
+           Clock(item.endTime, false) + item.description;
 }
 
 QString DateOrder(const CallRecord& call) {

@@ -72,8 +72,9 @@ PropagationResult PropagateContactChange(CMeroDoc& document, Platform& platform,
 
     const std::optional<Changes<CallRecord>> calls = Plan<CallRecord>(
         document,
-        Linked<CallRecord>(document, platform, oldKey,
-                           "Too many Call Transactions to update, Only update the first 4000 Call Transactions"),
+        Linked<CallRecord>(
+            document, platform, oldKey,
+            "Too many Call Transactions to update, Only update the first 4000 Call Transactions"),
         [&](CallRecord& call) {
             if (placeholder && !CameFromEntry(call, *contact))
                 return false;
@@ -109,8 +110,9 @@ PropagationResult PropagateContactChange(CMeroDoc& document, Platform& platform,
         stored = bulk.Commit() && stored;
     }
     if (!stored) {
-        platform.messages.Stop("The change of the contact could not be stored in its calls, to-do items and "
-                               "appointments. They were left as they were.");
+        platform.messages.Stop(
+            "The change of the contact could not be stored in its calls, to-do items and "
+            "appointments. They were left as they were.");
         return {0, 0, 0, false};
     }
     return {int(calls->size()), int(toDos->size()), int(appointments->size()), true};

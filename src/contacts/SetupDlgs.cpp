@@ -18,9 +18,10 @@ QCheckBox* Box(const QString& text, bool checked) {
 } // namespace
 
 QStringList SchemeNames(long long displayColors) {
-    const QStringList names{"Windows Defaults", "Executive", "Kido", "Ocean", "Summer", "High Liner",
-                            "Conservative", "Army", "Business", "Gold", "Eclipse", "Ocean",
-                            "Western", "Environment", "Valentine", "Sweet Heart"};
+    const QStringList names{"Windows Defaults", "Executive",   "Kido",         "Ocean",
+                            "Summer",           "High Liner",  "Conservative", "Army",
+                            "Business",         "Gold",        "Eclipse",      "Ocean",
+                            "Western",          "Environment", "Valentine",    "Sweet Heart"};
     if (displayColors > 256)
         return QStringList{names.front()} + names.mid(6);
     if (displayColors > 16)
@@ -34,14 +35,18 @@ CPreferencesDlg::CPreferencesDlg(Platform& platform, long long displayColors)
       m_outgoing(Box("Log &Outgoing Calls into Call Log List", platform.settings.Get(setting::LogOutgoing))),
       m_unknownOutgoing(
           Box("Log &Unknown Outgoing Calls", platform.settings.Get(setting::LogUnknownOutgoing))),
-      m_automatic(Box("&Automatically Launch When Call Comes In", platform.settings.Get(setting::AutomaticPopup))),
-      m_rollover(Box(" Automatically &Roll Over Incomplete ToDo Items", platform.settings.Get(setting::Rollover))),
+      m_automatic(
+          Box("&Automatically Launch When Call Comes In", platform.settings.Get(setting::AutomaticPopup))),
+      m_rollover(
+          Box(" Automatically &Roll Over Incomplete ToDo Items", platform.settings.Get(setting::Rollover))),
       m_reportColor(Box("Print Report with &Color", platform.settings.Get(setting::ReportColor))),
       m_wordProcessor(new CLineEdit(128, platform.settings.Get(setting::WordProcessor))),
       m_scheme(Choice(SchemeNames(displayColors))),
-      m_country(new CRadioGroup({"U&S", "Canada", "Others"}, std::max(0, platform.settings.Get(setting::Country)))),
-      m_startup(new CRadioGroup({"Detailed &Phone Book View", "Detailed Call &Log View", "&Daily Calendar View"},
-                                std::max(0, platform.settings.Get(setting::StartupView)))) {
+      m_country(
+          new CRadioGroup({"U&S", "Canada", "Others"}, std::max(0, platform.settings.Get(setting::Country)))),
+      m_startup(
+          new CRadioGroup({"Detailed &Phone Book View", "Detailed Call &Log View", "&Daily Calendar View"},
+                          std::max(0, platform.settings.Get(setting::StartupView)))) {
     // With a modem the window always opens by itself; without hardware there is no call to open it for.
     const QString hardware = platform.settings.Get(setting::Hardware);
     if (hardware == u"MODEM" || hardware == u"NONE") {
@@ -49,17 +54,16 @@ CPreferencesDlg::CPreferencesDlg(Platform& platform, long long displayColors)
         m_automatic->setEnabled(false);
     }
     m_scheme->setCurrentIndex(std::clamp(platform.settings.Get(setting::Scheme), 0, m_scheme->count() - 1));
-    setLayout(Column{Row{Column{Group{"Set Logging Defaults", Column{m_incoming, m_outgoing}},
-                                Group{"Log Unknown Calls", m_unknownOutgoing},
-                                Group{"Set up Incoming Call Dialog", m_automatic},
-                                Group{"Roll Over Incomplete ToDo Items", m_rollover}},
-                         Column{Group{"Color Setup for Display", m_scheme},
-                                Group{"Color Setup for Report", m_reportColor},
-                                Group{"Holiday Calendar", m_country},
-                                Group{"Startup Display Mode", m_startup}}},
-                     Group{"Word Processor (Enter Complete Path)",
-                           Row{Grow(m_wordProcessor), Button("&File...", [this] { OnBrowseWordProcessor(); })}},
-                     Buttons{Ok(), Cancel(), Help(HelpTopic::Preferences)}});
+    setLayout(Column{
+        Row{Column{Group{"Set Logging Defaults", Column{m_incoming, m_outgoing}},
+                   Group{"Log Unknown Calls", m_unknownOutgoing},
+                   Group{"Set up Incoming Call Dialog", m_automatic},
+                   Group{"Roll Over Incomplete ToDo Items", m_rollover}},
+            Column{Group{"Color Setup for Display", m_scheme}, Group{"Color Setup for Report", m_reportColor},
+                   Group{"Holiday Calendar", m_country}, Group{"Startup Display Mode", m_startup}}},
+        Group{"Word Processor (Enter Complete Path)",
+              Row{Grow(m_wordProcessor), Button("&File...", [this] { OnBrowseWordProcessor(); })}},
+        Buttons{Ok(), Cancel(), Help(HelpTopic::Preferences)}});
 }
 
 void CPreferencesDlg::OnBrowseWordProcessor() {

@@ -55,17 +55,15 @@ private:
         if (AtEnd() || m_text[m_at] != Quote)
             return RestOfField().toString();
         QString field;
-        for (++m_at;; ++m_at) {
-            if (AtEnd())
+        for (++m_at;; m_at += 2) {
+            const qsizetype quote = m_text.indexOf(Quote, m_at);
+            if (quote < 0)
                 return std::nullopt;
-            if (m_text[m_at] != Quote) {
-                field += m_text[m_at];
-            } else if (m_at + 1 < m_text.size() && m_text[m_at + 1] == Quote) {
-                field += Quote;
-                ++m_at;
-            } else {
+            field.append(m_text.sliced(m_at, quote - m_at));
+            m_at = quote;
+            if (m_at + 1 >= m_text.size() || m_text[m_at + 1] != Quote)
                 break;
-            }
+            field += Quote;
         }
         // Whatever stands between the closing quote and the end of the field is kept as it is.
         ++m_at;

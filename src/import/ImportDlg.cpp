@@ -10,8 +10,8 @@
 #include "widgets/Look.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -20,6 +20,7 @@ namespace zeb {
 namespace {
 
 const QString Caption = "Import File";
+constexpr qint64 ProgressInterval = 100; // ms
 
 QListWidget* FieldList(const QString& name) {
     auto* list = Named(name, new QListWidget);
@@ -57,10 +58,7 @@ CImportDlg::CImportDlg(Platform& platform)
     });
     m_toList->addItems(ImportFieldCaptions());
     connect(m_fromList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeFromFields);
-    // A field is chosen by a click or the space bar, so that the arrow keys can pass over fields.
-    connect(m_toList, &QListWidget::itemClicked, this,
-            [this](const QListWidgetItem* item) { OnSelchangeToFields(m_toList->row(item)); });
-    m_toList->installEventFilter(this);
+    connect(m_toList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeToFields);
     fileButton->setFocus();
 }
 
@@ -79,15 +77,6 @@ bool CImportDlg::OpenDestination() {
         return false;
     }
     return true;
-}
-
-bool CImportDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_toList && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        OnSelchangeToFields(m_toList->currentRow());
-        return true;
-    }
-    return CDialog::eventFilter(watched, event);
 }
 
 void CImportDlg::OnFileButton() {
@@ -167,6 +156,7 @@ void CImportDlg::ShowPairing(int column) {
 }
 
 void CImportDlg::OnSelchangeFromFields(int column) {
+    m_pairing.EndWalk();
     m_selectedColumn = column;
     ShowPairing(column);
 }
@@ -174,7 +164,7 @@ void CImportDlg::OnSelchangeFromFields(int column) {
 void CImportDlg::OnSelchangeToFields(int field) {
     if (!m_source || m_selectedColumn < 0 || field < 0)
         return;
-    m_pairing.Pair(m_selectedColumn, field);
+    m_pairing.Walk(m_selectedColumn, field);
     ShowPairing(m_selectedColumn);
 }
 
@@ -184,6 +174,7 @@ void CImportDlg::OnClearMapping() {
         return;
     }
     m_pairing.Unpair(m_selectedColumn);
+    m_pairing.EndWalk();
     m_selectedColumn = -1;
     const QSignalBlocker blocker(m_fromList);
     m_fromList->setCurrentRow(-1);
@@ -202,9 +193,17 @@ void CImportDlg::OnOK() {
     }
     const Duplicates duplicates = m_duplicates->Current() == 1 ? Duplicates::Discard : Duplicates::Add;
     const std::optional<int> total = m_source->RecordCount();
-    const auto show = [&](const ImportCounts& counts) {
+    const auto showCount = [&](const ImportCounts& counts) {
         m_progress->setText(total ? QString("Number of record(s) read = %1/%2").arg(counts.read).arg(*total)
                                   : QString("Number of record(s) read = %1").arg(counts.read));
+    };
+    QElapsedTimer sinceShown;
+    const auto show = [&](const ImportCounts& counts) {
+        // The count is shown as often as it can be read, not for every record.
+        if (!sinceShown.isValid() || sinceShown.hasExpired(ProgressInterval)) {
+            showCount(counts);
+            sinceShown.start();
+        }
         PumpWaitingMessages();
     };
     show({});
@@ -213,6 +212,7 @@ void CImportDlg::OnOK() {
         const CWaitCursor wait;
         counts = ImportRecords(m_destination, *m_source, m_pairing, duplicates, show);
     }
+    showCount(counts);
     m_platform.messages.Plain(ClosingMessage(counts, m_kind, duplicates), Caption);
     m_progress->clear();
 }

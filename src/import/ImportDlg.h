@@ -33,7 +33,6 @@ public:
 protected:
     /// Runs the import. The dialog stays open.
     void OnOK() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnFileButton();

@@ -198,6 +198,12 @@ void CDailyPane::SetScheme(const CColorScheme& scheme) {
     };
     paint(m_toDoList, SchemeSlot::ToDo);
     paint(m_appointmentList, SchemeSlot::Appointment);
+    for (QLabel* caption : {m_toDoCaption, m_appointmentCaption}) {
+        QPalette colors = standard;
+        colors.setColor(QPalette::WindowText,
+                        scheme.Color(SchemeSlot::BoldCaption, 0, standard.color(QPalette::WindowText)));
+        caption->setPalette(colors);
+    }
 }
 
 bool CDailyPane::eventFilter(QObject* watched, QEvent* event) {

@@ -36,10 +36,15 @@ public:
     [[nodiscard]] RecordNumber SelectedToDo() const;
     [[nodiscard]] RecordNumber SelectedAppointment() const;
 
+    /// The two day lists and the month, on which rows of the other lists are dropped.
+    [[nodiscard]] QListView* ToDoList() const { return m_toDoList; }
+    [[nodiscard]] QListView* AppointmentList() const { return m_appointmentList; }
+    [[nodiscard]] CMonthGrid* MonthGrid() const { return m_month; }
+
     /// Which country's holidays are named.
     void SetCountry(CountryCode country);
 
-    /// The colours of the to-do and appointment rows; the system's for scheme 0.
+    /// The colours of the to-do and appointment rows and of the lists' captions; the system's for scheme 0.
     void SetScheme(const CColorScheme& scheme);
 
 protected:

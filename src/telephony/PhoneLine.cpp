@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/ProfileFile.h"
 #include "tablelayer/MeroDoc.h"
+#include "telephony/CallClock.h"
 #include "telephony/CommPort.h"
 #include "telephony/CommPortDlg.h"
 #include "telephony/IncomingCallWindow.h"
@@ -185,8 +186,7 @@ void CPhoneLine::PlayRingTune() {
 
 RecordNumber CPhoneLine::LogCurrentCall(const CallRecord& record) {
     CallRecord logged = record;
-    if (logged.duration == UnsetDuration)
-        logged.duration = QStringLiteral("00:00:00");
+    logged.duration = LoggedDuration(record.duration);
     const auto number = m_document.AppendCallRecord(logged);
     if (!number) {
         Tell({"Error in Adding Call Record to DataBase (NewCallRecord)!", {}, MessageIcon::Stop});

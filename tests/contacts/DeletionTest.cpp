@@ -1,7 +1,7 @@
 #include "contacts/ContactsFixture.h"
+#include "contacts/DeleteRecordsDlg.h"
 #include "contacts/Deletion.h"
 #include "gui/MainWindowTest.h"
-#include "contacts/DeleteRecordsDlg.h"
 #include "widgets/DateField.h"
 
 #include <QAction>
@@ -51,12 +51,13 @@ TEST(DeletionRules, YesToAllStopsAskingAndCancelEndsTheRun) {
     for (const auto& [answers, expected, asked] : cases) {
         RecordNumbers deleted;
         int questions = 0;
-        DeleteEach({1, 2, 3, 4}, [](RecordNumber n) { return QString::number(n); },
-                   [&](const QString&) { return answers[std::size_t(questions++)]; },
-                   [&](RecordNumber n) {
-                       deleted.push_back(n);
-                       return true;
-                   });
+        DeleteEach(
+            {1, 2, 3, 4}, [](RecordNumber n) { return QString::number(n); },
+            [&](const QString&) { return answers[std::size_t(questions++)]; },
+            [&](RecordNumber n) {
+                deleted.push_back(n);
+                return true;
+            });
         EXPECT_EQ(deleted, expected);
         EXPECT_EQ(questions, asked);
     }

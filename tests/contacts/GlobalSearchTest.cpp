@@ -56,7 +56,8 @@ TEST_F(GlobalSearchTest, FindsATextHeldOnlyByACallsNotesInsideTheRange) {
     EXPECT_EQ(hits[int(SearchList::Calls)][0].number, 1U);
     EXPECT_THAT(hits[int(SearchList::Calls)][0].line.toStdString(),
                 testing::StartsWith("12/25/2026 10:00  00:01:00   I   A  "));
-    EXPECT_THAT(hits[int(SearchList::Calls)][0].line.toStdString(), testing::EndsWith("555-0101  Ann Lee - Acme"));
+    EXPECT_THAT(hits[int(SearchList::Calls)][0].line.toStdString(),
+                testing::EndsWith("555-0101  Ann Lee - Acme"));
 }
 
 TEST_F(GlobalSearchTest, AMonthAndDayFindTheDaysRecordsAndOnlyTheChosenTablesAreSearched) {

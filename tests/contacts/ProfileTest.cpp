@@ -1,5 +1,5 @@
-#include "contacts/ContactsFixture.h"
 #include "contacts/Contacts.h"
+#include "contacts/ContactsFixture.h"
 #include "contacts/Profile.h"
 #include "contacts/ProfileLines.h"
 #include "contacts/SetupDlgs.h"
@@ -17,11 +17,13 @@ using ProfileTest = MainWindowTest;
 
 TEST(ProfileLines, ShowTheCallsDirectionAnswerAndAMissingDate) {
     CallRecord call = ContactsFixture::CallOf({"Ann", "Lee", ""}, "", "5550101");
-    EXPECT_THAT(ProfileCallLine(call, 14).toStdString(), testing::StartsWith("\\???? 10:00  00:01:00   I   A  "));
+    EXPECT_THAT(ProfileCallLine(call, 14).toStdString(),
+                testing::StartsWith("\\???? 10:00  00:01:00   I   A  "));
     call.inCall = "O";
     call.answer = "U";
     call.callDate = "20261225";
-    EXPECT_THAT(ProfileCallLine(call, 14).toStdString(), testing::StartsWith("12/25/2026 10:00  00:01:00  O  U  "));
+    EXPECT_THAT(ProfileCallLine(call, 14).toStdString(),
+                testing::StartsWith("12/25/2026 10:00  00:01:00  O  U  "));
     AppointmentRecord meeting;
     meeting.date = "20261201";
     meeting.startTime = "00:30";

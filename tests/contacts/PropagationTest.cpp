@@ -1,6 +1,6 @@
 #include "contacts/ContactRules.h"
-#include "contacts/Propagation.h"
 #include "contacts/ContactsFixture.h"
+#include "contacts/Propagation.h"
 
 #include <gmock/gmock.h>
 
@@ -48,8 +48,9 @@ TEST_F(PropagationTest, ARenameReachesEveryCallToDoAndAppointmentAndKeepsTheCall
     // The records now carry the new key, so that a second rename finds them again.
     ann.firstName = "Anne";
     ASSERT_TRUE(document->UpdatePhoneRecord(entry, ann));
-    EXPECT_EQ(PropagateContactChange(*document, platform, entry, ContactKey(Entry("Ann", "Park", "Acme"))).calls,
-              1);
+    EXPECT_EQ(
+        PropagateContactChange(*document, platform, entry, ContactKey(Entry("Ann", "Park", "Acme"))).calls,
+        1);
     EXPECT_EQ(document->ReadCallRecord(call)->firstName, "Anne");
     EXPECT_TRUE(messages.Take().isEmpty());
 }
@@ -105,8 +106,9 @@ TEST_F(PropagationTest, AtMost4000CallsAreChangedAfterTheMessage) {
     ann.lastName = "Park";
     ASSERT_TRUE(document->UpdatePhoneRecord(entry, ann));
     EXPECT_EQ(PropagateContactChange(*document, platform, entry, oldKey).calls, MaxRecordsPerRun);
-    EXPECT_THAT(messages.Take(),
-                ElementsAre("Too many Call Transactions to update, Only update the first 4000 Call Transactions"));
+    EXPECT_THAT(
+        messages.Take(),
+        ElementsAre("Too many Call Transactions to update, Only update the first 4000 Call Transactions"));
     EXPECT_EQ(document->ReadCallRecord(MaxRecordsPerRun)->lastName, "Park");
     EXPECT_EQ(document->ReadCallRecord(MaxRecordsPerRun + 1)->lastName, "Lee");
 }

@@ -1,4 +1,5 @@
 #include "gui/GuiTest.h"
+#include "import/DbaseFixture.h"
 #include "import/ImportDlg.h"
 #include "platform/Folders.h"
 #include "tablelayer/MeroDoc.h"
@@ -83,11 +84,13 @@ TEST_F(ImportDlgTest, PairingMovesAColumnOrAFieldAndClearUnpairs) {
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(2)->text(), "Company  \u2192  Category");
 
     Select(dialog, "From File Fields", 3);
-    Select(dialog, "To File Fields", 0);
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone")
-        << "Moving pairs nothing";
-    QTest::keyClick(&Find<QListWidget>(dialog, "To File Fields"), Qt::Key_Space);
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone  \u2192  Business Phone");
+    for (int field = 0; field <= LastName; ++field)
+        QTest::keyClick(&Find<QListWidget>(dialog, "To File Fields"),
+                        field == 0 ? Qt::Key_Home : Qt::Key_Down);
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone  \u2192  Last Name");
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(4)->text(), "Mail") << "It took Last Name";
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(2)->text(), "Company  \u2192  Category")
+        << "The arrow keys passed over Category and left it";
     Select(dialog, "From File Fields", 2);
 
     Click(dialog, "<-- Clear");
@@ -137,6 +140,23 @@ TEST_F(ImportDlgTest, OkRefusesWithoutASourceOrAPairingAndThenImports) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Find<QLabel>(dialog, "Progress").text(), "");
     Click(dialog, "Exit");
+}
+
+TEST_F(ImportDlgTest, ADbaseTableNeedsNoQuestionAndItsCountIsShownOutOfItsRecords) {
+    const QString path = home.Path() + "/in/people.dbf";
+    DbaseFixture{.fields = {{"LAST", 'C', 10}}, .rows = {{{"Lee"}}, {{"Stone"}, true}, {{"Li"}}}}.Write(path);
+    CImportDlg dialog(platform);
+    ASSERT_TRUE(dialog.OpenDestination());
+    dialog.show();
+    dialog.ChooseSource(path);
+    Pair(dialog, 0, LastName);
+    QString progress;
+    messages.whileOpen = [&] { progress = Find<QLabel>(dialog, "Progress").text(); };
+    Click(dialog, "OK");
+    EXPECT_EQ(progress, "Number of record(s) read = 3/3");
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("2 Record(s) have been imported successfully.\r\n1 Record(s) have not "
+                            "been imported (Failed to import, or marked as deleted)."));
 }
 
 TEST_F(ImportDlgTest, WhileTheOrganiserHoldsThePhoneBookNothingChanges) {

@@ -16,6 +16,7 @@
 #include "tablelayer/MeroDoc.h"
 #include "widgets/Layout.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -307,6 +308,9 @@ TEST_F(ListsTest, DeletingTheOnlyRowEmptiesThePane) {
     EXPECT_EQ(lists.DetailPane().Value("Company"), "");
     EXPECT_EQ(lists.Buttons().CounterText(), "Rec 0/0");
     EXPECT_FALSE(Find<QPushButton>(lists.DetailPane(), "Next Record").isEnabled());
+    for (const char* button : {"Sort", "Find"})
+        EXPECT_FALSE(Find<QPushButton>(lists.Buttons(), button).isEnabled()) << button;
+    EXPECT_TRUE(Find<QPushButton>(lists.Buttons(), "List Filters").isEnabled());
 }
 
 TEST_F(ListsTest, DeletingAContactMarksItsCalls) {
@@ -405,6 +409,39 @@ TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {
     lists.RefillAndSelectCall(number);
     EXPECT_EQ(lists.SelectedCall(), number);
     EXPECT_EQ(lists.CallLog().Count(), SmallSet.calls + 1);
+}
+
+TEST_F(ListsTest, TabGoesDownTheButtonsAlsoThroughThoseOfOtherFeatures) {
+    CListButtons& buttons = lists.Buttons();
+    auto* added = new QPushButton("Added");
+    static_cast<QBoxLayout*>(buttons.layout())->insertWidget(1, added);
+    QCoreApplication::processEvents();
+    QStringList order;
+    QWidget* control = &Find(buttons, "New");
+    for (int step = 0; step < 4; ++step, control = control->nextInFocusChain()) {
+        while (!(control->focusPolicy() & Qt::TabFocus))
+            control = control->nextInFocusChain();
+        order << qobject_cast<QPushButton*>(control)->text();
+    }
+    EXPECT_THAT(order, ElementsAre("&New", "Added", "S&ort", "&List Filters"));
+}
+
+TEST_F(ListsTest, AnEntrySavedInPlaceKeepsTheRowsInSight) {
+    ShowMode(true, false);
+    CPhoneBook& book = lists.PhoneBook();
+    CRecordListView& view = book.View();
+    view.ScrollToTop(20);
+    view.SetCurrent(view.TopRow() + 2);
+    const int top = view.TopRow();
+    const int row = book.Current();
+    ASSERT_GT(top, 0);
+    PhoneRecord entry = Entries().at(static_cast<std::size_t>(row));
+    entry.category = "Saved";
+    const RecordNumber number = book.CurrentNumber();
+    ASSERT_TRUE(document.UpdatePhoneRecord(number, entry));
+    book.RefillAndSelect(number);
+    EXPECT_EQ(book.Current(), row);
+    EXPECT_EQ(view.TopRow(), top);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "planner/DailyPane.h"
+#include "planner/DayRowDelegate.h"
 #include "planner/PlannerFixture.h"
 
 #include <QCoreApplication>
@@ -128,6 +129,18 @@ TEST_F(DailyPaneTest, TheListsTakeTheColoursOfTheScheme) {
     }
     pane.SetScheme(CColorScheme());
     EXPECT_EQ(Find<QListView>(pane, "ToDo List").palette().color(QPalette::Base), standard);
+}
+
+TEST(DayRows, TheMarkIsAColumnOfItsOwn) {
+    // Done and open rows paint what follows the mark from one place, so that their times line up.
+    const std::pair<QString, std::pair<QString, QString>> cases[]{
+        {"  x P3          Call", {"x", "P3          Call"}},
+        {"     P1          Call", {"", "P1          Call"}},
+        {"  x @09:35a - 11:20a Review", {"x", "@09:35a - 11:20a Review"}},
+        {"", {"", ""}},
+    };
+    for (const auto& [row, parts] : cases)
+        EXPECT_EQ(SplitDayRow(row), parts) << row.toStdString();
 }
 
 TEST_F(DailyPaneTest, AChangeFromElsewhereIsShown) {

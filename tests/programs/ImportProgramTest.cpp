@@ -67,8 +67,8 @@ struct ImportProgramTest : testing::Test, FakePlatform {
         return question && desktop->Type(*question, {"Return"}) && (m_dialog = dialog).has_value();
     }
 
-    /// Pairs the source column at `column`, at or after the one paired last, with the field at `field`.
-    /// Each key takes its time, so the shorter way is taken through the 29 fields.
+    /// Pairs the source column at `column`, at or after the one paired last, with the field at `field`, by
+    /// walking there with the arrow keys. Each key takes its time, so the shorter way is taken.
     bool Pair(int column, int field) {
         QStringList keys{"alt+r"};
         keys << Repeated("Down", column - std::exchange(m_column, column)) << "alt+t";
@@ -76,7 +76,7 @@ struct ImportProgramTest : testing::Test, FakePlatform {
             keys << "Home" << Repeated("Down", field);
         else
             keys << "End" << Repeated("Up", 28 - field);
-        return desktop->Type(*m_dialog, keys << "space");
+        return desktop->Type(*m_dialog, keys);
     }
 
     QString DataFile(const QString& name) const { return home.Path() + "/.local/share/zeborg/" + name; }

@@ -191,11 +191,20 @@ TEST_F(PhoneLineModemTest, ACallArrivingDuringADialogIsShownAndLoggedAndTheDialo
     EXPECT_EQ(settings.Get(setting::Port), "COM1");
 }
 
-TEST_F(PhoneLineModemTest, AnUnsetDurationNeverReachesTheLog) {
+TEST_F(PhoneLineModemTest, OnlyAWellFormedDurationReachesTheLog) {
     Start("MODEM");
-    const RecordNumber number = line->LogCurrentCall(BlankIncomingRecord());
-    ASSERT_NE(number, NoRecord);
-    EXPECT_EQ(document.ReadCallRecord(number)->duration, "00:00:00");
+    for (const auto& [duration, stored] :
+         std::vector<std::pair<QString, QString>>{{UnsetDuration, "00:00:00"},
+                                                  {"aa:00:00", "00:00:00"},
+                                                  {"", "00:00:00"},
+                                                  {"1:02:03", "00:00:00"},
+                                                  {"00:01:30", "00:01:30"}}) {
+        CallRecord record = BlankIncomingRecord();
+        record.duration = duration;
+        const RecordNumber number = line->LogCurrentCall(record);
+        ASSERT_NE(number, NoRecord);
+        EXPECT_EQ(document.ReadCallRecord(number)->duration, stored) << duration.toStdString();
+    }
 }
 
 TEST_F(PhoneLineModemTest, ABrokenPatternIsToldOfOnceAndMatchesNothing) {
