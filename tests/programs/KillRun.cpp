@@ -67,6 +67,11 @@ void KillRun::TearDown() {
         std::printf(
             "%d kills: %d before the first write, %d during the writes, %d after them (%d reported)\n", kills,
             counts.before, counts.during, counts.after, counts.reported);
+        std::printf("%d left an all-or-none change partly made. Tables left (DATAFILE CALLS APPOINTM TODO):",
+                    counts.partlyMade);
+        for (const auto& [pattern, times] : counts.patterns)
+            std::printf(" %s %d", pattern.c_str(), times);
+        std::printf("\n");
     }
 }
 
