@@ -3,6 +3,7 @@
 #include "support/SampleData.h"
 #include "tablelayer/MeroDoc.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <gmock/gmock.h>
@@ -73,29 +74,21 @@ struct PropagationKillTest : KillRun {
         ASSERT_TRUE(desktop->Write(*entry, "Abbotsford"));
         ASSERT_TRUE(desktop->Type(*entry, {"Return"}));
     }
-
-    /// The writes are over once the entry's window has gone and its calls carry the new name.
-    bool Done() {
-        return !desktop->WaitForWindow(EntryWindow, 0ms) && m_settled.isValid() && m_settled.elapsed() > 1500;
-    }
-
-    QElapsedTimer m_settled;
 };
 
-TEST_F(PropagationKillTest, AKillWhileARenameReachesTheCallsAndPlannerLeavesAllOrNoneAndTheTagsWhole) {
+TEST_F(PropagationKillTest, AKillWhileARenameReachesTheCallsAndPlannerLeavesEveryRecordWholeAndTheTagsWhole) {
     MakeTables();
     Snapshot();
     const TableLines before = Open();
-    std::optional<QString> window;
-    Time(
-        "mero",
-        [&] {
-            if (!m_settled.isValid() && !desktop->WaitForWindow(EntryWindow, 0ms))
-                m_settled.start();
-            return Done();
-        },
-        20s);
-    window = desktop->WaitForWindow(MainWindow, 10s);
+    // The writes are over a while after the entry's window has gone.
+    QElapsedTimer closed;
+    const auto done = [&] {
+        if (!closed.isValid() && !desktop->WaitForWindow(EntryWindow, 0ms))
+            closed.start();
+        return closed.isValid() && closed.elapsed() > 1500;
+    };
+    Time("mero", done, 20s);
+    const auto window = desktop->WaitForWindow(MainWindow, 10s);
     ASSERT_TRUE(window);
     ASSERT_TRUE(desktop->Type(*window, {"alt+f", "x"}));
     ASSERT_TRUE(program.waitForFinished(30000)) << "File > Exit did not end the program";
