@@ -29,8 +29,9 @@ check: packages
 	ctest --preset sanitize -j $(JOBS)
 
 bench: packages
-	$(call build,release,benchmarks)
+	$(call build,release,benchmarks startup_benchmarks)
 	build/release/bin/benchmarks $(BENCH_FLAGS)
+	build/release/bin/startup_benchmarks $(BENCH_FLAGS)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -1,21 +1,25 @@
 // How the reports keep up with a large log: the first page of the call-log summary of 90,000 calls against
 // a start on empty tables, and printing ten times the pages.
 
-#include "gui/GuiTest.h"
-#include "gui/PdfPrinter.h"
 #include "printing/PrintJob.h"
+#include "printing/PrinterChooser.h"
 #include "printing/ReportEngine.h"
 #include "printing/ReportPages.h"
 #include "reports/LayoutForms.h"
+#include "support/FakePlatform.h"
 #include "support/SampleData.h"
 #include "tablelayer/MeroDoc.h"
 #include "tablelayer/Queries.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPrinter>
+#include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <unistd.h>
 
 namespace zeb {
@@ -23,20 +27,29 @@ namespace {
 
 /// The resident memory of this process, in bytes.
 double ResidentBytes() {
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QFile::ReadOnly))
-        return 0;
-    const QList<QByteArray> pages = statm.readAll().split(' ');
-    return pages.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE));
+    std::ifstream statm("/proc/self/statm");
+    double size = 0;
+    double resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
+/// The one that `main` made.
 QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QApplication> application = MakeOffscreenApplication(argc, argv);
-    return *application;
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
+
+/// Every print goes to one PDF file.
+struct CPdfFile final : CPrinterChooser {
+    bool ChooseDefault(QPrinter& printer) override {
+        printer.setOutputFileName(file);
+        return true;
+    }
+    bool Ask(QPrinter& printer, QWidget*) override { return ChooseDefault(printer); }
+
+    QTemporaryDir folder;
+    QString file = folder.filePath("print.pdf");
+};
 
 /// A machine of doubles whose tables hold the large sample.
 struct LargeOrganiser {
@@ -59,7 +72,7 @@ struct LargeOrganiser {
 
     FakePlatform machine;
     CMeroDoc document{machine.platform};
-    CPdfPrinter printer;
+    CPdfFile printer;
     CReportEngine engine{machine.platform, printer};
 };
 

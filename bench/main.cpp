@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -49,8 +51,11 @@ private:
 
 } // namespace
 
-// The benchmarks of windows make their own application on first use.
 int main(int argc, char** argv) {
+    // The benchmarks of windows need a GUI application; none of them needs a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+    const QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -23,7 +23,7 @@ const std::vector<CommandLook>& CommandCatalogue() {
         {MonthlyCalendar, "&Monthly Calendar", "View Monthly Calendar", "calendar-month"},
         {YearlyCalendar, "&Yearly Calendar", "View Yearly Calendar", "calendar-year"},
         {AppointmentChart, "&Appointment Chart", "View Appointment Time Chart", "time-chart"},
-        {LineStatus, "View Phone Line &Status", "Show the incoming-call window with the line's status"},
+        {LineStatus, "View Phone &Line Status", "Show the incoming-call window with the line's status"},
         {DeleteRecords, "&Delete", "Delete Phone Book, Appointment, ToDo, Call Records", "delete"},
         {ContactProfile, "&Contact", "Viev Contact Profile from ToDo, Appointment, Calls or Phone Book",
          "profile"},

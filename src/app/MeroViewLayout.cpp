@@ -92,12 +92,12 @@ void CMeroView::BuildLayout() {
 void CMeroView::Place(ViewArea area, QWidget* widget) {
     QWidget* old = m_areas.at(area);
     QWidget* slot = old->parentWidget();
-    delete slot->layout()->replaceWidget(old, widget);
+    delete slot->layout()->replaceWidget(old, widget); // the layout's item of the old one
     delete old;
     m_areas[area] = widget;
     widget->show();
     if (area == ViewArea::ListButtons)
-        widget->setVisible(true);
+        m_buttonSlot->show();
 }
 
 QWidget* CMeroView::At(ViewArea area) const {
@@ -145,7 +145,8 @@ void CMeroView::LayOut() {
     m_upper->setCurrentIndex(daily ? 1 : 0);
     m_lists->setCurrentIndex(m_listMode == ListMode::PhoneBook ? 1 : 0);
     auto* grid = static_cast<QGridLayout*>(layout());
-    grid->setRowStretch(0, daily ? 1 : 0);
+    // The daily pane and its calendar need the room more than the list of the day's calls.
+    grid->setRowStretch(0, daily ? 3 : 0);
     m_commands[Command::PhoneBookView]->setChecked(m_view == MainView::PhoneBook);
     m_commands[Command::CallLogView]->setChecked(m_view == MainView::CallLog);
     m_commands[Command::DailyView]->setChecked(daily);

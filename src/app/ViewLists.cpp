@@ -3,6 +3,7 @@
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
+#include "planner/Planner.h"
 
 namespace zeb {
 
@@ -38,6 +39,12 @@ void CMeroView::ConnectLists() {
 }
 
 void CMeroView::StartLists() {
+    // In the daily view the call log shows the calls of the planner's day. The planner is made after
+    // the lists, so that it is connected here.
+    if (m_planner) {
+        m_listsController->SetCurrentDay(m_planner->CurrentDay());
+        connect(m_planner, &CPlanner::DayChanged, m_listsController, &CListsController::SetCurrentDay);
+    }
     m_listsController->Start(m_listMode == ListMode::PhoneBook, m_view == MainView::Daily);
 }
 

@@ -18,7 +18,11 @@ void CMeroView::ConnectPlanner() {
     m_rollover = new CRollover(m_document, m_platform, *m_planner);
     m_rollover->setParent(this);
     m_dailyPane = new CDailyPane(m_document, m_platform, *m_planner, this);
-    m_dailyPane->SetCountry(CountryCode{m_platform.settings.Get(setting::Country)});
+    const auto readCountry = [this] {
+        m_dailyPane->SetCountry(CountryCode{m_platform.settings.Get(setting::Country)});
+    };
+    readCountry();
+    connect(&m_platform.settings, &CSettings::Changed, m_dailyPane, readCountry);
 
     connect(this, &CMeroView::Tick, m_planner, &CPlanner::OnTick);
     connect(this, &CMeroView::Tick, m_reminders, &CReminders::OnTick);

@@ -1,8 +1,8 @@
 #include "lists/CallLog.h"
 
 #include "lists/CallLogFilterDlg.h"
-#include "lists/FindRules.h"
 #include "lists/ListFill.h"
+#include "lists/RecordMatcher.h"
 #include "lists/SortDlg.h"
 #include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
@@ -96,9 +96,8 @@ std::optional<SearchRequest> CCallLog::AskSearch(const SearchRequest& last) {
     return AskCallSearch(m_platform, last);
 }
 
-bool CCallLog::Matches(RecordNumber number, const SearchRequest& request) {
-    const tl::expected<CallRecord, QString> call = m_document.Peek<CallRecord>(number);
-    return call && MatchCallRecord(*call, request.field, request.text);
+std::vector<bool> CCallLog::Matching(const RecordNumbers& numbers, const SearchRequest& request) {
+    return CRecordMatcher(m_document.Calls(), true, request.field, request.text).Matching(numbers);
 }
 
 QString DeleteCallQuestion(const CallRecord& call) {

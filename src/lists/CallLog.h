@@ -46,7 +46,8 @@ signals:
 
 protected:
     [[nodiscard]] std::optional<SearchRequest> AskSearch(const SearchRequest& last) override;
-    [[nodiscard]] bool Matches(RecordNumber number, const SearchRequest& request) override;
+    [[nodiscard]] std::vector<bool> Matching(const RecordNumbers& numbers,
+                                             const SearchRequest& request) override;
 
 private:
     CallOrder m_order = CallOrder::DateTime;

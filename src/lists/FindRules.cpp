@@ -1,7 +1,6 @@
 #include "lists/FindRules.h"
 
 #include "platform/CodePage.h"
-#include "widgets/Busy.h"
 
 #include <array>
 
@@ -80,13 +79,16 @@ bool MatchCallRecord(const CallRecord& call, int field, const QString& upperText
     return MatchContact(call, field, upperText) || (field == 0 && Holds(call.callLog, upperText));
 }
 
-std::optional<int> ScanRows(int from, int step, int count, const std::function<bool(int)>& matches) {
-    for (int row = from; row >= 0 && row < count; row += step) {
-        PumpWaitingMessages();
-        if (matches(row))
-            return row;
+std::vector<const char*> SearchFieldNames(bool callLog, int field) {
+    std::vector<const char*> names;
+    const int contactFields = static_cast<int>(ContactFields.size());
+    for (int at = 1; at <= contactFields; ++at) {
+        if (field == 0 || field == at)
+            names.push_back(FieldOf<PhoneRecord>(ContactFields[at - 1]).name);
     }
-    return std::nullopt;
+    if (callLog && (field == 0 || field == contactFields + 1))
+        names.push_back(FieldOf<CallRecord>(&CallRecord::callLog).name);
+    return names;
 }
 
 } // namespace zeb

@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace zeb {
@@ -20,9 +18,7 @@ namespace zeb {
 [[nodiscard]] bool MatchPhoneBookRecord(const PhoneRecord& entry, int field, const QString& upperText);
 [[nodiscard]] bool MatchCallRecord(const CallRecord& call, int field, const QString& upperText);
 
-/// Steps from row `from` by `step` (1 or -1) while inside `count` rows, and gives the first row that
-/// `matches`. `PumpWaitingMessages` runs between the rows, so that the window stays painted.
-[[nodiscard]] std::optional<int> ScanRows(int from, int step, int count,
-                                          const std::function<bool(int)>& matches);
+/// The fields of the table behind that position of the field list, 0 for all of them.
+[[nodiscard]] std::vector<const char*> SearchFieldNames(bool callLog, int field);
 
 } // namespace zeb

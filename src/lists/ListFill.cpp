@@ -60,7 +60,7 @@ std::string CallListQuery(const CallListRequest& request) {
     return request.day ? And(query, DayCondition(*request.day)) : query;
 }
 
-CallRows CallListRows(CMeroDoc& document, const CallListRequest& request) {
+CallRows CallListRows(CMeroDoc& document, const CallListRequest& request, std::size_t limit) {
     CallRows rows;
     if (request.day && !IsFilterOn(request)) {
         rows.numbers = DayInOrder(document, *request.day, request.order);
@@ -70,8 +70,8 @@ CallRows CallListRows(CMeroDoc& document, const CallListRequest& request) {
         rows.numbers = document.Checked<CallRecord>(
             document.Calls().Select(CallListQuery(request), CallSortKeys[request.order]));
     }
-    if (rows.numbers.size() > MaxCallRows) {
-        rows.numbers.resize(MaxCallRows);
+    if (rows.numbers.size() > limit) {
+        rows.numbers.resize(limit);
         rows.cut = true;
     }
     return rows;

@@ -38,7 +38,9 @@ struct CallRows {
     bool cut = false; ///< More calls passed than `MaxCallRows`.
 };
 
-[[nodiscard]] CallRows CallListRows(CMeroDoc& document, const CallListRequest& request);
+/// At most `limit` rows.
+[[nodiscard]] CallRows CallListRows(CMeroDoc& document, const CallListRequest& request,
+                                    std::size_t limit = MaxCallRows);
 [[nodiscard]] RecordNumbers PhoneListRows(CMeroDoc& document, PhoneOrder order, const PhoneRange& filter);
 
 /// Where a click on an index tab leads: the first listed entry from `letter` on in the list's order. Its

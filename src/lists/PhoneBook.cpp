@@ -1,8 +1,8 @@
 #include "lists/PhoneBook.h"
 
-#include "lists/FindRules.h"
 #include "lists/ListFill.h"
 #include "lists/PhoneBookFilterDlg.h"
+#include "lists/RecordMatcher.h"
 #include "lists/SortDlg.h"
 #include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
@@ -76,9 +76,8 @@ std::optional<SearchRequest> CPhoneBook::AskSearch(const SearchRequest& last) {
     return AskPhoneSearch(m_platform, last);
 }
 
-bool CPhoneBook::Matches(RecordNumber number, const SearchRequest& request) {
-    const tl::expected<PhoneRecord, QString> entry = m_document.Peek<PhoneRecord>(number);
-    return entry && MatchPhoneBookRecord(*entry, request.field, request.text);
+std::vector<bool> CPhoneBook::Matching(const RecordNumbers& numbers, const SearchRequest& request) {
+    return CRecordMatcher(m_document.DataFile(), false, request.field, request.text).Matching(numbers);
 }
 
 QString DeletePhoneQuestion(const PhoneRecord& entry) {

@@ -44,7 +44,8 @@ signals:
 
 protected:
     [[nodiscard]] std::optional<SearchRequest> AskSearch(const SearchRequest& last) override;
-    [[nodiscard]] bool Matches(RecordNumber number, const SearchRequest& request) override;
+    [[nodiscard]] std::vector<bool> Matching(const RecordNumbers& numbers,
+                                             const SearchRequest& request) override;
 
 private:
     PhoneOrder m_order = PhoneOrder::LastName;

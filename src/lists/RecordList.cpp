@@ -1,6 +1,5 @@
 #include "lists/RecordList.h"
 
-#include "lists/FindRules.h"
 #include "platform/CodePage.h"
 #include "platform/Platform.h"
 #include "widgets/Busy.h"
@@ -107,12 +106,18 @@ bool CRecordList::FindFrom(int row, int step, const QString& failure, const QStr
     // over the rows as they were when it started.
     const std::vector<ListRow> rows = m_view.Model().Rows();
     const int generation = m_generation;
-    const SearchRequest request = m_find;
+    RecordNumbers numbers;
+    numbers.reserve(rows.size());
+    for (const ListRow& listed : rows)
+        numbers.push_back(listed.number);
     std::optional<int> found;
     {
         const CWaitCursor wait;
-        found = ScanRows(row, step, static_cast<int>(rows.size()),
-                         [&](int at) { return Matches(rows[static_cast<std::size_t>(at)].number, request); });
+        const std::vector<bool> matching = Matching(numbers, m_find);
+        for (int at = row; at >= 0 && at < static_cast<int>(numbers.size()) && !found; at += step) {
+            if (matching[numbers[static_cast<std::size_t>(at)]])
+                found = at;
+        }
     }
     const bool selected =
         found && (generation == m_generation ? (m_view.SetCurrent(*found), true)

@@ -63,8 +63,9 @@ protected:
     void RemoveCurrent();
 
     [[nodiscard]] virtual std::optional<SearchRequest> AskSearch(const SearchRequest& last) = 0;
-    /// Whether the record has the (upper-cased) text in the field.
-    [[nodiscard]] virtual bool Matches(RecordNumber number, const SearchRequest& request) = 0;
+    /// Flags by record number: which of `numbers` have the (upper-cased) text in the field.
+    [[nodiscard]] virtual std::vector<bool> Matching(const RecordNumbers& numbers,
+                                                     const SearchRequest& request) = 0;
 
     CMeroDoc& m_document;
     Platform& m_platform;

@@ -46,14 +46,14 @@ CAppointmentEntryDlg::CAppointmentEntryDlg(Platform& platform, const ContactBook
 }
 
 QWidget* CAppointmentEntryDlg::DateTimeGroup() {
-    return Group("Date/Time", Grid{{"Da&te", m_date}, {"&Start", m_start}, {"E&nd", m_end}});
+    return Group("Date/Time", Grid{{"Da&te", m_date}, {"&Start", Row{Grow(m_start), "E&nd", Grow(m_end)}}});
 }
 
 QWidget* CAppointmentEntryDlg::ReminderGroup() {
     m_leadRow =
         Panel(Row{Named("Lead time", m_leadValue), Named("Lead unit", m_leadUnit), "Before", Stretch});
-    m_tuneRow = Panel(Row{"Sound Tune", Button("Set&up", [this] { OnSetupTune(); }), Stretch});
-    return Group("Reminder", Column{m_reminder, m_leadRow, m_sound, m_tuneRow});
+    m_tuneRow = Panel(Row{"Sound Tune", Button("Set&up", [this] { OnSetupTune(); })});
+    return Group("Reminder", Column{m_reminder, m_leadRow, Row{m_sound, Stretch, m_tuneRow}});
 }
 
 AppointmentForm CAppointmentEntryDlg::Form() const {

@@ -178,7 +178,7 @@ RecordNumber CDailyPane::SelectedAppointment() const {
 
 void CDailyPane::SetCountry(CountryCode country) {
     m_country = country;
-    ShowDay();
+    m_holiday->setText(GetHolidayName(m_planner.CurrentDay().AsLong(), m_country));
 }
 
 bool CDailyPane::eventFilter(QObject* watched, QEvent* event) {

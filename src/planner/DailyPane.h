@@ -35,7 +35,7 @@ public:
     [[nodiscard]] RecordNumber SelectedToDo() const;
     [[nodiscard]] RecordNumber SelectedAppointment() const;
 
-    /// Which country's holidays are named. It paints again.
+    /// Which country's holidays are named.
     void SetCountry(CountryCode country);
 
 protected:

@@ -64,11 +64,11 @@ CEntryDlg::CEntryDlg(Platform& platform, const ContactBook& contacts, EditorMode
     m_phone->setEditable(true);
     m_phone->setInsertPolicy(QComboBox::NoInsert);
     m_phone->lineEdit()->setMaxLength(WidthOf(&PlannerRecord::phone));
-    m_details->SetVisibleLines(5);
+    m_details->SetVisibleLines(4);
     m_contact->setModel(m_contactList);
     m_contact->setItemDelegate(new CContactDelegate(m_contact));
     m_contact->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_contact->setMinimumContentsLength(36);
+    m_contact->setMinimumContentsLength(24);
     m_contact->setMaxVisibleItems(16);
     if (auto* view = qobject_cast<QListView*>(m_contact->view()))
         view->setUniformItemSizes(true);
@@ -143,9 +143,9 @@ QWidget* CEntryDlg::SortGroup() {
 
 QWidget* CEntryDlg::RepetitionGroup(const QString& repeatText) {
     m_repeat->setText(repeatText);
-    m_intervalRow = Panel(Row{"E&very", m_interval, m_unit, Stretch});
+    m_intervalRow = Panel(Row{"E&very", m_interval, m_unit});
     m_repeatRows = Panel(Grid{{"&At", m_rule}, {"Repeat &Til", m_repeatEnd}});
-    auto* group = Group("Repetition", Column{m_repeat, m_repeatRows, m_intervalRow}).widget;
+    auto* group = Group("Repetition", Column{Row{m_repeat, Stretch, m_intervalRow}, m_repeatRows}).widget;
     // An edited entry is one record and stays one: only a new entry can be repeated.
     group->setEnabled(IsAdding());
     return group;

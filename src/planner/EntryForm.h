@@ -4,6 +4,7 @@
 #include "planner/RepeatRule.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>

@@ -13,10 +13,6 @@ namespace {
 constexpr int DaysOfRepeats = 365;
 constexpr int MorningStart = 9 * 60;
 
-PhoneChoices PhonesOf(const Contact& contact) {
-    return {{}, contact.homePhone, contact.mobile, contact.fax, contact.busPhone};
-}
-
 /// The next full hour of today, or the morning of another day.
 int NewStart(const CClock& clock, const CDateStr& day) {
     const Moment now = Moment::Now(clock);
@@ -38,19 +34,7 @@ CPlanner::CPlanner(CMeroDoc& document, Platform& platform)
       m_platform(platform),
       m_currentDay(CDateStr::Today(platform.clock)),
       m_today(m_currentDay) {
-    m_contacts.order = [this](bool byBusiness) {
-        const PhoneOrder order = byBusiness ? PhoneOrder::Business : PhoneOrder::LastName;
-        return m_document.Checked<PhoneRecord>(m_document.DataFile().RecordsInOrder(order));
-    };
-    m_contacts.names = [this](RecordNumber number) -> std::optional<ContactName> {
-        if (auto record = m_document.Peek<PhoneRecord>(number))
-            return static_cast<ContactName>(*record);
-        return std::nullopt;
-    };
-    m_contacts.phones = [this](RecordNumber number) {
-        auto record = m_document.Peek<PhoneRecord>(number);
-        return record ? PhonesOf(*record) : PhoneChoices{};
-    };
+    MakeContactBook();
 }
 
 void CPlanner::SetCurrentDay(const CDateStr& day) {
@@ -107,43 +91,6 @@ void CPlanner::NewAppointmentForContact(ContactSource source, RecordNumber row) 
     AddAppointment(std::move(form));
 }
 
-void CPlanner::LinkContact(ContactSource source, RecordNumber row, PlannerEntry& entry, RecordNumber& link,
-                           PhoneChoices& phones) {
-    // A row is a record number, so that the first row of a list links like any other.
-    std::optional<Contact> contact;
-    if (source == ContactSource::PhoneBook && row >= 1 && row <= m_document.DataFile().RecordCount()) {
-        if (auto record = m_document.Peek<PhoneRecord>(row)) {
-            contact = *record;
-            link = row;
-        }
-    } else if (source == ContactSource::CallLog && row >= 1 && row <= m_document.Calls().RecordCount()) {
-        if (auto record = m_document.Peek<CallRecord>(row)) {
-            contact = *record;
-            const std::optional<CMeroDoc::Entry> entryOfCall = m_document.LookupKey(ContactKey(*record));
-            link = entryOfCall ? entryOfCall->number : NoRecord;
-        }
-    }
-    if (!contact)
-        return;
-    phones = PhonesOf(*contact);
-    static_cast<ContactName&>(entry) = *contact;
-    entry.description = ContactDescription(*contact);
-}
-
-ContactName CPlanner::LinkNames(RecordNumber link) {
-    if (link < 1 || link > m_document.DataFile().RecordCount())
-        return {};
-    auto record = m_document.Peek<PhoneRecord>(link);
-    return record ? static_cast<ContactName>(*record) : ContactName{};
-}
-
-void CPlanner::FindLink(const PlannerEntry& entry, RecordNumber& link, PhoneChoices& phones) {
-    const std::optional<CMeroDoc::Entry> found = m_document.LookupKey(ContactKey(entry));
-    link = found ? found->number : NoRecord;
-    phones = found ? PhonesOf(found->record) : PhoneChoices{};
-    phones.current = entry.phone;
-}
-
 void CPlanner::AddToDo(ToDoForm form) {
     const CBusyPlanner busy(*this);
     if (EditToDoForm(m_platform, m_contacts, EditorMode::Add, form) != EditorResult::Stored)
@@ -174,6 +121,8 @@ void CPlanner::AddAppointment(AppointmentForm form) {
 
 bool CPlanner::EditToDo(RecordNumber number) {
     const CBusyPlanner busy(*this);
+    if (!m_document.ToDos().IsLive(number))
+        return false;
     const std::optional<ToDoEntry> stored = LoadToDoToView(m_document, number);
     if (!stored)
         return false;
@@ -196,6 +145,8 @@ bool CPlanner::EditToDo(RecordNumber number) {
 
 bool CPlanner::EditAppointment(RecordNumber number) {
     const CBusyPlanner busy(*this);
+    if (!m_document.Appointments().IsLive(number))
+        return false;
     const std::optional<AppointmentEntry> stored = LoadAppointmentToView(m_document, number);
     if (!stored)
         return false;
@@ -221,6 +172,8 @@ bool CPlanner::EditAppointment(RecordNumber number) {
 
 bool CPlanner::DeleteToDo(RecordNumber number) {
     const CBusyPlanner busy(*this);
+    if (!m_document.ToDos().IsLive(number))
+        return false;
     const std::optional<ToDoEntry> entry = LoadToDoToView(m_document, number);
     if (!entry || !m_platform.messages.Ask("Delete ToDo entry '" + entry->description + "' ?"))
         return false;
@@ -233,6 +186,8 @@ bool CPlanner::DeleteToDo(RecordNumber number) {
 
 bool CPlanner::DeleteAppointment(RecordNumber number) {
     const CBusyPlanner busy(*this);
+    if (!m_document.Appointments().IsLive(number))
+        return false;
     const std::optional<AppointmentEntry> entry = LoadAppointmentToView(m_document, number);
     if (!entry || !m_platform.messages.Ask("Delete Appointment entry '" + entry->description + "' ?"))
         return false;
@@ -241,12 +196,6 @@ bool CPlanner::DeleteAppointment(RecordNumber number) {
         return false;
     emit AppointmentsChanged(NoRecord);
     return true;
-}
-
-QString ContactDescription(const ContactName& name) {
-    if (!name.firstName.isEmpty())
-        return name.firstName + ' ' + name.lastName;
-    return name.lastName.isEmpty() ? name.business : name.lastName;
 }
 
 } // namespace zeb

@@ -61,6 +61,7 @@ signals:
 private:
     friend class CBusyPlanner;
 
+    void MakeContactBook();
     [[nodiscard]] ToDoForm NewToDoForm(const CDateStr& day) const;
     [[nodiscard]] AppointmentForm NewAppointmentForm(const CDateStr& day, int start, int end) const;
     void AddToDo(ToDoForm form);

@@ -8,13 +8,47 @@
 
 namespace zeb {
 
+namespace {
+
+constexpr std::size_t DateLength = 8;
+constexpr std::size_t TimeLength = 5;
+
+/// Whether the appointment of a DATE_T key may overlap `entry`. Only a key with malformed times needs its
+/// record read to tell, since the key of a good record holds all that the rule needs.
+bool MayConflict(std::string_view key, const AppointmentEntry& entry) {
+    const auto time = [&](std::size_t at) {
+        return ParseTime(QString::fromLatin1(key.substr(std::min(at, key.size()), TimeLength)));
+    };
+    const std::optional<int> start = time(DateLength);
+    const std::optional<int> end = time(DateLength + TimeLength);
+    if (!start || !end)
+        return true;
+    return *start < entry.end && entry.start < std::max(*start, *end);
+}
+
+} // namespace
+
 bool CPlanner::MayStore(const AppointmentEntry& entry, RecordNumber self) {
-    for (const Numbered<AppointmentEntry>& existing :
-         AppointmentsOfDays(m_document, entry.date, entry.date)) {
-        if (existing.number != self && Conflicts(entry, existing))
-            return m_platform.messages.Ask(ConflictQuestion(existing));
-    }
-    return true;
+    if (!entry.date.IsValid())
+        return true;
+    const std::string day = entry.date.Text().toStdString();
+    std::optional<Numbered<AppointmentEntry>> conflict;
+    const auto visit = [&](std::string_view key, RecordNumber number) {
+        if (!key.starts_with(day))
+            return false;
+        if (number == self || !MayConflict(key, entry))
+            return true;
+        if (const auto record = m_document.Peek<AppointmentRecord>(number)) {
+            if (const AppointmentEntry existing = EntryOf(*record); Conflicts(entry, existing))
+                conflict = Numbered<AppointmentEntry>{existing, number};
+        }
+        return !conflict;
+    };
+    std::ignore = m_document.Checked<AppointmentRecord>(
+        m_document.Appointments().WalkKeys(AppointmentOrder::Date, day, visit).map([] {
+            return RecordNumbers{};
+        }));
+    return !conflict || m_platform.messages.Ask(ConflictQuestion(*conflict));
 }
 
 void CPlanner::AddToDoRepeats(const ToDoForm& form) {

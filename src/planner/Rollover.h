@@ -10,9 +10,10 @@ class CMeroDoc;
 class CPlanner;
 struct Platform;
 
-/// Moves every open to-do item of an earlier day to `today`, and its due date to today when that was
-/// earlier. At most `MostMoved` in one run. The number moved.
 inline constexpr int MostMoved = 4000;
+
+/// Moves every open to-do item of an earlier day to `today`, and its due date to today when that was
+/// earlier. At most `MostMoved` in one run; the rest move at the next. The number moved.
 int RollOverToDos(CMeroDoc& document, const CDateStr& today);
 
 /// Runs the roll-over once a day, and once soon after start-up, while [Preferences] rollover is on.

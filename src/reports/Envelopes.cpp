@@ -11,6 +11,9 @@ namespace {
 constexpr QSize ScreenEnvelope{8000, 4000};
 constexpr QSize SmallestEnvelope{2500, 3500};
 
+/// Where a printer's reach begins: the print places the page there anyway, and the preview shows it so.
+constexpr int PaperEdge = 250;
+
 ReportStyle EntryStyle(double points) {
     return {.face = Typeface::Sans, .points = points};
 }
@@ -65,7 +68,9 @@ Report PhoneBookEnvelopes(const CDataFileTable& phoneBook, const PhoneBookReport
                           const ReportForms& forms) {
     const int width = page.width();
     const int height = page.height();
-    Report report{.pageSize = page, .margins = {0, 100, 0, 0}, .relation = CDbRelation(phoneBook.Table())};
+    Report report{.pageSize = page,
+                  .margins = {PaperEdge, PaperEdge, 0, 0},
+                  .relation = CDbRelation(phoneBook.Table())};
     report.query = PhoneBookReportQuery(choices.range);
     report.sort = std::string(PhoneSortKeys[choices.sort]);
     report.forms = forms;
@@ -89,7 +94,7 @@ Report SingleEnvelope(const QString& delivery, const QString& returnAddress, con
     const int height = page.height();
     Report report{.caption = output == Output::Screen ? "View Envelope" : "Print Envelope",
                   .pageSize = page,
-                  .margins = {0, 200, 0, 0}};
+                  .margins = {PaperEdge, PaperEdge, 0, 0}};
     ReportArea area{.height = height - 500};
     int top = 0;
     int left = 0;

@@ -19,8 +19,12 @@ constexpr const char* NoEnvelopePaper =
     "printer to use a valid Envelope type.";
 
 /// Whether the tag has a key. One that cannot be read is left to the report, which tells of the fault.
-bool HasRecords(Result<CDbTag> tag) {
-    return !tag || tag->GoTop().value_or(true);
+/// Tells the user when there is none.
+bool HasRecords(Result<CDbTag> tag, Platform& platform) {
+    if (!tag || tag->GoTop().value_or(true))
+        return true;
+    platform.messages.Warn(EmptyTable);
+    return false;
 }
 
 } // namespace
@@ -33,10 +37,8 @@ void CReportRunner::RunCallReport(const CallReportRequest& request, Output outpu
     std::optional<Report> report = Load(VariantLayout("CALL", request.variant), output);
     if (!report)
         return;
-    if (!HasRecords(m_document.Calls().Tag(CallOrder::DateTime))) {
-        m_platform.messages.Warn(EmptyTable);
+    if (!HasRecords(m_document.Calls().Tag(CallOrder::DateTime), m_platform))
         return;
-    }
     report->sort = std::string(CallSortKeys[request.sort]);
     report->query = CallReportQuery(request.filter);
     report->subtitle = CallReportSubtitle(request.filter);
@@ -53,10 +55,8 @@ void CReportRunner::RunPhoneBookReport(const PhoneBookReportChoices& choices, Ou
     std::optional<Report> report = Load(VariantLayout("PHONE", ReportVariant(choices.kind)), output);
     if (!report)
         return;
-    if (!HasRecords(m_document.DataFile().Tag(PhoneOrder::LastName))) {
-        m_platform.messages.Warn(EmptyTable);
+    if (!HasRecords(m_document.DataFile().Tag(PhoneOrder::LastName), m_platform))
         return;
-    }
     report->sort = std::string(PhoneSortKeys[choices.sort]);
     report->query = PhoneBookReportQuery(choices.range);
     report->subtitle = PhoneBookReportSubtitle(choices.range);
@@ -69,10 +69,8 @@ void CReportRunner::RunToDoReport(ReportVariant variant, const Days& days, Outpu
         VariantLayout("TODO", variant == ReportVariant::Summary ? variant : ReportVariant::Medium), output);
     if (!report)
         return;
-    if (!HasRecords(m_document.ToDos().Tag(ToDoOrder::Date))) {
-        m_platform.messages.Warn(EmptyTable);
+    if (!HasRecords(m_document.ToDos().Tag(ToDoOrder::Date), m_platform))
         return;
-    }
     report->sort = std::string(ToDoSortKey);
     report->query = ToDoReportQuery(days);
     report->subtitle = PeriodSubtitle(days);
@@ -86,10 +84,8 @@ void CReportRunner::RunAppointmentReport(ReportVariant variant, const Days& days
         VariantLayout("APPTM", variant == ReportVariant::Summary ? variant : ReportVariant::Medium), output);
     if (!report)
         return;
-    if (!HasRecords(m_document.Appointments().Tag(AppointmentOrder::Date))) {
-        m_platform.messages.Warn(EmptyTable);
+    if (!HasRecords(m_document.Appointments().Tag(AppointmentOrder::Date), m_platform))
         return;
-    }
     report->sort = "DTOS(APPOINTM->APPDATE)+APPOINTM->STARTTIME+APPOINTM->ENDTIME";
     report->query = AppointmentReportQuery(days);
     report->subtitle = PeriodSubtitle(days);
@@ -120,14 +116,11 @@ void CReportRunner::RunProfileReport(ProfileList list, RecordNumber entry, const
     std::optional<Report> report = Load(Layouts[static_cast<int>(list)], output);
     if (!report)
         return;
-    const bool hasRecords =
-        list == ProfileList::Calls   ? HasRecords(m_document.Calls().Tag(CallOrder::DateTime))
-        : list == ProfileList::ToDos ? HasRecords(m_document.ToDos().Tag(ToDoOrder::Date))
-                                     : HasRecords(m_document.Appointments().Tag(AppointmentOrder::Date));
-    if (!hasRecords) {
-        m_platform.messages.Warn(EmptyTable);
+    Result<CDbTag> tag = list == ProfileList::Calls   ? m_document.Calls().Tag(CallOrder::DateTime)
+                         : list == ProfileList::ToDos ? m_document.ToDos().Tag(ToDoOrder::Date)
+                                                      : m_document.Appointments().Tag(AppointmentOrder::Date);
+    if (!HasRecords(std::move(tag), m_platform))
         return;
-    }
     report->query = ProfileReportQuery(list, entry, days);
     report->subtitle = PeriodSubtitle(days);
     Run(*std::move(report), output, parent, Slot::Profile);
@@ -158,10 +151,8 @@ std::optional<Report> CReportRunner::Load(const QString& layout, Output output) 
 }
 
 void CReportRunner::RunEnvelopes(const PhoneBookReportChoices& choices, Output output, QWidget* parent) {
-    if (!HasRecords(m_document.DataFile().Tag(PhoneOrder::LastName))) {
-        m_platform.messages.Warn(EmptyTable);
+    if (!HasRecords(m_document.DataFile().Tag(PhoneOrder::LastName), m_platform))
         return;
-    }
     if (output == Output::Printer) {
         if (!IsEnvelopePaper(m_engine.Printer().Settings())) {
             m_platform.messages.Inform(NoEnvelopePaper);

@@ -81,7 +81,6 @@ CCallWindow::CCallWindow(Platform& platform, CallDirection direction, const Dial
       m_businessLine(Value("Company", color::Blue)),
       m_notesText(new QLabel) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
     Resize(m_numberText, 1.4, true);
     Resize(m_callerName, 1.4, true);
     Resize(m_clockText, 2.0, true);
@@ -97,6 +96,7 @@ CCallWindow::CCallWindow(Platform& platform, CallDirection direction, const Dial
     m_notesGroup = Group{"Notes", m_notesText};
     m_notesGroup->setMinimumHeight(Scaled(70));
     setLayout(Column{TopPart(), InformationGroup(), Grow(m_notesGroup)});
+    setMinimumWidth(Scaled(600));
     Connect();
     Open(dialled);
 }

@@ -9,7 +9,6 @@
 #include <memory>
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 
 namespace zeb {

@@ -52,7 +52,7 @@ CDialDlg::CDialDlg(Platform& platform, const DialRequest& request)
 }
 
 QLayout* CDialDlg::NumberGroup() {
-    return Row{Grow(Named("Phone Number", m_numberChoice)), "My &Area Code:", m_areaCode};
+    return Row{Grow(Named("Phone Number", m_numberChoice)), "My Area Code:", m_areaCode};
 }
 
 QLayout* CDialDlg::RulesGroup() {

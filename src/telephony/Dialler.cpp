@@ -114,7 +114,8 @@ void CDialler::TakeSelectedEntry(const SelectedEntry& entry) {
 void CDialler::SetPhoneId() {
     CallRecord& record = m_call.record;
     const QString& number = m_call.dialNumber;
-    record.phoneId = number == record.busPhone    ? "1"
+    record.phoneId = number.isEmpty()             ? " "
+                     : number == record.busPhone  ? "1"
                      : number == record.homePhone ? "2"
                      : number == record.fax       ? "3"
                      : number == record.mobile    ? "4"

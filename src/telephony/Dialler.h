@@ -98,6 +98,8 @@ private:
     QPointer<CCallWindow> m_window;
     bool m_logged = true;    ///< The window's Logged box, kept when the window has gone.
     bool m_answered = false; ///< Its Answered box, likewise.
+    /// What a paused clock showed when its window was closed, which is the length logged.
+    std::optional<QString> m_pausedLength;
     QPointer<CDialDlg> m_dialDlg;
     QPointer<CPickupPhoneDlg> m_pickup;
     bool m_edit = false;

@@ -61,17 +61,14 @@ void CIncomingWindow::Present(bool create) {
     }
     if (!m_window && create) {
         Create();
-    } else if (m_window && m_destroyPending && create) {
-        m_destroyPending = false;
     }
-    if (m_window && !m_destroyPending) {
+    if (m_window) {
         m_window->show();
         m_window->raise();
     }
 }
 
 void CIncomingWindow::Create() {
-    m_destroyPending = false;
     m_window = new CCallWindow(m_platform, CallDirection::Incoming);
     m_window->AllowRecordActions(m_edit, m_profile);
     m_window->ShowCall(m_call);
@@ -91,11 +88,10 @@ void CIncomingWindow::Destroy() {
     m_kept = ReadingOf(*m_window, m_platform.clock.Ticks());
     if (m_notesRunning) {
         // The notes editor belongs to the window: the window goes when the editor has closed.
-        m_destroyPending = true;
-        m_window->hide();
-        return;
+        m_closing = m_window;
+    } else {
+        m_window->deleteLater();
     }
-    m_window->deleteLater();
     m_window = nullptr;
 }
 
@@ -133,7 +129,7 @@ void CIncomingWindow::ShowUnknownCaller() {
 }
 
 IncomingWindowReading CIncomingWindow::Read() const {
-    return m_window && !m_destroyPending ? ReadingOf(*m_window, m_platform.clock.Ticks()) : m_kept;
+    return m_window ? ReadingOf(*m_window, m_platform.clock.Ticks()) : m_kept;
 }
 
 void CIncomingWindow::AllowRecordActions(bool edit, bool profile) {
@@ -174,8 +170,8 @@ void CIncomingWindow::OnIncomingCallNotes() {
         call.record.callLog = *notes;
     }
     call.notesRecord = NoRecord;
-    if (m_destroyPending) {
-        Destroy();
+    if (m_closing) {
+        m_closing->deleteLater();
     }
 }
 

@@ -61,7 +61,8 @@ private:
     bool m_edit = false;
     bool m_profile = false;
     bool m_notesRunning = false;
-    bool m_destroyPending = false;
+    /// A window that went while its notes editor was open, which stays until the editor closes.
+    QPointer<CCallWindow> m_closing;
 };
 
 /// What the window shows, as the line reads it.

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 #include "platform/ProfileFile.h"
 #include "telephony/CallerIdModem.h"
+#include "telephony/CallerIdText.h"
 #include "telephony/CallerNumber.h"
 #include "telephony/ClockTexts.h"
 #include "telephony/CommPort.h"

@@ -21,8 +21,11 @@ CPickupPhoneDlg::CPickupPhoneDlg(Platform& platform, const QString& message, con
     shown->setAlignment(Qt::AlignCenter);
     auto* text = new QLabel(message);
     text->setAlignment(Qt::AlignCenter);
-    setLayout(Column{text, Named("Number", shown), Buttons{Cancel()}});
-    setMinimumWidth(Scaled(280));
+    auto* picture = new QLabel;
+    picture->setPixmap(Picture("make-call").pixmap(Scaled(32), Scaled(32)));
+    setLayout(Column{Row{picture, Grow(Column{text, Named("Number", shown)})}, Buttons{Cancel()}});
+    layout()->setSpacing(Scaled(10));
+    setMinimumWidth(Scaled(320));
 }
 
 CPickupPhoneDlg::~CPickupPhoneDlg() = default;

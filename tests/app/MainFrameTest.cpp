@@ -39,7 +39,7 @@ TEST_F(MainFrameTest, TheMenusHoldEveryCommandInItsPlace) {
         {"&View",
          {"&Tool Bar", "&Status Bar", "-", "Detailed Phone &Book", "Detailed &Call Log", "&Daily Calendar",
           "-", "&Weekly View", "&Monthly Calendar", "&Yearly Calendar", "-", "&Appointment Chart", "-",
-          "View Phone Line &Status"}},
+          "View Phone &Line Status"}},
         {"&Record", {"&Delete", "&Contact", "&Find"}},
         {"D&ial", {"&Make Call", "&Speed Dialer", "&Hang Up Modem"}},
         {"R&eport",

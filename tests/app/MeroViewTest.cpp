@@ -48,7 +48,8 @@ TEST_F(MeroViewTest, TheStartupViewIsTheOneOfTheSettings) {
         {"", MainView::CallLog, ListMode::CallLog},
     };
     for (const auto& [code, view, mode] : cases) {
-        WriteFile(SettingsFile(), QByteArray("[Startup View]\ncode=") + code + "\n");
+        WriteFile(SettingsFile(),
+                  QByteArray("[Preferences]\nfirstrun=0\n[Startup View]\ncode=") + code + "\n");
         ASSERT_TRUE(Start());
         EXPECT_EQ(View().View(), view) << code;
         EXPECT_EQ(View().Mode(), mode) << code;
@@ -96,6 +97,7 @@ TEST_F(MeroViewTest, AFeaturesWidgetTakesItsPlace) {
     Run(Command::CallLogView);
     EXPECT_FALSE(phoneBook->isVisible());
     EXPECT_TRUE(callLog->isVisible());
+    EXPECT_TRUE(View().At(ViewArea::ListButtons)->isVisible());
 }
 
 TEST(HardwareType, TheSettingsTextNamesTheHardware) {

@@ -3,6 +3,7 @@
 #include "widgets/Look.h"
 
 #include <QPointer>
+#include <QProgressDialog>
 
 namespace zeb {
 
@@ -31,6 +32,10 @@ CDialogScripts::~CDialogScripts() {
 
 bool CDialogScripts::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show || event->spontaneous()) {
+        return false;
+    }
+    // A progress window asks nothing, and opens only when the work is slow: it is left to run.
+    if (qobject_cast<QProgressDialog*>(watched)) {
         return false;
     }
     if (const QPointer dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {

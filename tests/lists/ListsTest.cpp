@@ -4,9 +4,11 @@
 #include "lists/FindRules.h"
 #include "lists/IndexStrip.h"
 #include "lists/ListButtons.h"
+#include "lists/ListFill.h"
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "lists/PhoneBookFilterDlg.h"
+#include "lists/RecordMatcher.h"
 #include "lists/SearchDlg.h"
 #include "lists/SortDlg.h"
 #include "platform/CodePage.h"
@@ -224,6 +226,22 @@ TEST_F(ListsTest, FindLooksInAllFieldsAndGoesOnFromTheSelection) {
     EXPECT_FALSE(Find<QPushButton>(lists.Buttons(), "Find Next").isEnabled());
 }
 
+TEST_F(ListsTest, FindLooksOnlyInTheChosenFieldsAndInTheNotes) {
+    PhoneRecord entry;
+    entry.lastName = "Quaintrell";
+    entry.business = "Zebedee Ltd";
+    entry.notes = "Allergic to peanuts";
+    const RecordNumber number = document.AppendPhoneRecord(entry).value();
+    const std::tuple<int, QString, bool> cases[]{
+        {2, "QUAINT", true},  {3, "QUAINT", false}, {0, "EDEE L", true}, {0, "PEANUT", true},
+        {26, "PEANUT", true}, {1, "PEANUT", false}, {0, "RELLZ", false}, {0, "ÉCLAIR", false},
+    };
+    for (const auto& [field, text, found] : cases) {
+        const CRecordMatcher matcher(document.DataFile(), false, field, text);
+        EXPECT_EQ(matcher.Matching({number})[number], found) << field << ' ' << text.toStdString();
+    }
+}
+
 TEST_F(ListsTest, AFindWithoutMatchSaysSo) {
     dialogs.Expect<CSearchCallLogDlg>([&](CSearchCallLogDlg& dialog) {
         Click(dialog, "OK");
@@ -300,6 +318,16 @@ TEST_F(ListsTest, AnIndexTabJumpsToTheFirstEntryFromItsLetter) {
         EXPECT_TRUE(row == static_cast<int>(entries.size()) - 1 || later(row)) << letter.toStdString();
         EXPECT_TRUE(row == 0 || !later(row - 1)) << letter.toStdString();
     }
+}
+
+TEST_F(ListsTest, AFillStopsAtItsLimitWithTheFirstRowsOfTheOrder) {
+    const CallRows whole = CallListRows(document, {.order = CallOrder::LastName});
+    EXPECT_FALSE(whole.cut);
+    const CallRows cut = CallListRows(document, {.order = CallOrder::LastName}, 100);
+    EXPECT_TRUE(cut.cut);
+    ASSERT_EQ(cut.numbers.size(), 100u);
+    EXPECT_TRUE(std::ranges::equal(cut.numbers, whole.numbers | std::views::take(100)));
+    EXPECT_FALSE(CallListRows(document, {}, SmallSet.calls).cut);
 }
 
 TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {

@@ -73,6 +73,22 @@ TEST_F(PlannerTest, ANoToTheConflictQuestionStoresNothing) {
         << question.toStdString();
 }
 
+TEST_F(PlannerTest, AStoredAppointmentWithMalformedTimesStillConflicts) {
+    AppointmentRecord odd;
+    odd.date = "20270315";
+    odd.startTime = "9";
+    odd.endTime = "11:00";
+    odd.description = "Written elsewhere";
+    ASSERT_TRUE(document.AppendAppointment(odd));
+    dialogs.Expect([&](QDialog& editor) { Store(editor, "Lunch"); });
+    messages.answers = {true};
+    planner.NewAppointmentAt(Day("20270315"), 10 * 60, 10 * 60 + 30);
+    const QStringList asked = messages.Take();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("@09:00a - 11:00a Written elsewhere")) << asked[0].toStdString();
+    EXPECT_EQ(AppointmentsOn("20270315").size(), 2);
+}
+
 TEST_F(PlannerTest, EachRepeatHasItsOwnConflictQuestion) {
     AddAppointment("20270315", 10 * 60, 11 * 60, "Dentist");
     AddAppointment("20270317", 10 * 60, 11 * 60, "Dentist again");

@@ -1,7 +1,10 @@
 #include "planner/PlannerFixture.h"
 #include "planner/Reminders.h"
+#include "widgets/TuneFileDlg.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include <gmock/gmock.h>
 
@@ -177,6 +180,23 @@ TEST_F(RemindersTest, TheAlarmSwitchIsStored) {
     reminders.OnAlarmOn();
     EXPECT_TRUE(settings.Get(setting::AlarmOn));
     EXPECT_EQ(switched, QList<bool>({false, true}));
+}
+
+TEST_F(RemindersTest, TheDefaultTuneIsChosenWithoutTheDefaultAndNoSoundButtons) {
+    const QString gong = home.Path() + "/tunes/gong.wav";
+    WriteFile(gong, "RIFF");
+    dialogs.Expect<CTuneFileDlg>([&](CTuneFileDlg& chooser) {
+        EXPECT_EQ(chooser.windowTitle(), "Setup Default Alarm Tune");
+        for (const char* hidden : {"Default", "No Sound"})
+            EXPECT_FALSE(Find<QAbstractButton>(chooser, hidden).isVisibleTo(&chooser)) << hidden;
+        chooser.findChild<QLineEdit*>("fileNameEdit")->setText(gong);
+        Click(chooser, "Open");
+    });
+    reminders.OnSetupAlarmTune();
+    EXPECT_EQ(settings.Get(setting::AlarmTune), gong);
+    dialogs.Expect([](QDialog& chooser) { Click(chooser, "Cancel"); });
+    reminders.OnSetupAlarmTune();
+    EXPECT_EQ(settings.Get(setting::AlarmTune), gong);
 }
 
 } // namespace

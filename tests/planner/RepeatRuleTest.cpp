@@ -73,6 +73,8 @@ const RepeatCase RepeatCases[]{
     {"same date every two years", RepeatRule::Years, 2, "19990704", "20040101", {"20010704", "20030704"}},
     {"an end before the first step adds nothing", RepeatRule::Days, 1, "19990101", "19990101", {}},
     {"a blank first date adds nothing", RepeatRule::Days, 1, "", "19991231", {}},
+    {"the calendar's end stops every rule", RepeatRule::LastWeekDay, 1, "99991115", "99991231", {"99991231"}},
+    {"nothing follows the calendar's last day", RepeatRule::WeekDays, 1, "99991231", "99991231", {}},
     {"an interval below one counts as one", RepeatRule::Days, 0, "19990101", "19990102", {"19990102"}},
 };
 

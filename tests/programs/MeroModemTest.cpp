@@ -55,7 +55,16 @@ struct MeroModemTest : testing::Test, FakePlatform {
     QProcess mero;
 };
 
-TEST_F(MeroModemTest, TheProbeFindsCallerIdAndACallerIsLogged) {
+TEST_F(MeroModemTest, TheProbeFindsCallerIdACallerIsLoggedAndDialledBack) {
+    {
+        CMeroDoc document(platform);
+        ASSERT_TRUE(document.OpenDatabase());
+        PhoneRecord mara;
+        mara.firstName = "Mara";
+        mara.lastName = "Quill";
+        mara.homePhone = "2025550101";
+        ASSERT_TRUE(document.AppendPhoneRecord(mara));
+    }
     mero.start(BuiltProgram("mero"));
     ASSERT_TRUE(mero.waitForStarted(10000));
     const auto main = WindowWhileServing("ZEB Organizer with Caller ID - V1.5", 30s);
@@ -64,10 +73,69 @@ TEST_F(MeroModemTest, TheProbeFindsCallerIdAndACallerIsLogged) {
 
     modem.Send("\r\nRING\r\n");
     modem.Send("\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n");
-    // With the call window the user closes it; without it the call rings until the program ends.
-    if (const auto call = WindowWhileServing("Incoming Call", 5s)) {
-        ASSERT_TRUE(desktop->Type(*call, {"Escape"}));
-    }
+    const auto incoming = WindowWhileServing("Incoming Call", 20s);
+    ASSERT_TRUE(incoming) << "The call shows no window";
+    ASSERT_TRUE(desktop->Type(*incoming, {"Escape"}));
+
+    // The call just logged is selected: dial it back.
+    ASSERT_TRUE(ServeUntil([&] { return !desktop->WaitForWindow("Incoming Call", 10ms); }, 10s));
+    ASSERT_TRUE(desktop->Type(*main, {"alt+i", "m"}));
+    const auto dial = WindowWhileServing("Dial", 10s);
+    ASSERT_TRUE(dial) << "Make Call shows no dial dialog";
+    ASSERT_TRUE(desktop->Type(*dial, {"alt+d"}));
+    const auto pickUp = WindowWhileServing("ZEB Organizer with Caller ID", 10s);
+    ASSERT_TRUE(pickUp) << "Dialling asks nothing";
+    ASSERT_TRUE(desktop->Type(*pickUp, {"Return"}));
+    // Whatever the answer, the modem is told to leave the line to the telephone.
+    EXPECT_TRUE(ServeUntil([&] { return modem.Commands().contains("+++~~~ATH0"); }, 10s));
+    const auto outgoing = WindowWhileServing("Outgoing Call", 10s);
+    ASSERT_TRUE(outgoing) << "The dialled call shows no window";
+    ASSERT_TRUE(desktop->Type(*outgoing, {"Escape"}));
+    ASSERT_TRUE(ServeUntil([&] { return !desktop->WaitForWindow("Outgoing Call", 10ms); }, 10s));
+    // The number with the long-distance prefix that the dial dialog puts before ten digits.
+    EXPECT_THAT(modem.Commands(), testing::Contains("ATDT12025550101"));
+
+    ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
+    ASSERT_TRUE(ServeUntil([&] { return mero.waitForFinished(10); }, 30s)) << "File > Exit did not end it";
+    EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
+
+    CMeroDoc document(platform);
+    ASSERT_TRUE(document.OpenDatabase());
+    ASSERT_EQ(document.Calls().RecordCount(), 2U);
+    const CallRecord call = document.ReadCallRecord(1).value_or(CallRecord());
+    EXPECT_EQ(call.firstName, "Mara");
+    EXPECT_EQ(call.lastName, "Quill");
+    EXPECT_EQ(call.phoneUse, "2025550101");
+    EXPECT_EQ(call.phoneId, "2");
+    EXPECT_EQ(call.inCall, "I");
+    EXPECT_EQ(call.newNumber, "N");
+    EXPECT_THAT(call.duration.toStdString(), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]:[0-9][0-9]"));
+    const CallRecord back = document.ReadCallRecord(2).value_or(CallRecord());
+    EXPECT_EQ(back.inCall, "O");
+    EXPECT_EQ(back.lastName, "Quill");
+    EXPECT_EQ(back.phoneUse, "2025550101");
+    const QByteArray trace = ReadFile(DataFolder(settings) + "/trace.dat");
+    EXPECT_TRUE(trace.startsWith("(1)")) << trace.left(60).toStdString();
+}
+
+TEST_F(MeroModemTest, ANumberTypedInTheDialDialogIsDialledAndTheCallLogged) {
+    mero.start(BuiltProgram("mero"));
+    ASSERT_TRUE(mero.waitForStarted(10000));
+    const auto main = WindowWhileServing("ZEB Organizer with Caller ID - V1.5", 30s);
+    ASSERT_TRUE(main) << "No main window; the program said: " << mero.readAll().toStdString();
+
+    ASSERT_TRUE(desktop->Type(*main, {"alt+i", "m"}));
+    const auto dial = WindowWhileServing("Dial", 10s);
+    ASSERT_TRUE(dial) << "No dial dialog among " << desktop->WindowNames().toStdString();
+    ASSERT_TRUE(desktop->Type(*dial, {"ctrl+a", "5", "5", "5", "0", "1", "0", "1", "alt+d"}));
+    const auto question = WindowWhileServing("ZEB Organizer with Caller ID", 10s);
+    ASSERT_TRUE(question) << "No question among " << desktop->WindowNames().toStdString();
+    ASSERT_TRUE(ServeUntil([&] { return modem.Commands().contains("ATDT5550101"); }, 5s));
+    ASSERT_TRUE(desktop->Type(*question, {"Return"}));
+    const auto call = WindowWhileServing("Outgoing Call", 10s);
+    ASSERT_TRUE(call) << "No call window among " << desktop->WindowNames().toStdString();
+    ASSERT_TRUE(ServeUntil([&] { return modem.Commands().contains("+++~~~ATH0"); }, 5s));
+    ASSERT_TRUE(desktop->Type(*call, {"Escape"}));
     ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
     ASSERT_TRUE(ServeUntil([&] { return mero.waitForFinished(10); }, 30s)) << "File > Exit did not end it";
     EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
@@ -75,14 +143,11 @@ TEST_F(MeroModemTest, TheProbeFindsCallerIdAndACallerIsLogged) {
     CMeroDoc document(platform);
     ASSERT_TRUE(document.OpenDatabase());
     ASSERT_EQ(document.Calls().RecordCount(), 1U);
-    const CallRecord call = document.ReadCallRecord(1).value_or(CallRecord());
-    EXPECT_EQ(call.firstName, "QUILL MARA");
-    EXPECT_EQ(call.homePhone, "2025550101");
-    EXPECT_EQ(call.inCall, "I");
-    EXPECT_EQ(call.newNumber, "Y");
-    EXPECT_THAT(call.duration.toStdString(), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]:[0-9][0-9]"));
-    const QByteArray trace = ReadFile(DataFolder(settings) + "/trace.dat");
-    EXPECT_TRUE(trace.startsWith("(1)")) << trace.left(60).toStdString();
+    const CallRecord logged = document.ReadCallRecord(1).value_or(CallRecord());
+    EXPECT_EQ(logged.inCall, "O");
+    EXPECT_EQ(logged.phoneUse, "5550101");
+    EXPECT_EQ(logged.firstName, "(Unknown Name)");
+    EXPECT_THAT(logged.duration.toStdString(), testing::MatchesRegex("00:00:[0-9][0-9]"));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST_F(MeroProgramTest, AFirstRunLeftThroughFileExitLeavesItsFilesBehind) {
     EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
 
     const QString settings = QString::fromLatin1(ReadFile(home.path() + "/.config/zeborg/ZEBORG.INI"));
-    for (const char* line : {"[Position]", "left=", "top=", "width=", "height=", "rebuild=0"}) {
+    for (const char* line : {"[Position]", "left=", "top=", "width=", "height=", "rebuild=0", "firstrun=0"}) {
         EXPECT_THAT(settings.toStdString(), testing::HasSubstr(line));
     }
     for (const char* table : {"CALLS", "DATAFILE", "APPOINTM", "TODO"}) {
@@ -63,6 +63,7 @@ TEST_F(MeroProgramTest, AFirstRunLeftThroughFileExitLeavesItsFilesBehind) {
             EXPECT_TRUE(QFile::exists(DataFile(table + QString(extension)))) << table << extension;
         }
     }
+    EXPECT_EQ(QFileInfo(DataFile("trace.dat")).size(), 1500);
     EXPECT_EQ(QFileInfo(home.path() + "/.local/share/zeborg").permissions() & QFile::ReadOther,
               QFile::Permissions());
 }

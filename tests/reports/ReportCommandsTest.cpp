@@ -4,13 +4,15 @@
 #include "reports/LetterDlg.h"
 #include "reports/PeriodReportDlg.h"
 #include "reports/PhoneBookReportDlg.h"
+#include "reports/PrintProfileDlg.h"
+#include "tablelayer/MeroDoc.h"
 
 namespace zeb {
 namespace {
 
 using ReportCommandsTest = MainWindowTest;
 
-TEST_F(ReportCommandsTest, TheReportMenuOpensTheDialogsAndTheProfileWaitsForAContact) {
+TEST_F(ReportCommandsTest, TheReportMenuOpensTheDialogs) {
     ASSERT_TRUE(Start());
     dialogs.Expect<CPhoneBookReportDlg>([](CPhoneBookReportDlg& dialog) { Click(dialog, "Exit"); });
     dialogs.Expect<CCallLogReportDlg>([](CCallLogReportDlg& dialog) { Click(dialog, "Exit"); });
@@ -30,7 +32,28 @@ TEST_F(ReportCommandsTest, TheReportMenuOpensTheDialogsAndTheProfileWaitsForACon
     EXPECT_TRUE(Action(Command::SetupPrinter).isEnabled());
     EXPECT_TRUE(Action(Command::Notes).isEnabled());
     EXPECT_TRUE(Action(Command::HelpContents).isEnabled());
+}
+
+TEST_F(ReportCommandsTest, TheProfileReportIsOfTheSelectedEntryAndOnlyInThePhoneBook) {
+    PhoneRecord entry;
+    entry.firstName = "Ann";
+    entry.lastName = "Lee";
+    entry.business = "Acme";
+    {
+        CMeroDoc document(platform);
+        ASSERT_TRUE(document.OpenDatabase());
+        ASSERT_TRUE(document.AppendPhoneRecord(entry));
+    }
+    ASSERT_TRUE(Start());
+    View().ShowListMode(ListMode::CallLog);
     EXPECT_FALSE(Action(Command::ProfileReport).isEnabled());
+    View().ShowView(MainView::PhoneBook);
+    ASSERT_TRUE(Action(Command::ProfileReport).isEnabled());
+    dialogs.Expect<CPrintProfileDlg>([](CPrintProfileDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Profile for Ann Lee - Acme");
+        Click(dialog, "Exit");
+    });
+    Run(Command::ProfileReport);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "platform/Folders.h"
+#include "printing/PreviewWindow.h"
 #include "reports/ReportFixture.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -77,8 +77,11 @@ TEST_F(ReportRunnerTest, EveryLayoutPrintsInColourAndInBlackAndWhiteWithItsHeadi
                                                HasSubstr("Page " + std::to_string(page + 1))));
             }
         }
+        // The preview is played at once, before a slow print lets its script run meanwhile.
+        dialogs.Expect<CPreviewWindow>([](CPreviewWindow& preview) { EXPECT_TRUE(preview.isVisible()); });
         layout.run(*this, Output::Screen);
         EXPECT_TRUE(runner.Preview());
+        QCoreApplication::processEvents();
     }
     EXPECT_THAT(Messages(), IsEmpty());
 }

@@ -1,5 +1,6 @@
 #include "platform/ProfileFile.h"
 #include "telephony/CallerIdModem.h"
+#include "telephony/CallerIdText.h"
 #include "telephony/PhoneLineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "telephony/CommPortDlg.h"
 #include "telephony/PhoneLineFixture.h"
 
 #include <QFile>
@@ -171,6 +172,22 @@ TEST_F(PhoneLineModemTest, ARingEndsAnOutgoingCall) {
     Receive("\r\nRING\r\n");
     EXPECT_THAT(outgoing.ends, ElementsAre(OutgoingEnd::Ring));
     EXPECT_FALSE(line->Incoming().ringing);
+}
+
+TEST_F(PhoneLineModemTest, ACallArrivingDuringADialogIsShownAndLoggedAndTheDialogKeepsItsEdits) {
+    Start("MODEM");
+    dialogs.Expect<CCommPortDlg>([&](CCommPortDlg& dialog) {
+        Click(dialog, "COM3");
+        Receive(UsualMessage);
+        EXPECT_TRUE(window.open);
+        window.reading = {.logged = true, .answered = true, .clockText = "00:00:12"};
+        line->OnIncomingCallClosed();
+        EXPECT_EQ(dialog.PortIndex(), 2);
+        Click(dialog, "Cancel");
+    });
+    line->OnSetupHardware();
+    EXPECT_EQ(LastCall().duration, "00:00:12");
+    EXPECT_EQ(settings.Get(setting::Port), "COM1");
 }
 
 TEST_F(PhoneLineModemTest, RandomBytesAndEndlessInputNeverHurt) {

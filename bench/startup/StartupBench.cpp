@@ -9,25 +9,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 namespace zeb {
 namespace {
 
-/// One application for all the benchmarks of windows, on no display.
-void NeedApplication() {
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance())
+/// Fonts and pictures load on first use, which is no part of what is measured.
+void WarmUp() {
+    static bool done = false;
+    if (std::exchange(done, true))
         return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_FONT_DPI", "96");
-    static QApplication application(argc, argv);
-    ApplyLook();
-    // Fonts and pictures load on first use, which is no part of what is measured.
     FakePlatform machine;
-    CMeroApp warmUp(machine.platform);
-    if (warmUp.InitInstance())
-        benchmark::DoNotOptimize(warmUp.Frame()->grab());
+    CMeroApp organiser(machine.platform);
+    if (organiser.InitInstance())
+        benchmark::DoNotOptimize(organiser.Frame()->grab());
 }
 
 qint64 TableBytes(const FakePlatform& machine) {
@@ -39,7 +34,7 @@ qint64 TableBytes(const FakePlatform& machine) {
 
 /// From nothing to the first painted main window, on tables of `size`.
 void StartUp(benchmark::State& state, SampleSize size) {
-    NeedApplication();
+    WarmUp();
     FakePlatform machine;
     if (size.contacts > 0) {
         CMeroDoc document(machine.platform);

@@ -1,0 +1,249 @@
+#include "platform/Folders.h"
+#include "telephony/CallNotesDlg.h"
+#include "telephony/DialDlg.h"
+#include "telephony/DiallerFixture.h"
+#include "telephony/PickupPhoneDlg.h"
+#include "telephony/SpeedDialDlg.h"
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Dials what the dial dialog offers first, or `typed` in its place.
+void DialInDialog(CDialogScripts& dialogs, const QString& typed = {}) {
+    dialogs.Expect<CDialDlg>([typed](CDialDlg& dialog) {
+        if (!typed.isEmpty()) {
+            Type(dialog, "Dialing String", typed);
+        }
+        Click(dialog, "Dial");
+    });
+}
+
+TEST_F(DiallerTest, AHandDialledCallIsTimedByItsWindowAndLogged) {
+    CDialler& calls = Start("NONE");
+    selection = SelectedEntry{false, entry};
+    messages.answers = {true};
+    DialInDialog(dialogs);
+    calls.OnMakeOutgoingCall();
+    EXPECT_THAT(messages.Take().value(0).toStdString(),
+                HasSubstr("dial manually\r\n                    1-301-555-0188"));
+    ASSERT_TRUE(calls.Window());
+    EXPECT_EQ(TextOf(*calls.Window(), "Status"), "(Status: In-Progress)");
+    EXPECT_EQ(TextOf(*calls.Window(), "Caller"), "Mara Quill");
+    Pass(65s);
+    EXPECT_EQ(TextOf(*calls.Window(), "Call Clock"), "00:01:05");
+    Click(*calls.Window(), "Answered");
+    CloseWindow();
+    EXPECT_FALSE(calls.Window());
+    ASSERT_EQ(logged.size(), 1U);
+    const CallRecord call = Logged();
+    EXPECT_EQ(call.duration, "00:01:05");
+    EXPECT_EQ(call.inCall, "O");
+    EXPECT_EQ(call.answer, "A");
+    EXPECT_EQ(call.lastName, "Quill");
+    EXPECT_EQ(call.phoneUse, "3015550188");
+    EXPECT_EQ(call.phoneId, "2");
+    EXPECT_EQ(call.newNumber, "N");
+    EXPECT_EQ(call.callTime, "10:00");
+    EXPECT_EQ(call.callDate, "20270315");
+}
+
+TEST_F(DiallerTest, CancelAtThePickUpQuestionLeavesNoCallAndLogsNothing) {
+    for (const QString hardware : {"NONE", "MODEM"}) {
+        CDialler& calls = Start(hardware);
+        messages.answers = {false};
+        DialInDialog(dialogs, "5550101");
+        calls.OnMakeOutgoingCall();
+        EXPECT_FALSE(calls.Window());
+        EXPECT_FALSE(calls.InProgress()) << hardware.toStdString();
+        EXPECT_FALSE(calls.DialledByProgram());
+        settings.Set(setting::LogCallsUnknownOutcall, false);
+        line->OnLineStateChange(LineEvent::OffHook);
+        line->OnLineStateChange(LineEvent::OnHook);
+        EXPECT_TRUE(logged.empty()) << hardware.toStdString();
+        messages.Take();
+    }
+}
+
+TEST_F(DiallerTest, ATextThatCouldCommandTheModemIsNotDialled) {
+    port.answer = [](const QByteArray& command) { return command.trimmed() + "\r\r\nOK\r\n"; };
+    CDialler& calls = Start("MODEM");
+    port.written.clear();
+    DialInDialog(dialogs, "5550101;ATH1");
+    calls.OnMakeOutgoingCall();
+    CSpeedDialEntries entries;
+    entries.Set(0, {"Office", "9", "", "5550101"});
+    QByteArray bytes = entries.Bytes();
+    bytes[17] = '\r';
+    WriteFile(DataFolder(settings) + "/speed.dat", bytes);
+    dialogs.Expect<CSpeedDialDlg>([](CSpeedDialDlg& pad) { Click(pad, "Speed button 1"); });
+    calls.OnSpeedDial();
+    EXPECT_THAT(messages.Take(), testing::IsSupersetOf({"Please use a valid phone number to Make Call !",
+                                                        "Please use a valid phone number to Make Call !"}));
+    EXPECT_FALSE(calls.Window());
+    EXPECT_FALSE(calls.DialledByProgram());
+    EXPECT_TRUE(port.written.isEmpty());
+}
+
+TEST_F(DiallerTest, APausedClockLogsWhatTheWindowShowed) {
+    CDialler& calls = Start("NONE");
+    messages.answers = {true};
+    DialInDialog(dialogs, "5550101");
+    calls.OnMakeOutgoingCall();
+    Pass(30s);
+    Click(*calls.Window(), "Pause");
+    EXPECT_EQ(Find<QPushButton>(*calls.Window(), "Pausing...").text(), "&Pausing...");
+    Pass(90s);
+    EXPECT_EQ(TextOf(*calls.Window(), "Call Clock"), "00:00:30");
+    CloseWindow();
+    EXPECT_EQ(Logged().duration, "00:00:30");
+    EXPECT_EQ(Logged().firstName, "(Unknown Name)");
+    EXPECT_EQ(Logged().newNumber, "Y");
+}
+
+TEST_F(DiallerTest, ACallShorterThanTheMinimumIsNotLogged) {
+    settings.Set(setting::MinOutcallDuration, QString("00:01:00"));
+    CDialler& calls = Start("NONE");
+    for (const auto& [length, count] : {std::pair{45s, 0U}, std::pair{60s, 1U}}) {
+        messages.answers = {true};
+        DialInDialog(dialogs, "5550101");
+        calls.OnMakeOutgoingCall();
+        Pass(length);
+        CloseWindow();
+        EXPECT_EQ(logged.size(), count);
+    }
+}
+
+TEST_F(DiallerTest, AModemDialsThenHandsTheLineToTheTelephone) {
+    port.answer = [](const QByteArray& command) { return command.trimmed() + "\r\r\nOK\r\n"; };
+    CDialler& calls = Start("MODEM");
+    ASSERT_TRUE(line->IsPortOpen());
+    messages.Take();
+    port.written.clear();
+    messages.whileOpen = [&] { EXPECT_EQ(port.written, "ATDT9,5550101\r\n"); };
+    messages.answers = {true};
+    DialInDialog(dialogs, "9,555-0101");
+    calls.OnMakeOutgoingCall();
+    EXPECT_EQ(port.written, "ATDT9,5550101\r\n+++~~~ATH0\r\n");
+    EXPECT_THAT(messages.Take().value(0).toStdString(), HasSubstr("when you are ready to talk"));
+    ASSERT_TRUE(calls.Window());
+    EXPECT_EQ(TextOf(*calls.Window(), "Number"), "9,5550101");
+    Pass(12s);
+    line->ParseModemCallerId("\r\nRING\r\n");
+    EXPECT_FALSE(calls.InProgress());
+    EXPECT_EQ(TextOf(*calls.Window(), "Status"), "(Status: Call Ended)");
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_EQ(Logged().duration, "00:00:12");
+    CloseWindow();
+    EXPECT_EQ(logged.size(), 1U);
+}
+
+TEST_F(DiallerTest, TheMakersUnitWaitsForTheReceiverThenClocksTheDigitsOut) {
+    CDialler& calls = Start("ZEB");
+    ASSERT_TRUE(line->IsPortOpen());
+    port.lineChanges.clear();
+    DialInDialog(dialogs, "5");
+    dialogs.Expect<CPickupPhoneDlg>([&](CPickupPhoneDlg& pickup) {
+        EXPECT_THAT(Labels(pickup), testing::Contains("Please pick up the phone"));
+        line->OnLineStateChange(LineEvent::OffHook);
+        Pass(500ms);
+        EXPECT_FALSE(pickup.isVisible());
+    });
+    calls.OnMakeOutgoingCall();
+    // DTR up; RTS down and a clock pulse; the bits 0 1 0 1 each with a pulse; DTR down and up; RTS up, DTR
+    // down.
+    EXPECT_EQ(port.lineChanges, "DrdDRdDrdDRdDrdDdDRd");
+    ASSERT_TRUE(calls.Window());
+    EXPECT_EQ(calls.Window()->windowTitle(), "OutGoing Call");
+    Pass(20s);
+    line->OnLineStateChange(LineEvent::OnHook);
+    EXPECT_EQ(Logged().duration, "00:00:20");
+}
+
+TEST_F(DiallerTest, AUnitCallWhoseWindowClosedWhilePausedLogsThePausedLength) {
+    CDialler& calls = Start("ROCHELLE");
+    DialInDialog(dialogs, "5550101");
+    dialogs.Expect<CPickupPhoneDlg>([&](CPickupPhoneDlg&) {
+        line->OnLineStateChange(LineEvent::OffHook);
+        Pass(500ms);
+    });
+    calls.OnMakeOutgoingCall();
+    Pass(10s);
+    Click(*calls.Window(), "Pause");
+    CloseWindow();
+    Pass(50s);
+    line->OnLineStateChange(LineEvent::OnHook);
+    EXPECT_EQ(Logged().duration, "00:00:10");
+}
+
+TEST_F(DiallerTest, NotesAndTheAnsweredBoxReachTheCallLoggedWhileItsWindowIsOpen) {
+    CDialler& calls = Start("ZEB");
+    DialInDialog(dialogs, "5550101");
+    dialogs.Expect<CPickupPhoneDlg>([&](CPickupPhoneDlg&) {
+        line->OnLineStateChange(LineEvent::OffHook);
+        Pass(500ms);
+    });
+    calls.OnMakeOutgoingCall();
+    Pass(8s);
+    line->OnLineStateChange(LineEvent::OnHook);
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_EQ(Logged().answer, "U");
+    dialogs.Expect<CCallNotesDlg>([](CCallNotesDlg& editor) {
+        EXPECT_THAT(Labels(editor), testing::Contains("OutGoing Call"));
+        Type(editor, "Call Notes", "Left a message");
+        Click(editor, "OK");
+    });
+    Click(*calls.Window(), "Call Notes");
+    EXPECT_EQ(Logged().callLog, "Left a message");
+    dialogs.Expect<CCallNotesDlg>([](CCallNotesDlg& editor) {
+        EXPECT_EQ(TextOf(editor, "Call Notes"), "Left a message");
+        Click(editor, "Cancel");
+    });
+    Click(*calls.Window(), "Call Notes");
+    Click(*calls.Window(), "Answered");
+    CloseWindow();
+    EXPECT_EQ(logged.size(), 1U);
+    EXPECT_EQ(Logged().answer, "A");
+    EXPECT_EQ(Logged().callLog, "Left a message");
+}
+
+TEST_F(DiallerTest, CancelInTheUnitsPickUpDialogDialsNothing) {
+    CDialler& calls = Start("ZEB");
+    port.lineChanges.clear();
+    DialInDialog(dialogs, "5550101");
+    dialogs.Expect<CPickupPhoneDlg>([](CPickupPhoneDlg& pickup) { Click(pickup, "Cancel"); });
+    calls.OnMakeOutgoingCall();
+    EXPECT_FALSE(calls.Window());
+    EXPECT_FALSE(calls.DialledByProgram());
+    EXPECT_TRUE(port.lineChanges.isEmpty());
+    settings.Set(setting::LogCallsUnknownOutcall, false);
+    line->OnLineStateChange(LineEvent::OffHook);
+    line->OnLineStateChange(LineEvent::OnHook);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(DiallerTest, TheSpeedDialersAliasNamesAnUnknownNumber) {
+    CDialler& calls = Start("NONE");
+    CSpeedDialEntries entries;
+    entries.Set(0, {"Depot", "9", "", "5550177"});
+    WriteFile(DataFolder(settings) + "/speed.dat", entries.Bytes());
+    dialogs.Expect<CSpeedDialDlg>([](CSpeedDialDlg& pad) { Click(pad, "Speed button 1"); });
+    messages.answers = {true};
+    calls.OnSpeedDial();
+    ASSERT_TRUE(calls.Window());
+    EXPECT_EQ(TextOf(*calls.Window(), "Name"), "(Depot)");
+    EXPECT_EQ(TextOf(*calls.Window(), "Caller"), "Depot");
+    EXPECT_EQ(TextOf(*calls.Window(), "Number"), "95550177");
+    messages.Take();
+    calls.OnSpeedDial();
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("Please Close Outgoing Call Dialog before you can make another Call."));
+}
+
+} // namespace
+} // namespace zeb
