@@ -1,5 +1,6 @@
 // The lists on the large set: a re-sort, a filter and a Find over all fields of all 90,000 calls. Compare
-// them with StartUp/EmptyTables, the start with empty tables to the first painted window.
+// them with StartUp/EmptyTables of the startup benchmarks: a start with empty tables to the first painted
+// window.
 
 #include "lists/ListFill.h"
 #include "lists/RecordMatcher.h"

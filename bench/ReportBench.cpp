@@ -115,7 +115,8 @@ void BM_PrintTheCallSummary(benchmark::State& state) {
         auto opened = CReportPages::Open(large.CallSummary(query), {8500, 11000});
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFileName(large.printer.file);
-        if (!opened || !PrintPages(**opened, printer, printer.pageLayout(), nullptr).value_or(false))
+        if (!opened || !PrintPages(**opened, printer, printer.pageLayout(), large.machine.clock, nullptr)
+                            .value_or(false))
             state.SkipWithError("The print failed.");
         else
             pages = (*opened)->KnownCount();

@@ -32,6 +32,12 @@ public:
             {"BuildAllTags/Ours", "BuildAllTags/SQLite", 0.5},
             {"SyncedAppend/Ours", "SyncedAppend/SQLite", 1.0},
             {"SeekAndRead/OursTenTimesTheRows", "SeekAndRead/Ours", 2.0},
+            {"Import/Ours", "Import/SQLite", 1.0},
+            {"Import/OursTenTimesTheRows", "Import/Ours", 15.0},
+            {"OpenProfile", "ContactsStartWithEmptyTables", 1.0},
+            {"RenameContactWith4000Calls", "ContactsStartWithEmptyTables", 5.0},
+            {"Delete4000Calls", "ContactsStartWithEmptyTables", 5.0},
+            {"GlobalSearchOverEverything", "ContactsStartWithEmptyTables", 5.0},
         };
         std::printf("\n%-34s %-22s %8s %8s\n", "ratio", "over", "measured", "at most");
         for (const Goal& goal : Goals) {

@@ -6,23 +6,42 @@
 #include "widgets/Look.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <unistd.h>
 #include <utility>
 
 namespace zeb {
 namespace {
+
+/// A machine of doubles on which the organiser has run before, so that it asks for no hardware.
+struct Machine : FakePlatform {
+    Machine() { settings.Set(setting::FirstRun, false); }
+};
 
 /// Fonts and pictures load on first use, which is no part of what is measured.
 void WarmUp() {
     static bool done = false;
     if (std::exchange(done, true))
         return;
-    FakePlatform machine;
+    Machine machine;
     CMeroApp organiser(machine.platform);
     if (organiser.InitInstance())
         benchmark::DoNotOptimize(organiser.Frame()->grab());
+}
+
+/// What the process holds in memory now.
+double ResidentMegabytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QFile::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 qint64 TableBytes(const FakePlatform& machine) {
@@ -35,7 +54,7 @@ qint64 TableBytes(const FakePlatform& machine) {
 /// From nothing to the first painted main window, on tables of `size`.
 void StartUp(benchmark::State& state, SampleSize size) {
     WarmUp();
-    FakePlatform machine;
+    Machine machine;
     if (size.contacts > 0) {
         CMeroDoc document(machine.platform);
         if (!document.OpenDatabase() || !FillWithSampleData(document, size, CDateStr(2027, 3, 15))) {
@@ -44,6 +63,7 @@ void StartUp(benchmark::State& state, SampleSize size) {
         }
     }
     state.counters["tables_MB"] = static_cast<double>(TableBytes(machine)) / 1e6;
+    double resident = 0;
     for (auto _ : state) {
         auto organiser = std::make_unique<CMeroApp>(machine.platform);
         if (!organiser->InitInstance()) {
@@ -52,14 +72,41 @@ void StartUp(benchmark::State& state, SampleSize size) {
         }
         benchmark::DoNotOptimize(organiser->Frame()->grab());
         state.PauseTiming();
+        resident = std::max(resident, ResidentMegabytes());
         organiser.reset();
         QApplication::processEvents();
         state.ResumeTiming();
+    }
+    state.counters["resident_MB"] = resident;
+}
+
+/// The share of a core that the program takes while it only waits, with the real clock ticking.
+void Idle(benchmark::State& state) {
+    WarmUp();
+    Machine machine;
+    CSystemClock clock;
+    Platform platform{clock,           machine.port, machine.sound, machine.launcher, machine.messages,
+                      machine.settings};
+    CMeroApp organiser(platform);
+    if (!organiser.InitInstance()) {
+        state.SkipWithError("The organiser did not start");
+        return;
+    }
+    for (auto _ : state) {
+        const std::clock_t cpu = std::clock();
+        QElapsedTimer wall;
+        wall.start();
+        QEventLoop idle;
+        QTimer::singleShot(std::chrono::seconds(5), &idle, &QEventLoop::quit);
+        idle.exec();
+        const double used = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+        state.counters["core_percent"] = 100 * used / (static_cast<double>(wall.elapsed()) / 1000);
     }
 }
 
 BENCHMARK_CAPTURE(StartUp, EmptyTables, SampleSize{})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(StartUp, LargeSet, LargeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Idle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace zeb

@@ -26,14 +26,19 @@ CMainFrame::CMainFrame(Platform& platform, CCommands& commands)
     BindFrameCommands();
     SetDocumentTitle("V1.5");
 
-    // On a small screen the window and its frame fit on it whole, whatever the placement says.
-    QSize room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        room = screen->availableSize() - QSize(Scaled(8), Scaled(32));
+    // The window and its frame lie whole on the screen that it is placed on, whatever the placement
+    // says: a small screen shrinks it, and none of it is out of sight.
+    const QScreen* screen = QGuiApplication::screenAt(m_placement.topLeft());
+    screen = screen ? screen : QGuiApplication::primaryScreen();
+    QSize minimum(Scaled(610), Scaled(450));
+    if (screen) {
+        const QSize frame(Scaled(FrameAllowance.width()), Scaled(FrameAllowance.height()));
+        m_placement = FitPlacement(m_placement, screen->availableGeometry(), frame);
+        minimum = minimum.boundedTo(screen->availableSize() - frame);
     }
-    setMinimumSize(QSize(Scaled(610), Scaled(450)).boundedTo(room));
+    setMinimumSize(minimum);
     // The placement is that of the whole window, frame included, as the desktop places it.
-    resize(m_placement.size().boundedTo(room));
+    resize(m_placement.size());
     move(m_placement.topLeft());
 }
 

@@ -29,6 +29,7 @@ public:
     /// Null before `InitInstance`.
     [[nodiscard]] CMainFrame* Frame() const { return m_frame.get(); }
     [[nodiscard]] CMeroView* View() const { return m_view; }
+    [[nodiscard]] CMeroDoc& Document() const { return *m_document; }
     [[nodiscard]] CCommands& Commands() { return m_commands; }
 
 private:

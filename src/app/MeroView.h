@@ -10,12 +10,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QStackedWidget;
 
 namespace zeb {
 
 class CCommands;
+class CContacts;
+class CDeleter;
+class CDateStr;
+struct DraggedRow;
+struct ProfileChoices;
 class CClockPanel;
 class CDropPicture;
 class CLetters;
@@ -114,6 +120,8 @@ private:
     void ConnectPlanner();
     void ConnectContacts();
     void ConnectReports();
+    /// The Envelope button beside the phone book; called by `ConnectReports`.
+    void ConnectEnvelope();
     /// The weekly, monthly and yearly calendars and the time chart; called by `ConnectPlanner`.
     void ConnectCalendars();
     /// The call windows and dialling out, on the line; called by `ConnectTelephony`.
@@ -170,6 +178,27 @@ private:
     CPhoneLine* m_phoneLine = nullptr;
     CIncomingWindow* m_incomingWindow = nullptr;
     CDialler* m_dialler = nullptr;
+
+    // Contacts (ViewContacts.cpp): entries and calls, profile, deletion, search, preferences; children
+    // of the view.
+    CContacts* m_contacts = nullptr;
+    CDeleter* m_deleter = nullptr;
+    /// While a dropped row is dialled: whether it is a call (else an entry), and its record.
+    std::optional<std::pair<bool, RecordNumber>> m_droppedEntry;
+    /// Dragging rows of the four lists onto the form's targets (ViewDragDrop.cpp); called by
+    /// `ConnectContacts`.
+    void ConnectDragDrop();
+    // What a row dropped on a target does.
+    void DeleteDropped(const DraggedRow& row);
+    void DialDropped(const DraggedRow& row);
+    void MoveDropped(const DraggedRow& row, const CDateStr& day);
+    /// Preferences, the user fields' captions and the notes viewer; called by `ConnectContacts`.
+    void ConnectSetup();
+    /// Record > Contact and the call windows' profile buttons; called by `ConnectContacts`.
+    void ConnectProfile();
+    /// The profile of entry `entry`; a message when it is `NoRecord`.
+    void ShowContactProfile(RecordNumber entry);
+    [[nodiscard]] ProfileChoices CurrentProfileChoices() const;
 };
 
 } // namespace zeb

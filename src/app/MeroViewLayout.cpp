@@ -74,17 +74,18 @@ void CMeroView::BuildLayout() {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(Scaled(6), Scaled(6), Scaled(6), Scaled(6));
     grid->setSpacing(Scaled(6));
-    // The list buttons take no room while they are hidden.
+    // The list buttons take no room while they are hidden. The pictures beside the list take only their
+    // own width, not the clock's, so that a small window leaves the list's columns as much room as it can.
     auto* lists = new QHBoxLayout;
     lists->setSpacing(Scaled(6));
     m_buttonSlot = Slot(m_areas[ViewArea::ListButtons]);
     m_buttonSlot->hide();
     lists->addWidget(m_buttonSlot);
     lists->addWidget(m_lists, 1);
+    lists->addLayout(pictures);
     grid->addWidget(m_upper, 0, 0);
     grid->addWidget(m_clock, 0, 1, Qt::AlignTop);
-    grid->addLayout(lists, 1, 0);
-    grid->addLayout(pictures, 1, 1);
+    grid->addLayout(lists, 1, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
 }
@@ -144,6 +145,13 @@ void CMeroView::LayOut() {
     const bool daily = m_view == MainView::Daily;
     m_upper->setCurrentIndex(daily ? 1 : 0);
     m_lists->setCurrentIndex(m_listMode == ListMode::PhoneBook ? 1 : 0);
+    // A stack asks for the room of its largest page; only the page shown may ask for any.
+    for (QStackedWidget* stack : {m_upper, m_lists}) {
+        for (int page = 0; page < stack->count(); ++page) {
+            const auto policy = page == stack->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            stack->widget(page)->setSizePolicy(policy, policy);
+        }
+    }
     auto* grid = static_cast<QGridLayout*>(layout());
     // The daily pane and its calendar need the room more than the list of the day's calls.
     grid->setRowStretch(0, daily ? 3 : 0);

@@ -32,6 +32,14 @@ QRect ValidPlacement(const QRect& placement, const QList<QRect>& screens) {
     return shown ? placement : DefaultPlacement;
 }
 
+QRect FitPlacement(const QRect& placement, const QRect& area, QSize frame) {
+    const QSize size = placement.size().boundedTo(area.size() - frame);
+    const QSize whole = size + frame;
+    const int left = std::clamp(placement.left(), area.left(), area.left() + area.width() - whole.width());
+    const int top = std::clamp(placement.top(), area.top(), area.top() + area.height() - whole.height());
+    return {QPoint(left, top), size};
+}
+
 QRect ReadPlacement(const CSettings& settings) {
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())

@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 #include "app/MeroView.h"
+#include "planner/CalendarPainting.h"
 #include "planner/DailyPane.h"
 #include "planner/Planner.h"
 #include "planner/Reminders.h"
@@ -18,11 +19,11 @@ void CMeroView::ConnectPlanner() {
     m_rollover = new CRollover(m_document, m_platform, *m_planner);
     m_rollover->setParent(this);
     m_dailyPane = new CDailyPane(m_document, m_platform, *m_planner, this);
-    const auto readCountry = [this] {
-        m_dailyPane->SetCountry(CountryCode{m_platform.settings.Get(setting::Country)});
-    };
+    const auto readCountry = [this] { m_dailyPane->SetCountry(CountryOf(m_platform.settings)); };
     readCountry();
     connect(&m_platform.settings, &CSettings::Changed, m_dailyPane, readCountry);
+    m_dailyPane->SetScheme(Colors());
+    connect(this, &CMeroView::ColorsChanged, m_dailyPane, [this] { m_dailyPane->SetScheme(Colors()); });
 
     connect(this, &CMeroView::Tick, m_planner, &CPlanner::OnTick);
     connect(this, &CMeroView::Tick, m_reminders, &CReminders::OnTick);

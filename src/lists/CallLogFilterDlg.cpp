@@ -14,6 +14,11 @@ const QStringList RangeFields{"None",       "First Name",    "Last Name", "Compa
                               "Home Phone", "Company Phone", "Fax",       "Mobile",       "Email",
                               "Category",   "Duration",      "Call Date"};
 
+/// The duration and the date ranges write their bounds themselves, in a form that is no text to edit.
+bool IsTextRange(CallRangeField field) {
+    return field > CallRangeField::None && field < CallRangeField::Duration;
+}
+
 /// Hours, minutes and seconds, each carrying into the next larger one.
 std::array<CNumberField*, 3> DurationFields(int seconds) {
     std::array<CNumberField*, 3> fields{new CNumberField(0, 99, seconds / 3600),
@@ -39,15 +44,17 @@ CCallLogFilterDlg::CCallLogFilterDlg(Platform& platform, const CallFilterChoice&
       m_field(zeb::Choice(RangeFields, static_cast<int>(choice.filter.range.field))),
       m_answer(new CRadioGroup({"&Answered Calls", "&UnAnswered Calls", "Both"},
                                static_cast<int>(choice.filter.answer))),
-      m_direction(new CRadioGroup({"&InComing Calls", "&OutGoing Calls", "Both"},
+      m_direction(new CRadioGroup({"&InComing Calls", "Out&Going Calls", "Both"},
                                   static_cast<int>(choice.filter.direction))),
       m_read(new CRadioGroup({"&New Calls", "Ol&d Calls", "Both"}, static_cast<int>(choice.filter.read))),
-      m_from(new CLineEdit(50, choice.filter.range.from)),
-      m_to(new CLineEdit(50, choice.filter.range.to)),
+      m_from(
+          new CLineEdit(50, IsTextRange(choice.filter.range.field) ? choice.filter.range.from : QString())),
+      m_to(new CLineEdit(50, IsTextRange(choice.filter.range.field) ? choice.filter.range.to : QString())),
       m_textRange(MakeTextRange()),
       m_durationRange(MakeDurationRange()),
       m_dateRange(MakeDateRange()),
       m_ok(Ok()) {
+    m_field->setMaxVisibleItems(static_cast<int>(RangeFields.size()));
     setLayout(Column{Row{Group{"Answer", m_answer}, Group{"Direction", m_direction}, Group{"Read", m_read}},
                      Group{"Range", Column{Row{"&Range Field:", m_field, Stretch}, m_textRange,
                                            m_durationRange, m_dateRange}},
@@ -89,13 +96,10 @@ QWidget* CCallLogFilterDlg::MakeDateRange() {
 }
 
 void CCallLogFilterDlg::ShowRangeOf(int field) {
+    // The bounds typed stay, also when another field is chosen.
     const auto range = static_cast<CallRangeField>(field);
-    if (range != m_choice.filter.range.field) {
-        m_from->clear();
-        m_to->clear();
-    }
     m_choice.filter.range.field = range;
-    m_textRange->setVisible(range > CallRangeField::None && range < CallRangeField::Duration);
+    m_textRange->setVisible(IsTextRange(range));
     m_durationRange->setVisible(range == CallRangeField::Duration);
     m_dateRange->setVisible(range == CallRangeField::DateTime);
     if (range == CallRangeField::DateTime)

@@ -1,5 +1,6 @@
 #include "lists/DetailPane.h"
 
+#include "lists/RowTexts.h"
 #include "platform/Settings.h"
 #include "widgets/Dialog.h"
 #include "widgets/DisplayForms.h"
@@ -18,8 +19,9 @@ constexpr std::array<const char*, 3> UserFields{"User Field 1", "User Field 2", 
 
 } // namespace
 
-CDetailPane::CDetailPane(const CSettings& settings) {
-    auto* grid = new QGridLayout;
+CDetailPane::CDetailPane(const CSettings& settings)
+    : m_grid(new QGridLayout), m_phoneWidth(ListWidths::FromSettings(settings).phone) {
+    QGridLayout* grid = m_grid;
     grid->setHorizontalSpacing(Scaled(8));
     grid->setVerticalSpacing(Scaled(3));
     AddField(*grid, 0, 0, "Name", {}, true);
@@ -48,15 +50,15 @@ CDetailPane::CDetailPane(const CSettings& settings) {
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    m_callPart = MakeCallPart();
-    setLayout(Column{grid, m_callPart, MakeButtons()});
+    AddCallPart(*grid);
+    setLayout(Column{grid, MakeButtons(), Stretch});
     layout()->setContentsMargins({});
     ReadCaptions(settings);
     ShowPhoneRecord(std::nullopt);
 }
 
-void CDetailPane::AddField(QGridLayout& grid, int row, int column, const QString& caption,
-                           const QString& name, bool bold) {
+std::pair<QLabel*, CValueLabel*> CDetailPane::MakeField(const QString& caption, const QString& name,
+                                                        bool bold) {
     auto* label = new QLabel(caption);
     QFont font = label->font();
     font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
@@ -70,20 +72,39 @@ void CDetailPane::AddField(QGridLayout& grid, int row, int column, const QString
     value->setBackgroundRole(QPalette::Base);
     value->setAutoFillBackground(true);
     m_values[key] = value;
+    return {label, value};
+}
+
+void CDetailPane::AddField(QGridLayout& grid, int row, int column, const QString& caption,
+                           const QString& name, bool bold) {
+    const auto [label, value] = MakeField(caption, name, bold);
     grid.addWidget(label, row, column);
     grid.addWidget(value, row, column + 1);
 }
 
-QWidget* CDetailPane::MakeCallPart() {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(Scaled(8));
-    AddField(*grid, 0, 0, "Call Time");
-    AddField(*grid, 0, 2, "Duration");
-    AddField(*grid, 0, 4, "Status");
-    grid->setColumnStretch(1, 2);
-    grid->setColumnStretch(3, 1);
-    grid->setColumnStretch(5, 3);
-    return Panel(grid);
+void CDetailPane::AddCallPart(QGridLayout& grid) {
+    const int row = grid.rowCount();
+    const auto [timeCaption, time] = MakeField("Call Time");
+    const auto [durationCaption, duration] = MakeField("Duration");
+    const auto [statusCaption, status] = MakeField("Status");
+    // A duration is short: the status shares its cell.
+    duration->setFixedWidth(fontMetrics().horizontalAdvance("00:00:00") + Scaled(16));
+    QWidget* rest = Panel(Row{duration, statusCaption, Grow(status)});
+    rest->layout()->setSpacing(Scaled(8));
+    grid.addWidget(timeCaption, row, 0);
+    grid.addWidget(time, row, 1);
+    grid.addWidget(durationCaption, row, 2);
+    grid.addWidget(rest, row, 3);
+    m_callPart = {timeCaption, time, durationCaption, rest};
+}
+
+void CDetailPane::AlignCaptions() {
+    int width = 0;
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        if (const QLayoutItem* item = m_grid->itemAtPosition(row, 0); item && item->widget())
+            width = std::max(width, item->widget()->sizeHint().width());
+    }
+    m_callNotesGrid->setColumnMinimumWidth(0, width);
 }
 
 QLayout* CDetailPane::MakeButtons() {
@@ -91,26 +112,30 @@ QLayout* CDetailPane::MakeButtons() {
                PictureButton("record-previous", "Previous Record", [this] { emit Previous(); }),
                PictureButton("record-next", "Next Record", [this] { emit Next(); }),
                PictureButton("record-last", "Last Record", [this] { emit Last(); })};
-    m_viewNotes = Button("View &Notes", [this] {
+    // Alt+N is the New button's.
+    m_viewNotes = Button("View No&tes", [this] {
         if (m_notesViewer)
             m_notesViewer();
     });
-    auto* notes = new QGridLayout;
-    AddField(*notes, 0, 0, "Call Notes");
-    notes->setColumnStretch(1, 1);
-    m_callNotes = Panel(notes);
+    m_callNotesGrid = new QGridLayout;
+    m_callNotesGrid->setHorizontalSpacing(m_grid->horizontalSpacing());
+    AddField(*m_callNotesGrid, 0, 0, "Call Notes");
+    m_callNotesGrid->setColumnStretch(1, 1);
+    m_callNotes = Panel(m_callNotesGrid);
     return Row{Grow(m_callNotes), m_moves[0], m_moves[1], m_moves[2], m_moves[3], m_viewNotes};
 }
 
 void CDetailPane::ShowPhoneRecord(const std::optional<PhoneRecord>& entry) {
-    m_callPart->hide();
+    for (QWidget* part : m_callPart)
+        part->hide();
     ShowCallNotes(false);
     Show(entry.value_or(PhoneRecord()));
 }
 
 void CDetailPane::ShowCallRecord(const std::optional<CallRecord>& call) {
     const CallRecord shown = call.value_or(CallRecord());
-    m_callPart->show();
+    for (QWidget* part : m_callPart)
+        part->show();
     ShowCallNotes(true);
     Show(shown);
     SetValue("Call Time", DDX_CallDateTime(shown.callDate, shown.callTime));
@@ -127,15 +152,15 @@ void CDetailPane::ShowCallNotes(bool shown) {
 }
 
 void CDetailPane::Show(const Contact& c) {
-    constexpr int Width = 14;
+    const int width = m_phoneWidth;
     SetValue("Name", DDX_FullName(c.firstName, c.lastName));
     SetValue("Company", c.business);
     SetValue("Position", c.position);
     SetValue("Category", c.category);
-    SetValue("Home Phone", DDX_PhoneNumber(c.homePhone, {}, Width));
-    SetValue("Company Phone", DDX_PhoneNumber(c.busPhone, c.extension, Width));
-    SetValue("Mobile", DDX_PhoneNumber(c.mobile, {}, Width));
-    SetValue("Fax", DDX_PhoneNumber(c.fax, {}, Width));
+    SetValue("Home Phone", DDX_PhoneNumber(c.homePhone, {}, width));
+    SetValue("Company Phone", DDX_PhoneNumber(c.busPhone, c.extension, width));
+    SetValue("Mobile", DDX_PhoneNumber(c.mobile, {}, width));
+    SetValue("Fax", DDX_PhoneNumber(c.fax, {}, width));
     SetValue("Home Address", DDX_AddressPair(c.homeAddr1, c.homeAddr2));
     SetValue("Home City", DDX_AddressPair(c.homeCity, c.homeState));
     SetValue("Home Postal Code", DDX_AddressPair(c.homeZip, c.homeCountry));
@@ -174,6 +199,7 @@ void CDetailPane::ReadCaptions(const CSettings& settings) {
         m_userCaptions[user]->setText(settings.Get(setting::UserFields[user]));
         m_values.at(UserFields[user])->setAccessibleName(m_userCaptions[user]->text());
     }
+    AlignCaptions();
 }
 
 void CDetailPane::EnableMoves(bool back, bool on) {

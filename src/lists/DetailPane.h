@@ -51,21 +51,30 @@ private:
     void Show(const Contact& contact);
     void ShowCallNotes(bool shown);
     void SetValue(const QString& name, const QString& text);
-    /// A caption and its value at that place of `grid`; `name` is the value's, when not the caption.
+    /// A caption and its value; `name` is the value's, when not the caption.
+    std::pair<QLabel*, CValueLabel*> MakeField(const QString& caption, const QString& name = {},
+                                               bool bold = false);
+    /// The same, at that place of `grid`.
     void AddField(QGridLayout& grid, int row, int column, const QString& caption, const QString& name = {},
                   bool bold = false);
-    [[nodiscard]] QWidget* MakeCallPart();
+    /// The call's time, duration and status, in the last row of `grid`.
+    void AddCallPart(QGridLayout& grid);
     [[nodiscard]] QLayout* MakeButtons();
+    /// The captions of the call notes start where those of the fields above them do.
+    void AlignCaptions();
 
     std::map<QString, CValueLabel*> m_values;
     QList<std::pair<QLabel*, bool>> m_captions; ///< Bold or not.
     std::array<QLabel*, 3> m_userCaptions{};
-    QWidget* m_callPart;
+    QGridLayout* m_grid;
+    QList<QWidget*> m_callPart; ///< Shown for a call only.
     QWidget* m_callNotes = nullptr;
+    QGridLayout* m_callNotesGrid = nullptr;
     std::array<QPushButton*, 4> m_moves{};
     QPushButton* m_viewNotes;
     std::function<void()> m_notesViewer;
     bool m_hasNotes = false;
+    int m_phoneWidth; ///< [Maxlen] phone: a number that has no groups is cut to it.
 };
 
 } // namespace zeb

@@ -5,12 +5,20 @@
 #include "widgets/Layout.h"
 #include "widgets/Look.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
 
 namespace zeb {
 
 CListButtons::CListButtons()
-    : m_find(Button("Fin&d", [this] { emit Find(); })),
+    : m_new(Button("&New",
+                   [this] {
+                       if (m_newHandler)
+                           m_newHandler();
+                   })),
+      m_sort(Button("S&ort", [this] { emit Sort(); })),
+      m_find(Button("Fin&d", [this] { emit Find(); })),
       m_findNext(Named("Find Next", Button(">", [this] { emit FindNext(); }))),
       m_findPrevious(Named("Find Previous", Button("<", [this] { emit FindPrevious(); }))),
       m_counter(new QLabel) {
@@ -21,12 +29,38 @@ CListButtons::CListButtons()
     m_counter->setFrameShape(QFrame::Panel);
     m_counter->setFrameShadow(QFrame::Sunken);
     m_counter->setAccessibleName("Record counter");
-    setLayout(Column{Button("S&ort", [this] { emit Sort(); }),
-                     Button("&List Filters", [this] { emit Filters(); }),
+    m_new->setEnabled(false);
+    setLayout(Column{m_new, m_sort, Button("&List Filters", [this] { emit Filters(); }),
                      Row{Grow(m_find), m_findNext, m_findPrevious}, m_counter, Stretch});
     layout()->setContentsMargins({});
     setFixedWidth(Scaled(130));
     SetCounter(0, 0);
+}
+
+bool CListButtons::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest)
+        OrderTabs();
+    return QWidget::event(event);
+}
+
+void CListButtons::OrderTabs() {
+    QList<QWidget*> controls;
+    const std::function<void(QLayout*)> collect = [&](QLayout* layout) {
+        for (int at = 0; layout && at < layout->count(); ++at) {
+            QLayoutItem* item = layout->itemAt(at);
+            if (QWidget* control = item->widget(); control && control->focusPolicy() & Qt::TabFocus)
+                controls << control;
+            collect(item->layout());
+        }
+    };
+    collect(layout());
+    for (qsizetype at = 1; at < controls.size(); ++at)
+        setTabOrder(controls[at - 1], controls[at]);
+}
+
+void CListButtons::SetNewHandler(std::function<void()> handler) {
+    m_newHandler = std::move(handler);
+    m_new->setEnabled(bool(m_newHandler));
 }
 
 void CListButtons::SetCounter(int position, int count) {
@@ -38,6 +72,7 @@ QString CListButtons::CounterText() const {
 }
 
 void CListButtons::Enable(bool hasRows, bool canFindAgain) {
+    m_sort->setEnabled(hasRows);
     m_find->setEnabled(hasRows);
     m_findNext->setEnabled(canFindAgain);
     m_findPrevious->setEnabled(canFindAgain);

@@ -2,12 +2,15 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
 namespace zeb {
 
-/// The buttons beside the lists, which work on the list shown, and its record counter.
+/// The buttons beside the lists, which work on the list shown, and its record counter. Other features
+/// may put buttons of their own into the column; Tab goes through them all from the top down.
 class CListButtons final : public QWidget {
     Q_OBJECT
 
@@ -16,7 +19,10 @@ public:
 
     void SetCounter(int position, int count);
     [[nodiscard]] QString CounterText() const;
+    /// Sort and Find want rows; Next and Previous a Find that found something.
     void Enable(bool hasRows, bool canFindAgain);
+    /// What New does; the button stays disabled without it.
+    void SetNewHandler(std::function<void()> handler);
 
 signals:
     void Sort();
@@ -25,7 +31,15 @@ signals:
     void FindNext();
     void FindPrevious();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void OrderTabs();
+
+    QPushButton* m_new;
+    std::function<void()> m_newHandler;
+    QPushButton* m_sort;
     QPushButton* m_find;
     QPushButton* m_findNext;
     QPushButton* m_findPrevious;

@@ -116,11 +116,11 @@ QString IndexCaption(PhoneOrder order) {
     switch (order) {
     case PhoneOrder::HomePhone:
     case PhoneOrder::BusinessPhone:
-        return "Phone Index";
+        return "  Phone Index";
     case PhoneOrder::Category:
         return "Category Index";
     default:
-        return "Name Index";
+        return "    Name Index";
     }
 }
 

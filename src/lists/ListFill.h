@@ -56,7 +56,7 @@ struct CallRows {
     return on ? QStringLiteral("Filter:On") : QStringLiteral("Filter:Off");
 }
 
-/// "Name Index", "Phone Index" or "Category Index".
+/// "    Name Index", "  Phone Index" or "Category Index": the blanks set the shorter ones nearer the strip.
 [[nodiscard]] QString IndexCaption(PhoneOrder order);
 
 /// The letters of the index strip: "0" to "9" in the orders by a phone number, else "A" to "Z".

@@ -48,6 +48,9 @@ CListFrame::CListFrame(CRecordListView& list, CIndexStrip* strip)
     QLayout* content = Column{m_headings, Grow(&list)};
     if (strip) {
         m_indexCaption = new QLabel;
+        // The strip keeps its place whatever the caption.
+        m_indexCaption->setFixedWidth(m_indexCaption->fontMetrics().horizontalAdvance("Category Index") +
+                                      Scaled(4));
         content->addWidget(Panel(Row{m_indexCaption, Grow(strip)}));
     }
     const Group frame(list.accessibleName(), content);
@@ -64,7 +67,7 @@ void CListFrame::SetTitle(const QString& title) {
 void CListFrame::SetIndexCaption(const QString& caption) {
     if (m_indexCaption) {
         m_indexCaption->setText(caption);
-        m_strip->setAccessibleName(caption);
+        m_strip->setAccessibleName(caption.trimmed());
     }
 }
 

@@ -51,9 +51,13 @@ void CPhoneBook::JumpToIndexLetter(const QString& letter) {
 
 void CPhoneBook::RefillAndSelect(RecordNumber number) {
     const int row = Current();
+    const int top = View().TopRow();
     Fill();
     if (!SelectRecord(number))
         View().SetCurrent(row < Count() ? row : 0);
+    // An entry saved in place stays where the user saw it.
+    if (Current() == row && row >= 0)
+        View().ScrollToTop(top);
 }
 
 bool CPhoneBook::DeleteSelectedPhoneRecord() {

@@ -16,9 +16,10 @@ CPhoneBookFilterDlg::CPhoneBookFilterDlg(Platform& platform, const PhoneRange& r
       m_to(new CLineEdit(50, range.to)),
       m_range(range) {
     m_from->setMinimumWidth(Scaled(220));
+    m_field->setMaxVisibleItems(m_field->count());
     setLayout(
         Column{Group{"Select Phone Book Record Range",
-                     Grid{{"Filter &Field:", m_field}, {"Filter &From:", m_from}, {"Filter &To:", m_to}}},
+                     Grid{{"Filter F&ield:", m_field}, {"Filter &From:", m_from}, {"Filter &To:", m_to}}},
                Buttons{Ok(), Cancel(), Help(HelpTopic::PhoneBook)}});
     OnFieldChosen(m_field->currentIndex());
     connect(m_field, &QComboBox::activated, this, [this](int field) {

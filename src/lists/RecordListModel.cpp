@@ -46,6 +46,11 @@ RecordNumbers CRecordListModel::Marked() const {
     return numbers;
 }
 
+QModelIndex CRecordListModel::index(int row, int column, const QModelIndex& parent) const {
+    return row >= 0 && row < Count() && column == 0 && !parent.isValid() ? createIndex(row, column)
+                                                                         : QModelIndex();
+}
+
 int CRecordListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : Count();
 }

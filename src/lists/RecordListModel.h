@@ -40,6 +40,9 @@ public:
     /// The records of the marked rows, in list order.
     [[nodiscard]] RecordNumbers Marked() const;
 
+    /// The list view asks for an index of every row whenever it lays them out, so this skips the
+    /// base's round of virtual calls.
+    [[nodiscard]] QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 

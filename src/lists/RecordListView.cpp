@@ -35,6 +35,9 @@ CRecordListView::CRecordListView(const QString& name) {
     setModel(&m_model);
     setItemDelegate(new CRowDelegate(*this));
     setUniformItemSizes(true);
+    // A long list is laid out a batch at a time between events, so that its first rows show at once.
+    setLayoutMode(Batched);
+    setBatchSize(2000);
     setSelectionMode(SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(ScrollPerPixel);
@@ -64,9 +67,22 @@ void CRecordListView::SetCurrent(int row) {
     scrollTo(index);
 }
 
+void CRecordListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (index.isValid() && !visualRect(index).isValid()) {
+        setLayoutMode(SinglePass);
+        doItemsLayout();
+        setLayoutMode(Batched);
+    }
+    QListView::scrollTo(index, hint);
+}
+
 void CRecordListView::ScrollToTop(int row) {
     if (row >= 0 && row < m_model.Count())
         scrollTo(m_model.index(row), PositionAtTop);
+}
+
+int CRecordListView::TopRow() const {
+    return m_model.Count() > 0 ? std::max(indexAt(QPoint(0, 0)).row(), 0) : -1;
 }
 
 void CRecordListView::SetScheme(const CColorScheme& scheme) {

@@ -31,6 +31,11 @@ public:
 
     /// The row at the top of the list.
     void ScrollToTop(int row);
+    /// The row shown at the top; -1 when the list is empty.
+    [[nodiscard]] int TopRow() const;
+
+    /// Lays out the rows not yet laid out first, so that a row far down can be reached at once.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
     void SetScheme(const CColorScheme& scheme);
     void SetColumns(const ListColumns& columns);

@@ -19,13 +19,13 @@ int CSortDlg::SortOrder() const {
 
 CSortCallLogDlg::CSortCallLogDlg(Platform& platform, CallOrder current)
     : CSortDlg(platform, "Sort Call Log List",
-               {"&First Name", "&Last Name", "&Company Name", "&Phone Number", "C&ategory", "&Date && Time",
+               {"&First Name", "&Last Name", "Co&mpany Name", "&Phone Number", "C&ategory", "&Date && Time",
                 "D&uration"},
                static_cast<int>(current), HelpTopic::CallLog) {}
 
 CSortPhoneBookDlg::CSortPhoneBookDlg(Platform& platform, PhoneOrder current)
     : CSortDlg(platform, "Sort Phone Book List",
-               {"&First Name", "&Last Name", "&Company Name", "&Home Phone", "Company &Phone", "C&ategory"},
+               {"&First Name", "&Last Name", "Co&mpany Name", "Hom&e Phone", "Company &Phone", "C&ategory"},
                static_cast<int>(current), HelpTopic::PhoneBook) {}
 
 std::optional<CallOrder> ChooseCallOrder(Platform& platform, CallOrder current) {

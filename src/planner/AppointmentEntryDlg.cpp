@@ -28,8 +28,8 @@ CAppointmentEntryDlg::CAppointmentEntryDlg(Platform& platform, const ContactBook
       m_leadRow(nullptr),
       m_tuneRow(nullptr),
       m_alarmTune(form.entry.alarmTune) {
-    QLayout* right =
-        Column{DateTimeGroup(), ReminderGroup(), RepetitionGroup("Re&peat"), m_completed, Stretch};
+    QLayout* right = Column{DateTimeGroup(), ReminderGroup(),
+                            RepetitionGroup("Re&peat", "First Day Every  n Month(s)"), m_completed, Stretch};
     QLayout* left = Column{DescriptionGroup(), PhoneGroup(), Grow(DetailsGroup()), LinkGroup(), SortGroup()};
     setLayout(Column{Grow(Row{Grow(left, 3), Grow(right, 2)}),
                      Buttons{Ok(), Cancel(), DeleteButton("&Delete"), Help(HelpTopic::AppointmentEntry)}});
@@ -46,7 +46,7 @@ CAppointmentEntryDlg::CAppointmentEntryDlg(Platform& platform, const ContactBook
 }
 
 QWidget* CAppointmentEntryDlg::DateTimeGroup() {
-    return Group("Date/Time", Grid{{"Da&te", m_date}, {"&Start", Row{Grow(m_start), "E&nd", Grow(m_end)}}});
+    return Group("Date/Time", Grid{{"Da&te", m_date}, {"&Start", m_start, "E&nd", m_end}});
 }
 
 QWidget* CAppointmentEntryDlg::ReminderGroup() {

@@ -6,6 +6,7 @@
 #include "widgets/Look.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace zeb {
 namespace {
@@ -77,8 +78,13 @@ QPushButton* CCalendarDlg::SwitchButton(CalendarSwitch target) {
 
 void CCalendarDlg::TakeViewSize() {
     const QRect view = m_services.viewRect ? m_services.viewRect() : QRect();
-    if (view.width() <= SmallestViewWidth || view.height() <= SmallestViewHeight)
+    if (view.width() <= SmallestViewWidth || view.height() <= SmallestViewHeight) {
+        // Over a small main window the calendar takes what the screen offers, up to its own size, so that
+        // its days have room for their entries.
+        const QSize room = screen()->availableGeometry().size() - QSize(Scaled(8), Scaled(32));
+        resize(QSize(Scaled(760), Scaled(560)).boundedTo(room).expandedTo(minimumSizeHint()));
         return;
+    }
     resize(view.size().expandedTo(minimumSizeHint()));
     move(view.topLeft());
 }

@@ -1,6 +1,7 @@
 #include "planner/DailyPane.h"
 
 #include "planner/DayListModel.h"
+#include "planner/DayRowDelegate.h"
 #include "planner/Planner.h"
 #include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
@@ -34,6 +35,9 @@ QListView* DayList(CDayListModel* rows, const QString& name) {
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setMinimumHeight(Scaled(64));
+    // A row too long for the list ends in an ellipsis, and the list keeps all of its height for rows.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new CDayRowDelegate(list));
     return list;
 }
 
@@ -179,6 +183,27 @@ RecordNumber CDailyPane::SelectedAppointment() const {
 void CDailyPane::SetCountry(CountryCode country) {
     m_country = country;
     m_holiday->setText(GetHolidayName(m_planner.CurrentDay().AsLong(), m_country));
+}
+
+void CDailyPane::SetScheme(const CColorScheme& scheme) {
+    const QPalette standard = palette();
+    const auto paint = [&](QListView* list, SchemeSlot kind) {
+        QPalette colors = standard;
+        colors.setColor(QPalette::Text, scheme.Color(kind, 0, standard.color(QPalette::Text)));
+        colors.setColor(QPalette::Base, scheme.Color(kind, 1, standard.color(QPalette::Base)));
+        colors.setColor(QPalette::HighlightedText,
+                        scheme.Color(kind, 2, standard.color(QPalette::HighlightedText)));
+        colors.setColor(QPalette::Highlight, scheme.Color(kind, 3, standard.color(QPalette::Highlight)));
+        list->setPalette(colors);
+    };
+    paint(m_toDoList, SchemeSlot::ToDo);
+    paint(m_appointmentList, SchemeSlot::Appointment);
+    for (QLabel* caption : {m_toDoCaption, m_appointmentCaption}) {
+        QPalette colors = standard;
+        colors.setColor(QPalette::WindowText,
+                        scheme.Color(SchemeSlot::BoldCaption, 0, standard.color(QPalette::WindowText)));
+        caption->setPalette(colors);
+    }
 }
 
 bool CDailyPane::eventFilter(QObject* watched, QEvent* event) {

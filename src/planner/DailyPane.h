@@ -2,6 +2,7 @@
 
 #include "planner/Holidays.h"
 #include "planner/PlannerEntries.h"
+#include "widgets/ColorScheme.h"
 
 #include <QWidget>
 
@@ -35,8 +36,16 @@ public:
     [[nodiscard]] RecordNumber SelectedToDo() const;
     [[nodiscard]] RecordNumber SelectedAppointment() const;
 
+    /// The two day lists and the month, on which rows of the other lists are dropped.
+    [[nodiscard]] QListView* ToDoList() const { return m_toDoList; }
+    [[nodiscard]] QListView* AppointmentList() const { return m_appointmentList; }
+    [[nodiscard]] CMonthGrid* MonthGrid() const { return m_month; }
+
     /// Which country's holidays are named.
     void SetCountry(CountryCode country);
+
+    /// The colours of the to-do and appointment rows and of the lists' captions; the system's for scheme 0.
+    void SetScheme(const CColorScheme& scheme);
 
 protected:
     /// The space key and Enter open the selected row, as a double-click does.

@@ -141,8 +141,10 @@ QWidget* CEntryDlg::SortGroup() {
     return Group("Sort Contact List", m_sort);
 }
 
-QWidget* CEntryDlg::RepetitionGroup(const QString& repeatText) {
+QWidget* CEntryDlg::RepetitionGroup(const QString& repeatText, const QString& firstDayText) {
     m_repeat->setText(repeatText);
+    if (!firstDayText.isEmpty())
+        m_rule->setItemText(static_cast<int>(RepeatRule::FirstDay), firstDayText);
     m_intervalRow = Panel(Row{"E&very", m_interval, m_unit});
     m_repeatRows = Panel(Grid{{"&At", m_rule}, {"Repeat &Til", m_repeatEnd}});
     auto* group = Group("Repetition", Column{Row{m_repeat, Stretch, m_intervalRow}, m_repeatRows}).widget;

@@ -47,7 +47,8 @@ protected:
     [[nodiscard]] QWidget* DetailsGroup();
     [[nodiscard]] QWidget* LinkGroup();
     [[nodiscard]] QWidget* SortGroup();
-    [[nodiscard]] QWidget* RepetitionGroup(const QString& repeatText);
+    /// `firstDayText`, when given, is how this editor words the rule of the first day of the month.
+    [[nodiscard]] QWidget* RepetitionGroup(const QString& repeatText, const QString& firstDayText = {});
     [[nodiscard]] QPushButton* DeleteButton(const QString& text);
     [[nodiscard]] bool IsAdding() const { return m_mode == EditorMode::Add; }
 

@@ -20,6 +20,17 @@ QString FirstPhone(const PhoneChoices& phones) {
     return {};
 }
 
+QString FollowedPhone(const QString& chosen, const PhoneChoices& offered, const PhoneChoices& now) {
+    if (chosen.isEmpty())
+        return chosen;
+    for (QString PhoneChoices::*kind :
+         {&PhoneChoices::home, &PhoneChoices::mobile, &PhoneChoices::fax, &PhoneChoices::business}) {
+        if (offered.*kind == chosen && !(now.*kind).isEmpty())
+            return now.*kind;
+    }
+    return chosen;
+}
+
 QStringList PhoneLabels(const PhoneChoices& phones) {
     QStringList labels{"None"};
     const std::pair<const char*, const QString*> numbers[]{{"Home Phone: ", &phones.home},

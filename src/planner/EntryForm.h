@@ -62,6 +62,12 @@ enum class EditorResult { Cancelled, Stored, DeleteRequested };
 /// The number that the phone field starts with: the current one, else home, business, mobile or fax.
 [[nodiscard]] QString FirstPhone(const PhoneChoices& phones);
 
+/// The number to store for `chosen`, one of the numbers `offered` when the editor showed them: when the
+/// contact's number of that kind has changed since (`now`), the new one, so that an entry never keeps a
+/// number that its contact no longer has; any other text as it stands.
+[[nodiscard]] QString FollowedPhone(const QString& chosen, const PhoneChoices& offered,
+                                    const PhoneChoices& now);
+
 /// The texts of the phone field, "None" first, and only for the numbers that the entry has.
 [[nodiscard]] QStringList PhoneLabels(const PhoneChoices& phones);
 

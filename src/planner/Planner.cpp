@@ -95,7 +95,7 @@ void CPlanner::AddToDo(ToDoForm form) {
     const CBusyPlanner busy(*this);
     if (EditToDoForm(m_platform, m_contacts, EditorMode::Add, form) != EditorResult::Stored)
         return;
-    static_cast<ContactName&>(form.entry) = LinkNames(form.link);
+    TakeLink(form.link, form.phones, form.entry);
     const std::optional<RecordNumber> number = m_document.AppendToDo(RecordOf(form.entry));
     if (!number)
         return m_platform.messages.Stop("Error in Adding ToDo Record to DataBase !");
@@ -107,7 +107,7 @@ void CPlanner::AddAppointment(AppointmentForm form) {
     const CBusyPlanner busy(*this);
     if (EditAppointmentForm(m_platform, m_contacts, EditorMode::Add, form) != EditorResult::Stored)
         return;
-    static_cast<ContactName&>(form.entry) = LinkNames(form.link);
+    TakeLink(form.link, form.phones, form.entry);
     std::optional<RecordNumber> number;
     if (MayStore(form.entry, NoRecord)) {
         number = m_document.AppendAppointment(RecordOf(form.entry));
@@ -137,7 +137,7 @@ bool CPlanner::EditToDo(RecordNumber number) {
     case EditorResult::Stored:
         break;
     }
-    static_cast<ContactName&>(form.entry) = LinkNames(form.link);
+    TakeLink(form.link, form.phones, form.entry);
     if (m_document.UpdateToDo(number, RecordOf(form.entry)))
         emit ToDosChanged(number);
     return false;
@@ -162,7 +162,7 @@ bool CPlanner::EditAppointment(RecordNumber number) {
         break;
     }
     AppointmentEntry& entry = form.entry;
-    static_cast<ContactName&>(entry) = LinkNames(form.link);
+    TakeLink(form.link, form.phones, entry);
     // Only a move in time can make a new conflict.
     const bool moved = entry.date != stored->date || entry.start != stored->start || entry.end != stored->end;
     if ((!moved || MayStore(entry, number)) && m_document.UpdateAppointment(number, RecordOf(entry)))

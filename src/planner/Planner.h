@@ -69,6 +69,9 @@ private:
     void LinkContact(ContactSource source, RecordNumber row, PlannerEntry& entry, RecordNumber& link,
                      PhoneChoices& phones);
     [[nodiscard]] ContactName LinkNames(RecordNumber link);
+    /// Gives an edited entry the names and the numbers of its link as they are now: the phone book may have
+    /// changed while the editor was open.
+    void TakeLink(RecordNumber link, const PhoneChoices& offered, PlannerEntry& entry);
     /// The contact of a stored entry: its record number and numbers, found by the entry's names.
     void FindLink(const PlannerEntry& entry, RecordNumber& link, PhoneChoices& phones);
     /// Asks when `entry` overlaps another appointment of its day; true to store it.

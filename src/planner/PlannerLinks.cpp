@@ -58,6 +58,12 @@ ContactName CPlanner::LinkNames(RecordNumber link) {
     return record ? static_cast<ContactName>(*record) : ContactName{};
 }
 
+void CPlanner::TakeLink(RecordNumber link, const PhoneChoices& offered, PlannerEntry& entry) {
+    static_cast<ContactName&>(entry) = LinkNames(link);
+    if (m_document.DataFile().IsLive(link))
+        entry.phone = FollowedPhone(entry.phone, offered, m_contacts.phones(link));
+}
+
 void CPlanner::FindLink(const PlannerEntry& entry, RecordNumber& link, PhoneChoices& phones) {
     const std::optional<CMeroDoc::Entry> found = m_document.LookupKey(ContactKey(entry));
     link = found ? found->number : NoRecord;

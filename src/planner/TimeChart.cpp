@@ -95,17 +95,22 @@ void CTimeChart::PaintBars(QPainter& painter) const {
         return;
     painter.setFont(font());
     for (int column = 0; column < 7; ++column) {
-        int count = 0;
-        for (const ChartBar& bar : (*m_week)[column]) {
-            const QRect box(QPoint(ColumnX(column) + 2, MinuteY(bar.start)),
-                            QPoint(ColumnX(column + 1) - 2, MinuteY(bar.end)));
-            const QColor fill = count++ % 2 == 0 ? color::Navy : color::Purple;
-            painter.fillRect(box, fill);
-            if (box.height() >= fontMetrics().height()) {
-                painter.setPen(Qt::white);
-                PaintClippedText(painter, box.adjusted(Scaled(3), 0, -Scaled(2), 0), bar.description,
+        const std::vector<ChartBar>& bars = (*m_week)[column];
+        const auto boxOf = [&](const ChartBar& bar) {
+            return QRect(QPoint(ColumnX(column) + 2, MinuteY(bar.start)),
+                         QPoint(ColumnX(column + 1) - 2, MinuteY(bar.end)));
+        };
+        for (std::size_t index = 0; index < bars.size(); ++index)
+            painter.fillRect(boxOf(bars[index]), index % 2 == 0 ? color::Navy : color::Purple);
+        // A name goes only where its bar shows: the bar drawn after it covers it from its own top.
+        painter.setPen(Qt::white);
+        for (std::size_t index = 0; index < bars.size(); ++index) {
+            QRect box = boxOf(bars[index]);
+            if (index + 1 < bars.size())
+                box.setBottom(std::min(box.bottom(), boxOf(bars[index + 1]).top() - 1));
+            if (box.height() >= fontMetrics().height())
+                PaintClippedText(painter, box.adjusted(Scaled(3), 0, -Scaled(2), 0), bars[index].description,
                                  Qt::AlignLeft | Qt::AlignTop);
-            }
         }
     }
 }

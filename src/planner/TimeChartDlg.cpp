@@ -5,8 +5,10 @@
 #include "planner/TimeChart.h"
 #include "platform/Platform.h"
 #include "widgets/Layout.h"
+#include "widgets/Look.h"
 
 #include <QLabel>
+#include <QScreen>
 
 namespace zeb {
 
@@ -29,6 +31,9 @@ CTimeChartDlg::CTimeChartDlg(Platform& platform, CalendarServices& services, con
         Buttons{print, Help(HelpTopic::TimeChart), Ok("&Close")},
     });
     setSizeGripEnabled(true);
+    // Tall enough that the bars of most appointments have room for their names.
+    const QSize room = screen()->availableGeometry().size() - QSize(Scaled(8), Scaled(32));
+    resize(QSize(Scaled(860), Scaled(720)).boundedTo(room).expandedTo(minimumSizeHint()));
     connect(m_chart, &CTimeChart::SlotPicked, this, &CTimeChartDlg::OnSlotPicked);
     Refill();
 }

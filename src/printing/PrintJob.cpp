@@ -1,5 +1,6 @@
 #include "printing/PrintJob.h"
 
+#include "platform/Clock.h"
 #include "printing/ReportPages.h"
 
 #include <QCoreApplication>
@@ -10,13 +11,14 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <memory>
 
 namespace zeb {
 namespace {
 
 /// Few printers reach closer to the edge of the paper.
 constexpr int PaperEdge = 250;
-constexpr int ProgressDelayMs = 500;
+constexpr Milliseconds ProgressDelay{500};
 
 bool IsWide(const QSizeF& size) {
     return size.width() > size.height();
@@ -50,13 +52,46 @@ bool IsWholePdf(const QString& path) {
            file.read(TailLength).contains("%%EOF");
 }
 
-Result<bool> PaintPages(CReportPages& pages, QPrinter& printer, QPainter& painter, QWidget* parent) {
-    QProgressDialog progress({}, "Cancel", 0, 100, parent);
-    progress.setWindowTitle(pages.GetReport().caption);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(ProgressDelayMs);
-    progress.setValue(0);
-    for (std::size_t index = 0; !progress.wasCanceled(); ++index) {
+/// Opens once the print has taken longer than a moment by the program's clock, so that a short print
+/// shows nothing, and a test, whose clock stands still, never sees it.
+class CPrintProgress {
+public:
+    CPrintProgress(const CClock& clock, const QString& caption, QWidget* parent)
+        : m_clock(clock), m_caption(caption), m_parent(parent), m_start(clock.Ticks()) {}
+
+    /// After each page but the last. False once the user has cancelled.
+    bool Next(std::size_t nextPage, int percent) {
+        if (!m_dialog && m_clock.Ticks() - m_start >= ProgressDelay)
+            Open();
+        if (!m_dialog)
+            return true;
+        m_dialog->setLabelText(QString("Printing page %1").arg(nextPage));
+        m_dialog->setValue(percent);
+        // The dialog itself lets events through only when its value changes.
+        QCoreApplication::processEvents();
+        return !m_dialog->wasCanceled();
+    }
+
+private:
+    void Open() {
+        m_dialog = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 100, m_parent);
+        m_dialog->setWindowTitle(m_caption);
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setMinimumDuration(0);
+        m_dialog->show();
+    }
+
+    const CClock& m_clock;
+    QString m_caption;
+    QWidget* m_parent;
+    Milliseconds m_start;
+    std::unique_ptr<QProgressDialog> m_dialog;
+};
+
+Result<bool> PaintPages(CReportPages& pages, QPrinter& printer, QPainter& painter, const CClock& clock,
+                        QWidget* parent) {
+    CPrintProgress progress(clock, pages.GetReport().caption, parent);
+    for (std::size_t index = 0;; ++index) {
         const Result<ReportPage> page = pages.Page(index);
         if (!page)
             return tl::unexpected(page.error());
@@ -66,18 +101,15 @@ Result<bool> PaintPages(CReportPages& pages, QPrinter& printer, QPainter& painte
             return true;
         if (!printer.newPage())
             return Fail(ErrorCode::Io, "The printer stopped taking pages.");
-        progress.setLabelText(QString("Printing page %1").arg(index + 2));
-        progress.setValue(pages.Progress());
-        // The dialog itself lets events through only when its value changes.
-        if (progress.isVisible())
-            QCoreApplication::processEvents();
+        if (!progress.Next(index + 2, pages.Progress()))
+            return false;
     }
-    return false;
 }
 
 } // namespace
 
-Result<bool> PrintPages(CReportPages& pages, QPrinter& printer, const QPageLayout& paper, QWidget* parent) {
+Result<bool> PrintPages(CReportPages& pages, QPrinter& printer, const QPageLayout& paper, const CClock& clock,
+                        QWidget* parent) {
     const auto restore =
         qScopeGuard([&printer, chosen = printer.pageLayout()] { printer.setPageLayout(chosen); });
     LoadPaper(printer, paper, pages.GetReport().pageSize);
@@ -85,9 +117,13 @@ Result<bool> PrintPages(CReportPages& pages, QPrinter& printer, const QPageLayou
     QPainter painter;
     if (!painter.begin(&printer))
         return Fail(ErrorCode::Io, "It could not be opened.");
+    // A printer that printed before may keep the last pen of that print, which the painter, starting
+    // from a black one, would not replace when the first text is black too.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::NoBrush);
 
     const QString file = printer.outputFileName();
-    Result<bool> printed = PaintPages(pages, printer, painter, parent);
+    Result<bool> printed = PaintPages(pages, printer, painter, clock, parent);
     if (!printed.value_or(false)) {
         printer.abort();
         return printed;

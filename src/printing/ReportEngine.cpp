@@ -72,7 +72,7 @@ bool CReportEngine::Print(Report report, QWidget* parent) {
     const QPageLayout paper = report.adaptsToPaper ? m_printer.Sheet() : device.pageLayout();
     const Result<bool> printed =
         CReportPages::Open(std::move(report), SizeOf(paper)).and_then([&](const auto& pages) {
-            return PrintPages(*pages, device, paper, parent);
+            return PrintPages(*pages, device, paper, m_platform.clock, parent);
         });
     if (!printed)
         m_platform.messages.Stop(Explained("Unable to print to " + NameOf(device) + " !", printed.error()));

@@ -33,7 +33,8 @@ CCommPortDlg::CCommPortDlg(Platform& platform, int portIndex, int deviceIndex, Q
         m_port->At(index)->setToolTip(device.isEmpty() ? QStringLiteral("No serial device") : device);
     }
     m_initString->setMinimumWidth(m_initString->fontMetrics().averageCharWidth() * 30);
-    const Group init{"Modem Initialization", Row{Grow(m_initString), m_default}};
+    const Group init{"Modem Initialization",
+                     Row{Grow(Named("Modem Initialization", m_initString)), m_default}};
     m_initGroup = init;
     setLayout(Column{Group{"Hardware ", m_device}, Group{"Communications Port", m_port}, init,
                      Buttons{Ok(), Cancel(), Help(HelpTopic::Hardware)}});

@@ -111,6 +111,17 @@ void CDialler::TakeSelectedEntry(const SelectedEntry& entry) {
     record.callLog.clear();
 }
 
+void CDialler::RefreshCallee(const Contact& contact, RecordNumber entry) {
+    static_cast<Contact&>(m_call.record) = contact;
+    if (entry != NoRecord) {
+        m_call.calleePhoneRecord = entry;
+        m_call.record.newNumber = "N";
+    }
+    if (m_window) {
+        m_window->ShowCall(m_call.record);
+    }
+}
+
 void CDialler::SetPhoneId() {
     CallRecord& record = m_call.record;
     const QString& number = m_call.dialNumber;

@@ -47,6 +47,9 @@ public:
     [[nodiscard]] CCallWindow* Window() const { return m_window; }
     /// Whether someone adds or edits the called entry, and shows the contact's profile.
     void AllowRecordActions(bool edit, bool profile);
+    /// The called contact was stored anew: the call takes its values, and its window shows them. With an
+    /// entry the call is linked to it and its number is known.
+    void RefreshCallee(const Contact& contact, RecordNumber entry);
 
 public slots:
     /// Make Call: the selected entry through the dial dialog.

@@ -63,7 +63,9 @@ ProbeAnswer AnswerOf(const QByteArray& command, const QByteArray& answer, bool z
 ProbeResult DetectCallerIdModem(CSerialPort& port, CClock& clock, const CProfileFile& cid,
                                 const QString& initString) {
     ProbeResult result;
-    const bool present = Accepted(port, clock, initString.left(200).toLatin1(), false, result.dialogue) ||
+    // An empty line is no command, and a modem need not answer it: it would only cost the step's limit.
+    const QByteArray init = initString.left(200).toLatin1().trimmed();
+    const bool present = (!init.isEmpty() && Accepted(port, clock, init, false, result.dialogue)) ||
                          Accepted(port, clock, ResetCommand, true, result.dialogue);
     if (!present)
         return result;

@@ -30,7 +30,7 @@ struct ProbeResult {
 };
 
 /// Looks for a modem on the open `port` and for the command of "ZEBORG.CID" that switches its caller ID
-/// on: first `initString` (or an empty line) and the standard reset "ATQ0V1X4M2", then the commands of
+/// on: first `initString` (unless it is empty) and the standard reset "ATQ0V1X4M2", then the commands of
 /// [CidEnable] (only the one [CidFormat] useformat names, when that is one of them). Each step ends when
 /// its result line has arrived, and after 1500 ms at most. The waits go through `clock`.
 [[nodiscard]] ProbeResult DetectCallerIdModem(CSerialPort& port, CClock& clock, const CProfileFile& cid,

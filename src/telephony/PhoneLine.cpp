@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/ProfileFile.h"
 #include "tablelayer/MeroDoc.h"
+#include "telephony/CallClock.h"
 #include "telephony/CommPort.h"
 #include "telephony/CommPortDlg.h"
 #include "telephony/IncomingCallWindow.h"
@@ -185,15 +186,24 @@ void CPhoneLine::PlayRingTune() {
 
 RecordNumber CPhoneLine::LogCurrentCall(const CallRecord& record) {
     CallRecord logged = record;
-    if (logged.duration == UnsetDuration)
-        logged.duration = QStringLiteral("00:00:00");
+    logged.duration = LoggedDuration(record.duration);
     const auto number = m_document.AppendCallRecord(logged);
     if (!number) {
-        m_platform.messages.Stop("Error in Adding Call Record to DataBase (NewCallRecord)!");
+        Tell({"Error in Adding Call Record to DataBase (NewCallRecord)!", {}, MessageIcon::Stop});
         return NoRecord;
     }
     emit CallLogged(*number);
     return *number;
+}
+
+void CPhoneLine::Tell(const Message& message) {
+    if (!m_inTick) {
+        m_platform.messages.Show(message);
+        return;
+    }
+    CMessageBoxes& messages = m_platform.messages;
+    QMetaObject::invokeMethod(
+        this, [&messages, message] { messages.Show(message); }, Qt::QueuedConnection);
 }
 
 void CPhoneLine::SetLineText(const QString& text) {

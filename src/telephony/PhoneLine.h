@@ -18,6 +18,7 @@ class CMeroDoc;
 class CProfileFile;
 struct CallerIdFields;
 struct IncomingWindowReading;
+struct Message;
 class COutgoingCalls;
 struct Platform;
 
@@ -178,6 +179,7 @@ private:
     void ReceiveAndDecode();
     void TakeDecodedCaller(const CallerIdFields& fields);
     void ReportBrokenPattern(const QByteArray& pattern);
+    void Tell(const Message& message);
 
     CMeroDoc& m_document;
     Platform& m_platform;
@@ -204,6 +206,7 @@ private:
     int m_statusBits = 99; ///< The status bits last acted on; 99 so that the next poll sees a change.
     bool m_statusPending = false;
     int m_ticksSinceReopen = 0;
+    bool m_inTick = false; ///< A box opened now would stop the ticks: it is shown after the tick instead.
 };
 
 } // namespace zeb

@@ -8,6 +8,8 @@
 #include "telephony/OutgoingCalls.h"
 #include "telephony/PhoneLine.h"
 
+#include <QScopedValueRollback>
+
 namespace zeb {
 namespace {
 
@@ -21,6 +23,7 @@ constexpr qsizetype PendingLimit = 600;
 } // namespace
 
 void CPhoneLine::OnTimer() {
+    const QScopedValueRollback inTick(m_inTick, true);
     CheckRingTimeOut();
     const QDateTime now = m_platform.clock.Now();
     emit ClockChanged(ClockTimeText(now.time()), ClockDateText(now.date()));
@@ -170,11 +173,7 @@ void CPhoneLine::ReportBrokenPattern(const QByteArray& pattern) {
     if (pattern.isEmpty() || m_brokenPatterns.contains(pattern))
         return;
     m_brokenPatterns.insert(pattern);
-    // The monitor's tick must not wait on a box.
-    CMessageBoxes& messages = m_platform.messages;
-    const QString text = QStringLiteral("Token Not OK\n\n") + QString::fromLatin1(pattern);
-    QMetaObject::invokeMethod(
-        this, [&messages, text] { messages.Plain(text); }, Qt::QueuedConnection);
+    Tell({QStringLiteral("Token Not OK\n\n") + QString::fromLatin1(pattern)});
 }
 
 } // namespace zeb

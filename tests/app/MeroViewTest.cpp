@@ -1,5 +1,6 @@
 #include "app/ClockPanel.h"
 #include "gui/MainWindowTest.h"
+#include "lists/CallListView.h"
 #include "lists/ListFrame.h"
 #include "platform/Settings.h"
 
@@ -28,6 +29,16 @@ TEST_F(MeroViewTest, AFirstStartMakesTheTablesAndTicksEvery400Milliseconds) {
     EXPECT_EQ(messages.Take(), QStringList());
 }
 
+TEST_F(MeroViewTest, AStartOnFullTablesAsksNothingAndLeavesThemWhole) {
+    ASSERT_TRUE(Fill(SmallSet));
+    const QByteArray calls = ReadFile(DataFile("CALLS.DBF"));
+    ASSERT_TRUE(Start());
+    Ticks(30);
+    Exit();
+    EXPECT_EQ(messages.Take(), QStringList());
+    EXPECT_EQ(ReadFile(DataFile("CALLS.DBF")).size(), calls.size());
+}
+
 TEST_F(MeroViewTest, TablesThatCannotBeOpenedEndTheProgram) {
     QDir().mkpath(DataFile("CALLS.DBF"));
     EXPECT_FALSE(Start());
@@ -35,6 +46,22 @@ TEST_F(MeroViewTest, TablesThatCannotBeOpenedEndTheProgram) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("Unable to Open file CALLS.DBF")) << shown[0].toStdString();
     EXPECT_FALSE(Frame().isVisible());
+}
+
+TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsThePhoneUsedWhole) {
+    ASSERT_TRUE(Start());
+    Frame().resize(640, 480);
+    const auto* list = View().findChild<CCallListView*>();
+    ASSERT_TRUE(list);
+    for (const MainView view : {MainView::Daily, MainView::CallLog}) {
+        View().ShowView(view);
+        QCoreApplication::processEvents();
+        const QList<Heading> headings = list->Headings();
+        const auto phone = std::ranges::find(headings, QString("Phone Used"), &Heading::text);
+        ASSERT_NE(phone, headings.end());
+        const int end = phone->x + list->fontMetrics().horizontalAdvance(phone->text);
+        EXPECT_LE(end, list->viewport()->width()) << static_cast<int>(view);
+    }
 }
 
 TEST_F(MeroViewTest, TheStartupViewIsTheOneOfTheSettings) {

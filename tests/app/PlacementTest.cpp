@@ -28,6 +28,27 @@ TEST(Placement, OnlyAPlacementThatCanBeSeenIsUsed) {
     }
 }
 
+TEST(Placement, TheWindowLiesWholeOnItsScreen) {
+    const QRect screen{0, 0, 1280, 800};
+    const QSize frame{8, 32};
+    const struct {
+        const char* what;
+        QRect placement;
+        QRect fitted;
+    } cases[]{
+        {"one that fits stays", {100, 80, 800, 600}, {100, 80, 800, 600}},
+        {"one past the bottom moves up", {100, 400, 800, 600}, {100, 168, 800, 600}},
+        {"one past the right edge moves left", {900, 0, 640, 480}, {632, 0, 640, 480}},
+        {"one taller than the screen shrinks", {0, 0, 640, 900}, {0, 0, 640, 768}},
+        {"one off the screen comes onto it", {1900, 1900, 640, 480}, {632, 288, 640, 480}},
+        {"one above and left of it too", {-50, -20, 640, 480}, {0, 0, 640, 480}},
+    };
+    for (const auto& [what, placement, fitted] : cases) {
+        EXPECT_EQ(FitPlacement(placement, screen, frame), fitted) << what;
+    }
+    EXPECT_EQ(FitPlacement({0, 0, 640, 480}, {1280, 0, 1920, 1080}, frame), QRect(1280, 0, 640, 480));
+}
+
 using PlacementTest = MainWindowTest;
 
 TEST_F(PlacementTest, TheWindowOpensWhereItWasLeft) {

@@ -1,6 +1,7 @@
 #include "gui/MainWindowTest.h"
 
 #include "platform/Folders.h"
+#include "tablelayer/MeroDoc.h"
 
 #include <QAction>
 
@@ -8,6 +9,11 @@ namespace zeb {
 
 MainWindowTest::~MainWindowTest() {
     app.reset();
+}
+
+bool MainWindowTest::Fill(const SampleSize& size) {
+    CMeroDoc document(platform);
+    return document.OpenDatabase() && FillWithSampleData(document, size, CDateStr::Today(clock));
 }
 
 bool MainWindowTest::Start() {

@@ -5,6 +5,7 @@
 #include "app/MeroApp.h"
 #include "app/MeroView.h"
 #include "gui/GuiTest.h"
+#include "support/SampleData.h"
 
 #include <memory>
 
@@ -16,6 +17,9 @@ struct MainWindowTest : GuiTest {
     /// Not the very first start, which would ask for the telephony hardware first.
     MainWindowTest() { settings.Set(setting::FirstRun, false); }
     ~MainWindowTest() override;
+
+    /// Stores the sample records of `size` in the tables, before `Start`. False when they could not be.
+    [[nodiscard]] bool Fill(const SampleSize& size);
 
     /// Makes the document, the main window and the form and runs the initial update, as the program
     /// does. False when that failed.

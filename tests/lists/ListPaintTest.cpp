@@ -4,6 +4,7 @@
 #include "tablelayer/MeroDoc.h"
 
 #include <QScrollBar>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -47,6 +48,21 @@ TEST_F(ListPaintTest, APaintReadsOnlyTheRowsInSight) {
     EXPECT_LE(read.size(), static_cast<std::size_t>(VisibleRows()));
     EXPECT_EQ(std::set(read.begin(), read.end()).count(RecordNumber(SmallSet.calls)), 1u);
     EXPECT_TRUE(std::ranges::all_of(read, [](RecordNumber number) { return number > 250; }));
+}
+
+TEST_F(ListPaintTest, ARowFarDownIsReachedAtOnceThoughTheLongListIsLaidOutInBatches) {
+    RecordNumbers numbers(20'000);
+    for (std::size_t row = 0; row < numbers.size(); ++row)
+        numbers[row] = static_cast<RecordNumber>(row % SmallSet.calls + 1);
+    list.Model().SetRows(numbers);
+    list.SetCurrent(19'999);
+    EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.Model().index(19'999))));
+    list.SetCurrent(0);
+    EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.Model().index(0))));
+    list.Model().SetRows(numbers);
+    list.SetCurrent(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.verticalScrollBar()->maximum() >= 19'980; }));
+    EXPECT_TRUE(list.visualRect(list.Model().index(19'999)).isValid());
 }
 
 TEST_F(ListPaintTest, ARecordThatCannotBeReadIsToldOfOnceAfterThePaint) {

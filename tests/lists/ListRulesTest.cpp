@@ -143,7 +143,7 @@ TEST(ListFill, StatusTextsAndIndexStrips) {
     EXPECT_EQ(SortStatus(CallOrder::DateTime), "CallLog Sorted By:Date & Time");
     EXPECT_EQ(SortStatus(PhoneOrder::BusinessPhone), "PhoneBook Sorted By:Company Phone");
     EXPECT_EQ(SortStatus(CallOrder::Key), "");
-    EXPECT_EQ(IndexCaption(PhoneOrder::HomePhone), "Phone Index");
+    EXPECT_EQ(IndexCaption(PhoneOrder::HomePhone), "  Phone Index");
     EXPECT_EQ(IndexLetters(PhoneOrder::HomePhone).size(), 10);
     EXPECT_EQ(IndexLetters(PhoneOrder::Category).back(), "Z");
 }

@@ -16,7 +16,9 @@
 #include "tablelayer/MeroDoc.h"
 #include "widgets/Layout.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -286,6 +288,31 @@ TEST_F(ListsTest, DeletingTheSelectedCallAsksAndSelectsTheNextRow) {
     EXPECT_EQ(log.Current(), log.Count() - 1);
 }
 
+TEST_F(ListsTest, DeletingTheOnlyRowEmptiesThePane) {
+    PhoneRecord entry;
+    entry.business = "Quillfeather Ltd";
+    ASSERT_TRUE(document.AppendPhoneRecord(entry));
+    ShowMode(true, false);
+    dialogs.Expect<CPhoneBookFilterDlg>([](CPhoneBookFilterDlg& dialog) {
+        Choose(dialog, "Filter Field", "Company Name");
+        Type(dialog, "Filter From", "Quill");
+        Type(dialog, "Filter To", "Quillz");
+        Click(dialog, "OK");
+    });
+    Press("List Filters");
+    ASSERT_EQ(lists.PhoneBook().Count(), 1);
+    EXPECT_EQ(lists.DetailPane().Value("Company"), "Quillfeather Ltd");
+    messages.answers = {true};
+    EXPECT_TRUE(lists.PhoneBook().DeleteSelectedPhoneRecord());
+    EXPECT_THAT(messages.Take(), ElementsAre("Delete Phone Book record 'Quillfeather Ltd' ?"));
+    EXPECT_EQ(lists.DetailPane().Value("Company"), "");
+    EXPECT_EQ(lists.Buttons().CounterText(), "Rec 0/0");
+    EXPECT_FALSE(Find<QPushButton>(lists.DetailPane(), "Next Record").isEnabled());
+    for (const char* button : {"Sort", "Find"})
+        EXPECT_FALSE(Find<QPushButton>(lists.Buttons(), button).isEnabled()) << button;
+    EXPECT_TRUE(Find<QPushButton>(lists.Buttons(), "List Filters").isEnabled());
+}
+
 TEST_F(ListsTest, DeletingAContactMarksItsCalls) {
     ShowMode(true, false);
     const std::vector<PhoneRecord> entries = Entries();
@@ -330,6 +357,51 @@ TEST_F(ListsTest, AFillStopsAtItsLimitWithTheFirstRowsOfTheOrder) {
     EXPECT_FALSE(CallListRows(document, {}, SmallSet.calls).cut);
 }
 
+TEST_F(ListsTest, UnderAFilterAJumpPastTheLastEntryLandsOnTheLastRow) {
+    ShowMode(true, false);
+    dialogs.Expect<CPhoneBookFilterDlg>([](CPhoneBookFilterDlg& dialog) {
+        Choose(dialog, "Filter Field", "Last Name");
+        Type(dialog, "Filter From", "A");
+        Type(dialog, "Filter To", "Cz");
+        Click(dialog, "OK");
+    });
+    Press("List Filters");
+    const std::vector<PhoneRecord> entries = Entries();
+    ASSERT_GT(entries.size(), 2u);
+    lists.PhoneBook().JumpToIndexLetter("X");
+    EXPECT_EQ(lists.PhoneBook().Current(), static_cast<int>(entries.size()) - 1);
+    lists.PhoneBook().JumpToIndexLetter("B");
+    const int row = lists.PhoneBook().Current();
+    EXPECT_TRUE(entries[static_cast<std::size_t>(row)].lastName.startsWith('B'));
+    EXPECT_FALSE(entries[static_cast<std::size_t>(row - 1)].lastName.startsWith('B'));
+}
+
+TEST_F(ListsTest, ADoubleClickOrEnterOpensTheRecordOfTheRow) {
+    QSignalSpy opened(&lists, &CListsController::CallOpened);
+    CRecordListView& view = lists.CallLog().View();
+    const QRect third = view.visualRect(view.model()->index(2, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, third.center());
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(opened.size(), 1);
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0][0].value<RecordNumber>(), view.Model().Number(2));
+    EXPECT_EQ(opened[1][0].value<RecordNumber>(), view.Model().Number(2));
+    EXPECT_EQ(lists.SelectedCall(), view.Model().Number(2));
+}
+
+TEST_F(ListsTest, InTheDailyViewAClickBesideTheListAsksForTheOtherList) {
+    QSignalSpy switched(&lists, &CListsController::SwitchRequested);
+    QWidget& frame = lists.CallLogFrame();
+    const QPoint inList = lists.CallLog().View().mapTo(&frame, QPoint(5, 5));
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, {2, inList.y()});
+    EXPECT_EQ(switched.size(), 0);
+    ShowMode(false, true);
+    QTest::mouseClick(&frame, Qt::LeftButton, {},
+                      {2, lists.CallLog().View().mapTo(&frame, QPoint(5, 5)).y()});
+    EXPECT_EQ(switched.size(), 1);
+}
+
 TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {
     CallRecord call = Calls().back();
     call.callTime = "23:59";
@@ -337,6 +409,39 @@ TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {
     lists.RefillAndSelectCall(number);
     EXPECT_EQ(lists.SelectedCall(), number);
     EXPECT_EQ(lists.CallLog().Count(), SmallSet.calls + 1);
+}
+
+TEST_F(ListsTest, TabGoesDownTheButtonsAlsoThroughThoseOfOtherFeatures) {
+    CListButtons& buttons = lists.Buttons();
+    auto* added = new QPushButton("Added");
+    static_cast<QBoxLayout*>(buttons.layout())->insertWidget(1, added);
+    QCoreApplication::processEvents();
+    QStringList order;
+    QWidget* control = &Find(buttons, "New");
+    for (int step = 0; step < 4; ++step, control = control->nextInFocusChain()) {
+        while (!(control->focusPolicy() & Qt::TabFocus))
+            control = control->nextInFocusChain();
+        order << qobject_cast<QPushButton*>(control)->text();
+    }
+    EXPECT_THAT(order, ElementsAre("&New", "Added", "S&ort", "&List Filters"));
+}
+
+TEST_F(ListsTest, AnEntrySavedInPlaceKeepsTheRowsInSight) {
+    ShowMode(true, false);
+    CPhoneBook& book = lists.PhoneBook();
+    CRecordListView& view = book.View();
+    view.ScrollToTop(20);
+    view.SetCurrent(view.TopRow() + 2);
+    const int top = view.TopRow();
+    const int row = book.Current();
+    ASSERT_GT(top, 0);
+    PhoneRecord entry = Entries().at(static_cast<std::size_t>(row));
+    entry.category = "Saved";
+    const RecordNumber number = book.CurrentNumber();
+    ASSERT_TRUE(document.UpdatePhoneRecord(number, entry));
+    book.RefillAndSelect(number);
+    EXPECT_EQ(book.Current(), row);
+    EXPECT_EQ(view.TopRow(), top);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "planner/DailyPane.h"
+#include "planner/DayRowDelegate.h"
 #include "planner/PlannerFixture.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,32 @@ TEST_F(DailyPaneTest, TheSpaceKeyOpensTheSelectedRowAndTheListShowsTheChange) {
     EXPECT_THAT(Rows("ToDo List"),
                 ElementsAre("     P1          Call the bank", "     P1          Water the roses"));
     EXPECT_EQ(pane.SelectedToDo(), 2U);
+}
+
+TEST_F(DailyPaneTest, TheListsTakeTheColoursOfTheScheme) {
+    const QColor standard = Find<QListView>(pane, "ToDo List").palette().color(QPalette::Base);
+    const CColorScheme scheme(3);
+    pane.SetScheme(scheme);
+    for (const auto& [list, kind] :
+         {std::pair{"ToDo List", SchemeSlot::ToDo}, {"Appointments", SchemeSlot::Appointment}}) {
+        const QPalette colors = Find<QListView>(pane, list).palette();
+        EXPECT_EQ(colors.color(QPalette::Text), scheme.Color(kind, 0, {})) << list;
+        EXPECT_EQ(colors.color(QPalette::Highlight), scheme.Color(kind, 3, {})) << list;
+    }
+    pane.SetScheme(CColorScheme());
+    EXPECT_EQ(Find<QListView>(pane, "ToDo List").palette().color(QPalette::Base), standard);
+}
+
+TEST(DayRows, TheMarkIsAColumnOfItsOwn) {
+    // Done and open rows paint what follows the mark from one place, so that their times line up.
+    const std::pair<QString, std::pair<QString, QString>> cases[]{
+        {"  x P3          Call", {"x", "P3          Call"}},
+        {"     P1          Call", {"", "P1          Call"}},
+        {"  x @09:35a - 11:20a Review", {"x", "@09:35a - 11:20a Review"}},
+        {"", {"", ""}},
+    };
+    for (const auto& [row, parts] : cases)
+        EXPECT_EQ(SplitDayRow(row), parts) << row.toStdString();
 }
 
 TEST_F(DailyPaneTest, AChangeFromElsewhereIsShown) {

@@ -1,4 +1,6 @@
+#include "planner/CalendarPainting.h"
 #include "planner/Holidays.h"
+#include "support/FakePlatform.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,6 +48,19 @@ TEST(Holidays, AnyOtherCodeHasTheShortList) {
     for (const int code : {2, -16})
         EXPECT_THAT(HolidaysOfYear(1995, CountryCode{code}),
                     ElementsAre("01/01 New Year's Day", "12/25 Christmas"));
+}
+
+TEST(Holidays, TheSettingChoosesTheListAndAnyOtherValueIsTheShortOne) {
+    FakePlatform machine;
+    const std::pair<int, CountryCode> cases[]{{0, CountryCode::UnitedStates},
+                                              {1, CountryCode::Canada},
+                                              {2, CountryCode::Other},
+                                              {-3, CountryCode::Other},
+                                              {77, CountryCode::Other}};
+    for (const auto& [code, country] : cases) {
+        machine.settings.Set(setting::Country, code);
+        EXPECT_EQ(CountryOf(machine.settings), country) << code;
+    }
 }
 
 } // namespace

@@ -206,6 +206,37 @@ TEST_F(PlannerTest, LinkingAContactOffersItsNumbers) {
     EXPECT_EQ(stored[0].phone, "5550101");
 }
 
+TEST_F(PlannerTest, AContactChangedWhileTheEditorIsOpenGivesItsNewNumber) {
+    const RecordNumber ann = AddContact("Ann", "Lee", "Acme");
+    const auto changeHomePhone = [&](const char* number) {
+        PhoneRecord contact = *document.Peek<PhoneRecord>(ann);
+        contact.homePhone = number;
+        ASSERT_TRUE(document.UpdatePhoneRecord(ann, contact));
+    };
+    dialogs.Expect([&](QDialog& editor) {
+        EXPECT_EQ(TextOf(editor, "Phone Number"), "5550101");
+        changeHomePhone("5550111");
+        Click(editor, "OK");
+    });
+    planner.NewToDoForContact(ContactSource::PhoneBook, ann);
+    const RecordNumber item = ToDosOfDays(document, Day("20270315"), Day("20270315")).at(0).number;
+    EXPECT_EQ(document.ReadToDo(item)->phone, "5550111");
+    dialogs.Expect([&](QDialog& editor) {
+        changeHomePhone("5550122");
+        Click(editor, "OK");
+    });
+    planner.EditToDo(item);
+    EXPECT_EQ(document.ReadToDo(item)->phone, "5550122");
+    // A number typed by hand is the user's own and stays.
+    dialogs.Expect([&](QDialog& editor) {
+        Type(editor, "Phone Number", "5550199");
+        changeHomePhone("5550133");
+        Click(editor, "OK");
+    });
+    planner.EditToDo(item);
+    EXPECT_EQ(document.ReadToDo(item)->phone, "5550199");
+}
+
 TEST_F(PlannerTest, TheContactListSortsByBusiness) {
     AddContact("Ann", "Lee", "Zenith");
     AddContact("Bob", "Stone", "Acme");

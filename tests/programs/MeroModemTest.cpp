@@ -1,5 +1,5 @@
-#include "programs/ScriptedModem.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptedModem.h"
 #include "support/VirtualDesktop.h"
 #include "tablelayer/MeroDoc.h"
 
@@ -69,7 +69,7 @@ TEST_F(MeroModemTest, TheProbeFindsCallerIdACallerIsLoggedAndDialledBack) {
     ASSERT_TRUE(mero.waitForStarted(10000));
     const auto main = WindowWhileServing("ZEB Organizer with Caller ID - V1.5", 30s);
     ASSERT_TRUE(main) << "No main window; the program said: " << mero.readAll().toStdString();
-    EXPECT_THAT(modem.Commands(), testing::ElementsAre("", "AT+VCID=1"));
+    EXPECT_THAT(modem.Commands(), testing::ElementsAre("ATQ0V1X4M2", "AT+VCID=1"));
 
     modem.Send("\r\nRING\r\n");
     modem.Send("\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n");

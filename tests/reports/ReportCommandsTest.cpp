@@ -1,6 +1,7 @@
 #include "gui/MainWindowTest.h"
 #include "reports/CallLogReportDlg.h"
 #include "reports/DailyReportDlg.h"
+#include "reports/EnvelopeDlg.h"
 #include "reports/LetterDlg.h"
 #include "reports/PeriodReportDlg.h"
 #include "reports/PhoneBookReportDlg.h"
@@ -54,6 +55,31 @@ TEST_F(ReportCommandsTest, TheProfileReportIsOfTheSelectedEntryAndOnlyInThePhone
         Click(dialog, "Exit");
     });
     Run(Command::ProfileReport);
+}
+
+TEST_F(ReportCommandsTest, TheEnvelopeButtonAddressesTheSelectedEntryOfTheDetailedPhoneBook) {
+    PhoneRecord entry;
+    entry.firstName = "Ann";
+    entry.lastName = "Lee";
+    entry.homeAddr1 = "12 Main St";
+    {
+        CMeroDoc document(platform);
+        ASSERT_TRUE(document.OpenDatabase());
+        ASSERT_TRUE(document.AppendPhoneRecord(entry));
+    }
+    ASSERT_TRUE(Start());
+    auto& envelope = Find<QPushButton>(View(), "Envelope");
+    View().ShowView(MainView::CallLog);
+    EXPECT_FALSE(envelope.isVisibleTo(&View()));
+    View().ShowView(MainView::PhoneBook);
+    ASSERT_TRUE(envelope.isVisibleTo(&View()));
+    dialogs.Expect<CEnvelopeDlg>([](CEnvelopeDlg& dialog) {
+        EXPECT_EQ(dialog.Delivery(), "Ann Lee\r\n12 Main St \r\n");
+        Click(dialog, "Exit");
+    });
+    envelope.click();
+    View().ShowView(MainView::Daily);
+    EXPECT_FALSE(envelope.isVisibleTo(&View()));
 }
 
 } // namespace

@@ -130,6 +130,30 @@ TEST(ReportRules, EnvelopesNeedPaperThatCanBeOne) {
     EXPECT_EQ(EnvelopePage(paper(false, true, {4000, 9000}), Output::Screen), QSize(8000, 4000));
 }
 
+TEST(ReportRules, TheReturnAddressMakesWayForTheEnvelopePictures) {
+    const std::optional<CReportPicture> picture = CReportPicture::Load(":/pictures/chart-bar.svg");
+    ASSERT_TRUE(picture);
+    const struct {
+        EnvelopePictures pictures;
+        QPoint returnAddress;
+    } cases[]{
+        {{}, {0, 0}},
+        {{.top = picture}, {0, 500}},
+        {{.left = picture}, {500, 0}},
+        {{picture, picture}, {500, 500}},
+    };
+    for (const auto& [pictures, corner] : cases) {
+        const Report envelope = SingleEnvelope("Bob Ray", "Ann Lee", {9500, 4125}, Output::Printer, pictures);
+        const std::vector<ReportObject>& objects = envelope.title.at(0).objects;
+        ASSERT_GE(objects.size(), 2U);
+        const QRect returnBox = objects[objects.size() - 2].box;
+        EXPECT_EQ(returnBox.topLeft(), corner);
+        // Beside the delivery address, which starts halfway across and halfway down.
+        EXPECT_EQ(objects.back().box.topLeft(), QPoint((9500 - 100) / 2, (4125 - 300) / 2));
+        EXPECT_EQ(returnBox.width(), (9500 - 100) / 2 - 500);
+    }
+}
+
 TEST(ReportRules, TheDocumentIsOneArgumentAndNeverAnOption) {
     CFakeLauncher launcher;
     launcher.installed = {"abiword", "xdg-open", "my editor"};

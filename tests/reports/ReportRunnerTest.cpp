@@ -2,7 +2,9 @@
 #include "printing/PreviewWindow.h"
 #include "reports/ReportFixture.h"
 
+#include <QImage>
 #include <QPointer>
+#include <QProcess>
 
 #include <gmock/gmock.h>
 
@@ -19,6 +21,21 @@ namespace {
 struct ReportRunnerTest : ReportFixture {
     CallReportRequest Calls(ReportVariant variant) { return {.variant = variant}; }
     Days Year() const { return PeriodDays(Period::Year, Today(), {}); }
+
+    /// The darkest grey on the first page printed, 0 for black; the print is taken.
+    int DarkestInk() {
+        const QString picture = printer.folder.filePath("page");
+        EXPECT_EQ(QProcess::execute("pdftoppm",
+                                    {"-r", "100", "-gray", "-singlefile", "-png", printer.file, picture}),
+                  0);
+        (void)printer.TakePages();
+        const QImage page(picture + ".png");
+        int darkest = 255;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                darkest = std::min(darkest, qGray(page.pixel(x, y)));
+        return darkest;
+    }
 };
 
 struct LayoutCase {
@@ -213,6 +230,15 @@ TEST_F(ReportRunnerTest, TheProfileLeavesOutDeletedCallsAndOtherContacts) {
     const std::string text = PrintedText();
     EXPECT_THAT(text, AllOf(HasSubstr("Ann Lee"), HasSubstr("09:00AM"), HasSubstr("11:00AM"),
                             Not(HasSubstr("10:00AM")), Not(HasSubstr("12:00PM")), HasSubstr("Calls: 2")));
+}
+
+TEST_F(ReportRunnerTest, BlackTextAfterAColouredPrintIsBlack) {
+    settings.Set(setting::ReportColor, true);
+    FillWithSamples();
+    runner.RunToDoReport(ReportVariant::Summary, Year(), Output::Printer, nullptr);
+    (void)printer.TakePages();
+    runner.PrintEnvelope("Bob Ray", "Ann Lee", Output::Printer, nullptr);
+    EXPECT_EQ(DarkestInk(), 0);
 }
 
 TEST_F(ReportRunnerTest, ANewReportClosesThePreviewOfTheLast) {

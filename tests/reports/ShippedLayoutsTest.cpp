@@ -1,9 +1,14 @@
 #include "printing/LayoutFile.h"
+#include "printing/ReportPages.h"
 #include "reports/LayoutForms.h"
 #include "support/FakePlatform.h"
+#include "support/SampleData.h"
 #include "tablelayer/MeroDoc.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <random>
 
 namespace zeb {
 namespace {
@@ -45,6 +50,64 @@ TEST_F(ShippedLayoutsTest, AFaultNamesTheFileAndTheLine) {
     EXPECT_FALSE(Read("PHONE1.REP"));
     WriteFile(DataFolder(settings) + "/TODO1.REP", "include TODO1.REP\n");
     EXPECT_FALSE(Read("TODO1V.REP"));
+}
+
+/// Every shipped layout, damaged in many small ways: each either reads or names its fault, and what reads
+/// makes its pages.
+TEST_F(ShippedLayoutsTest, DamagedLayoutsNeverCrash) {
+    ASSERT_TRUE(FillWithSampleData(document, {20, 60, 30, 20}, CDateStr::Today(clock)));
+    std::mt19937 random(7);
+    const auto mutate = [&random](const QByteArray& shipped) {
+        QList<QByteArray> lines = shipped.split('\n');
+        QByteArray& line = lines[static_cast<qsizetype>(random() % lines.size())];
+        const auto at = [&] {
+            return static_cast<qsizetype>(random() % std::max<qsizetype>(1, line.size()));
+        };
+        switch (random() % 7) {
+        case 0: // Another number, as large as may be.
+            for (qsizetype digit = 0; digit < line.size(); ++digit)
+                if (std::isdigit(static_cast<unsigned char>(line[digit])))
+                    line[digit] = static_cast<char>('0' + random() % 10);
+            line.replace(" 1", " 999999");
+            break;
+        case 1:
+            line.clear();
+            break;
+        case 2:
+            line += "\n" + line;
+            break;
+        case 3:
+            line += "\narea group 0\n text 0 0 7000 99999 body grow: {NOTES}{CALLLOG}{DETAILS}";
+            break;
+        case 4:
+            line.truncate(at());
+            break;
+        case 5:
+            line.insert(at(), "{");
+            break;
+        default:
+            line.replace(at(), 1, QByteArray(1, static_cast<char>(random())));
+            break;
+        }
+        return lines.join('\n');
+    };
+    int read = 0;
+    for (const char* layout : {"CALL1", "CALL2", "CALL3", "PHONE2", "PHONE3", "TODO2", "APPTM2", "PRCALL"}) {
+        const QByteArray shipped = ReadFile(QString(":/reports/%1.REP").arg(layout));
+        for (int round = 0; round < 40; ++round) {
+            WriteFile(DataFolder(settings) + QString("/%1.REP").arg(layout), mutate(shipped));
+            Result<Report> report = Read(QString(layout) + "PB.REP");
+            if (!report) {
+                EXPECT_FALSE(report.error().message.empty());
+                continue;
+            }
+            ++read;
+            auto pages = CReportPages::Open(*std::move(report), {8500, 11000});
+            for (std::size_t page = 0; pages && page < 3; ++page)
+                (void)(*pages)->Page(page);
+        }
+    }
+    EXPECT_GT(read, 0);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ struct CFakeSerialPort final : CSerialPort {
 
     void SetDtr(bool high) override { lineChanges += high ? 'D' : 'd'; }
     void SetRts(bool high) override { lineChanges += high ? 'R' : 'r'; }
-    StatusLines Status() override { return status; }
+    StatusLines Status() override { return readStatus ? readStatus() : status; }
 
     // What the test sets.
     QStringList devices{"/dev/ttyACM0", "/dev/ttyS0"};
@@ -60,6 +60,8 @@ struct CFakeSerialPort final : CSerialPort {
     StatusLines status;
     QString failure; ///< While not empty, the device is gone for this reason.
     std::function<QByteArray(const QByteArray& command)> answer;
+    std::function<StatusLines()>
+        readStatus; ///< When set, each read of the lines asks it, in place of `status`.
 
     // What the program did.
     QString openDevice;

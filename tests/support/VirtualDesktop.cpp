@@ -25,16 +25,6 @@ bool WaitUntil(Condition done, std::chrono::milliseconds limit) {
     return true;
 }
 
-/// A display number that no other server holds, apart for each process.
-int FreeDisplay() {
-    for (int number = 100 + getpid() % 400;; ++number) {
-        if (!QFile::exists(QString("/tmp/.X%1-lock").arg(number)) &&
-            !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) {
-            return number;
-        }
-    }
-}
-
 } // namespace
 
 QString BuiltProgram(const QString& name) {
@@ -50,16 +40,28 @@ CVirtualDesktop::CVirtualDesktop(QString display) : m_display(std::move(display)
 std::unique_ptr<CVirtualDesktop> CVirtualDesktop::Start(int width, int height) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         return nullptr;
-    const int number = FreeDisplay();
-    std::unique_ptr<CVirtualDesktop> desktop(new CVirtualDesktop(QString(":%1").arg(number)));
+    // The server picks a free display itself and tells its number, so that tests that start servers
+    // at the same time never share one.
+    std::unique_ptr<CVirtualDesktop> desktop(new CVirtualDesktop(QString()));
     desktop->m_server.setStandardErrorFile(QProcess::nullDevice());
     desktop->m_server.start(
-        "Xvfb", {desktop->m_display, "-screen", "0", QString("%1x%2x24").arg(width).arg(height), "-nolisten",
+        "Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height), "-nolisten",
                  "tcp", "-noreset"});
-    const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
-    if (!desktop->m_server.waitForStarted(5000) || !WaitUntil([&] { return QFile::exists(socket); }, 10s)) {
+    if (!desktop->m_server.waitForStarted(5000))
         return nullptr;
-    }
+    QByteArray number;
+    const bool told = WaitUntil(
+        [&] {
+            desktop->m_server.waitForReadyRead(100);
+            number += desktop->m_server.readAllStandardOutput();
+            return number.contains('\n') || desktop->m_server.state() != QProcess::Running;
+        },
+        10s);
+    bool valid = false;
+    number.trimmed().toInt(&valid);
+    if (!told || !valid)
+        return nullptr;
+    desktop->m_display = ':' + QString::fromLatin1(number.trimmed());
     if (!QStandardPaths::findExecutable("openbox").isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", desktop->m_display);
@@ -142,6 +144,11 @@ bool CVirtualDesktop::Type(const QString& window, const QStringList& keys) {
             return false;
     }
     return true;
+}
+
+bool CVirtualDesktop::Write(const QString& window, const QString& text) {
+    return XdoTool({"windowactivate", "--sync", window}) &&
+           XdoTool({"type", "--clearmodifiers", "--delay", "20", text});
 }
 
 } // namespace zeb

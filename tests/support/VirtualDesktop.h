@@ -34,6 +34,9 @@ public:
     /// Gives `window` the focus and types the keys there, one after another ("alt+f", "x").
     bool Type(const QString& window, const QStringList& keys);
 
+    /// Gives `window` the focus and types `text` there, letter by letter.
+    bool Write(const QString& window, const QString& text);
+
     /// The names of the windows there are, for a failure's message.
     [[nodiscard]] QString WindowNames();
 

@@ -1,8 +1,7 @@
 #include "support/FakePlatform.h"
+#include "support/OutsideReaders.h"
 #include "support/SampleData.h"
 #include "tablelayer/MeroDoc.h"
-
-#include <QProcess>
 
 #include <gmock/gmock.h>
 
@@ -10,85 +9,6 @@
 
 namespace zeb {
 namespace {
-
-/// Prints each record of a table as the reader sees it: "L" or "D" (live or deleted), then the hex of each
-/// field's stored bytes and, last, of the memo's text.
-constexpr char DbfReadScript[] = R"(
-import sys
-try:
-    from dbfread import DBF
-except ImportError:
-    sys.exit(77)
-path = sys.argv[1]
-raw = DBF(path, encoding='cp1252', raw=True)
-text = DBF(path, encoding='cp1252')
-memo = [f.name for f in raw.fields if f.type == 'M'][0]
-for mark, rows, texts in (('L', raw, text), ('D', raw.deleted, text.deleted)):
-    for row, decoded in zip(rows, texts):
-        fields = [value.hex() for value in row.values()]
-        fields.append((decoded[memo] or '').encode('cp1252').hex())
-        print(mark, ' '.join(fields))
-)";
-
-/// Runs a program and gives what it printed; nothing when the tool is missing.
-std::optional<QByteArray> RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted())
-        return std::nullopt;
-    process.waitForFinished(60'000);
-    if (process.exitCode() == 77)
-        return std::nullopt;
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
-}
-
-QByteArray Hex(std::string_view bytes) {
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toHex();
-}
-
-/// The same lines as the script's, from our own reading of the table.
-QList<QByteArray> OurRecords(const CDbTable& table) {
-    QList<QByteArray> live;
-    QList<QByteArray> deleted;
-    const auto print = [&](const RecordView& record) {
-        QByteArray line = record.IsDeleted() ? "D" : "L";
-        for (const FieldInfo& field : table.GetSchema().fields)
-            line += ' ' + Hex(record.Slot(field));
-        line += ' ' + Hex(table.ReadMemo(record).value_or("unreadable"));
-        (record.IsDeleted() ? deleted : live) << line;
-        return true;
-    };
-    EXPECT_TRUE(table.Scan(print));
-    return live + deleted;
-}
-
-/// The keys and record numbers of a tag, each line "key number" with the key's padding dropped.
-QList<QByteArray> OurKeys(const CDbTable& table, const std::string& tagName) {
-    QList<QByteArray> lines;
-    Result<CDbTag> tag = table.Tag(tagName);
-    for (Result<bool> more = tag->GoTop(); more && *more && !tag->AtEnd();
-         more = tag->Skip().map([](std::size_t moved) { return moved > 0; })) {
-        const std::string_view key = tag->Key();
-        lines << QByteArray(key.data(), static_cast<qsizetype>(key.size())) + ' ' +
-                     QByteArray::number(tag->RecordNumber());
-    }
-    return lines;
-}
-
-QList<QByteArray> TheirKeys(const QByteArray& dump) {
-    QList<QByteArray> lines = dump.split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    for (QByteArray& line : lines) {
-        const qsizetype blank = line.lastIndexOf(' ');
-        QByteArray key = line.left(blank);
-        while (key.endsWith('\0'))
-            key.chop(1);
-        line = key + line.mid(blank);
-    }
-    return lines;
-}
 
 struct OutsideReaders : testing::Test, FakePlatform {
     /// The sample data, then random rewrites (some emptying a memo), deletes and appends.
@@ -140,7 +60,7 @@ struct OutsideReaders : testing::Test, FakePlatform {
     }
 
     QString PathOf(const CRecordTable& table, const char* extension) const {
-        return DataFolder(settings) + '/' + QString::fromStdString(table.GetSchema().name) + extension;
+        return TableFile(DataFolder(settings), table, extension);
     }
 
     std::unique_ptr<CMeroDoc> m_document;
@@ -151,12 +71,10 @@ TEST_F(OutsideReaders, AnotherReaderSeesOurRecordsAndMemos) {
     Reopen();
     for (const CRecordTable* table : Tables()) {
         SCOPED_TRACE(table->GetSchema().name);
-        const auto printed = RunTool("/usr/bin/python3", {"-c", DbfReadScript, PathOf(*table, ".DBF")});
-        if (!printed)
+        const auto theirs = TheirRecords(PathOf(*table, ".DBF"));
+        if (!theirs)
             GTEST_SKIP() << "python3-dbfread is not installed";
-        QList<QByteArray> theirs = printed->split('\n');
-        theirs.removeAll(QByteArray());
-        EXPECT_EQ(theirs, OurRecords(table->Table()));
+        EXPECT_EQ(*theirs, OurRecords(table->Table()));
     }
 }
 
@@ -166,13 +84,12 @@ TEST_F(OutsideReaders, AnotherReaderSeesOurTags) {
     for (const CRecordTable* table : Tables()) {
         for (const TagDefinition& tag : table->Table().Tags()) {
             SCOPED_TRACE(table->GetSchema().name + ' ' + tag.name);
-            const auto dump =
-                RunTool("/usr/bin/index_dump", {PathOf(*table, ".MDX"), QString::fromStdString(tag.name)});
-            if (!dump)
+            const auto theirs = TheirKeys(PathOf(*table, ".MDX"), tag.name);
+            if (!theirs)
                 GTEST_SKIP() << "libdbd-xbase-perl is not installed";
             const QList<QByteArray> ours = OurKeys(table->Table(), tag.name);
             EXPECT_FALSE(ours.isEmpty());
-            EXPECT_EQ(TheirKeys(*dump), ours);
+            EXPECT_EQ(*theirs, ours);
         }
     }
 }

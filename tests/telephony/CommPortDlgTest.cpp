@@ -30,12 +30,13 @@ TEST_F(CommPortDlgTest, EachPortNamesItsDeviceAndOkStoresTheChoice) {
     Choose(dialog, "Hardware", "Modem");
     EXPECT_TRUE(Find<QLineEdit>(dialog).isEnabled());
     Click(dialog, "Default");
-    EXPECT_EQ(Find<QLineEdit>(dialog).text(), "ATDT");
+    EXPECT_EQ(TextOf(dialog, "Modem Initialization"), "ATDT");
+    Type(dialog, "Modem Initialization", "ATZ");
     Click(dialog, "COM2");
     Click(dialog, "OK");
     EXPECT_EQ(settings.Get(setting::Hardware), "MODEM");
     EXPECT_EQ(settings.Get(setting::Port), "COM2");
-    EXPECT_EQ(settings.Get(setting::ModemInitString), "ATDT");
+    EXPECT_EQ(settings.Get(setting::ModemInitString), "ATZ");
 }
 
 TEST_F(CommPortDlgTest, AStoredUnitNameKeepsTheHardwareOfTheLine) {

@@ -227,6 +227,50 @@ TEST_F(DiallerTest, CancelInTheUnitsPickUpDialogDialsNothing) {
     EXPECT_TRUE(logged.empty());
 }
 
+TEST_F(DiallerTest, ACallOfTheLogIsDialledAgainToItsContact) {
+    CDialler& calls = Start("NONE");
+    CallRecord earlier;
+    static_cast<Contact&>(earlier) = *document.ReadPhoneRecord(entry);
+    earlier.callDate = "20270301";
+    earlier.callTime = "09:15";
+    earlier.duration = "00:03:00";
+    earlier.inCall = "I";
+    earlier.answer = "A";
+    earlier.newNumber = "Y";
+    earlier.callLog = "About the survey";
+    const RecordNumber number = *document.AppendCallRecord(earlier);
+    selection = SelectedEntry{true, number};
+    messages.answers = {true};
+    dialogs.Expect<CDialDlg>([](CDialDlg& dialog) {
+        Choose(dialog, "Phone Number", "Business: 2025550101");
+        Click(dialog, "Dial");
+    });
+    calls.OnMakeOutgoingCall();
+    EXPECT_EQ(calls.Call().sourceCallRecord, number);
+    EXPECT_EQ(calls.Call().calleePhoneRecord, entry);
+    CloseWindow();
+    const CallRecord again = Logged();
+    EXPECT_EQ(again.inCall, "O");
+    EXPECT_EQ(again.phoneId, "1");
+    EXPECT_EQ(again.phoneUse, "2025550101");
+    EXPECT_EQ(again.newNumber, "N");
+    EXPECT_EQ(again.callLog, "");
+    EXPECT_EQ(again.business, "Quill & Voss Surveyors");
+}
+
+TEST_F(DiallerTest, TheReceiverOffTheHookDisablesDial) {
+    Start("ZEB");
+    dialogs.Expect<CDialDlg>([&](CDialDlg& dialog) {
+        line->OnLineStateChange(LineEvent::OffHook);
+        EXPECT_FALSE(Find(dialog, "Dial").isEnabled());
+        line->OnLineStateChange(LineEvent::OnHook);
+        EXPECT_TRUE(Find(dialog, "Dial").isEnabled());
+        Click(dialog, "Exit");
+    });
+    dialler->OnMakeOutgoingCall();
+    EXPECT_FALSE(dialler->DialledByProgram());
+}
+
 TEST_F(DiallerTest, TheSpeedDialersAliasNamesAnUnknownNumber) {
     CDialler& calls = Start("NONE");
     CSpeedDialEntries entries;

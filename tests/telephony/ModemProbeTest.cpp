@@ -82,6 +82,15 @@ TEST_F(ProbeTest, NoCommandOrAllRefusedIsAModemWithoutCallerId) {
     EXPECT_EQ(Probe("[CidEnable]\ncount=1\nformat01=AT+VCID=1\n").format, 0);
 }
 
+TEST_F(ProbeTest, WithoutAnInitStringNoEmptyLineWaitsForAnAnswer) {
+    port.answer = [](const QByteArray& command) {
+        return command.isEmpty() ? "" : command.trimmed() + "\r\r\nOK\r\n";
+    };
+    EXPECT_EQ(Probe(ThreeCommands, "").format, 1);
+    EXPECT_EQ(port.written, "ATQ0V1X4M2\r\nAT+VCID=1\r\n");
+    EXPECT_LT(clock.Ticks(), Milliseconds(100));
+}
+
 TEST_F(ProbeTest, AGoneDeviceEndsTheProbe) {
     port.failure = "Input/output error";
     EXPECT_EQ(Probe(ThreeCommands).format, -1);

@@ -22,8 +22,9 @@ TEST_F(PhoneLineModemTest, OpeningProbesTheModemAndMarksTheTrace) {
     EXPECT_EQ(port.openDevice, "/dev/ttyACM0");
     EXPECT_EQ(port.baud, 2400);
     EXPECT_EQ(line->CidFormat(), 1);
-    EXPECT_EQ(port.written, "\r\nAT+VCID=1\r\n");
-    EXPECT_TRUE(line->Trace().startsWith("(1)()<\r\r\nOK\r\n>(AT+VCID=1)<AT+VCID=1\r\r\nOK\r\n>**"));
+    EXPECT_EQ(port.written, "ATQ0V1X4M2\r\nAT+VCID=1\r\n");
+    EXPECT_TRUE(line->Trace().startsWith(
+        "(1)(ATQ0V1X4M2)<ATQ0V1X4M2\r\r\nOK\r\n>(AT+VCID=1)<AT+VCID=1\r\r\nOK\r\n>**"));
 }
 
 TEST_F(PhoneLineModemTest, AMessageShowsTheContactAndClosingTheWindowLogsTheCall) {
@@ -188,6 +189,33 @@ TEST_F(PhoneLineModemTest, ACallArrivingDuringADialogIsShownAndLoggedAndTheDialo
     line->OnSetupHardware();
     EXPECT_EQ(LastCall().duration, "00:00:12");
     EXPECT_EQ(settings.Get(setting::Port), "COM1");
+}
+
+TEST_F(PhoneLineModemTest, OnlyAWellFormedDurationReachesTheLog) {
+    Start("MODEM");
+    for (const auto& [duration, stored] :
+         std::vector<std::pair<QString, QString>>{{UnsetDuration, "00:00:00"},
+                                                  {"aa:00:00", "00:00:00"},
+                                                  {"", "00:00:00"},
+                                                  {"1:02:03", "00:00:00"},
+                                                  {"00:01:30", "00:01:30"}}) {
+        CallRecord record = BlankIncomingRecord();
+        record.duration = duration;
+        const RecordNumber number = line->LogCurrentCall(record);
+        ASSERT_NE(number, NoRecord);
+        EXPECT_EQ(document.ReadCallRecord(number)->duration, stored) << duration.toStdString();
+    }
+}
+
+TEST_F(PhoneLineModemTest, ABrokenPatternIsToldOfOnceAndMatchesNothing) {
+    WriteFile(SettingsFolder() + "/ZEBORG.CID",
+              "[CidEnable]\ncount=1\nformat01=AT+VCID=1\n"
+              "[Block01]\ncount=2\nformat01=<NMBR><>\nformat02=<%NUMB\n");
+    Start("MODEM");
+    Receive("\r\nNMBR = 2025550101\r\n");
+    Receive("\r\nNMBR = 2025550101\r\n");
+    EXPECT_EQ(messages.Take(), QStringList{"Token Not OK\n\n<NMBR><>"});
+    EXPECT_EQ(line->Incoming().record.phoneUse, "2025550101");
 }
 
 TEST_F(PhoneLineModemTest, RandomBytesAndEndlessInputNeverHurt) {

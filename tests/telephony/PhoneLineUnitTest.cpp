@@ -121,6 +121,23 @@ TEST_F(PhoneLineUnitTest, TheRochellePlugRingsAndTimesOutAfterSevenSeconds) {
     EXPECT_EQ(port.openCount, opened + 1);
 }
 
+TEST_F(PhoneLineUnitTest, ARingIndicatorThatDropsWithin300MillisecondsIsNoRing) {
+    Start("ROCHELLE");
+    SetStatus(false, false);
+    Receive(MaraFrame);
+    const auto ringTime = line->Incoming().ringTime;
+    int reads = 0;
+    // Set for the two ticks that see the change, gone when it is read again 300 ms later.
+    port.readStatus = [&] { return StatusLines{false, ++reads <= 2}; };
+    Ticks(2);
+    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(line->Incoming().ringTime, ringTime);
+    port.readStatus = {};
+    port.status = {false, true};
+    Ticks(2);
+    EXPECT_NE(line->Incoming().ringTime, ringTime);
+}
+
 TEST_F(PhoneLineUnitTest, AWindowsCallEndedEndsTheCall) {
     Start("ZEB");
     AnsweredCall();

@@ -6,7 +6,7 @@
 namespace zeb {
 
 /// A modem on a pseudo-terminal: the program opens `Device`, the test plays the modem's side. It echoes
-/// each command and answers it OK, as most modems do.
+/// each command and answers it OK, as most modems do, and ignores empty lines.
 class CScriptedModem {
 public:
     CScriptedModem();

@@ -1,4 +1,4 @@
-#include "programs/ScriptedModem.h"
+#include "support/ScriptedModem.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -38,6 +38,8 @@ void CScriptedModem::Serve() {
     for (qsizetype end = m_received.indexOf('\r'); end >= 0; end = m_received.indexOf('\r')) {
         const QByteArray command = m_received.left(end).trimmed();
         m_received.remove(0, end + 1);
+        if (command.isEmpty())
+            continue;
         m_commands << command;
         Send(command + "\r\r\nOK\r\n");
     }

@@ -1,0 +1,122 @@
+#include "app/ListDrops.h"
+
+#include "lists/RecordListView.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QListView>
+#include <QMimeData>
+
+namespace zeb {
+namespace {
+
+const QString RowFormat = QStringLiteral("application/x-zeb-row");
+
+/// Takes the drag and drop events of one target.
+class CRowTarget : public QObject {
+public:
+    CRowTarget(std::function<bool(const DraggedRow&, QPoint)> accepts,
+               std::function<void(const DraggedRow&, QPoint)> drop, QObject* parent)
+        : QObject(parent), m_accepts(std::move(accepts)), m_drop(std::move(drop)) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const std::optional<DraggedRow> row = RowOf(*drop->mimeData());
+        const QPoint point = drop->position().toPoint();
+        if (!row || !m_accepts(*row, point)) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        if (type == QEvent::Drop)
+            m_drop(*row, point);
+        return true;
+    }
+
+private:
+    std::function<bool(const DraggedRow&, QPoint)> m_accepts;
+    std::function<void(const DraggedRow&, QPoint)> m_drop;
+};
+
+} // namespace
+
+QMimeData* RowMimeData(const DraggedRow& row) {
+    auto* data = new QMimeData;
+    data->setData(RowFormat, QByteArray::number(int(row.source)) + ' ' + QByteArray::number(row.number));
+    return data;
+}
+
+std::optional<DraggedRow> RowOf(const QMimeData& data) {
+    const QList<QByteArray> parts = data.data(RowFormat).split(' ');
+    if (parts.size() != 2)
+        return std::nullopt;
+    const int source = parts[0].toInt();
+    const RecordNumber number = parts[1].toUInt();
+    if (source < 1 || source > 4 || number == NoRecord)
+        return std::nullopt;
+    return DraggedRow{DragSource(source), number};
+}
+
+CListDragger::CListDragger(QListView& list, DragSource source, std::function<RecordNumber()> current,
+                           std::function<void()> open, QObject* parent)
+    : QObject(parent),
+      m_list(list),
+      m_source(source),
+      m_current(std::move(current)),
+      m_open(std::move(open)) {
+    list.viewport()->installEventFilter(this);
+    list.installEventFilter(this);
+}
+
+bool CListDragger::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_list) {
+        // The space key opens the selected row, as a double click does.
+        const bool space =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+        if (space && m_open)
+            m_open();
+        return space && m_open;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = m_list.indexAt(mouse->position().toPoint());
+        auto* records = qobject_cast<CRecordListView*>(&m_list);
+        if (mouse->button() == Qt::RightButton && records && index.isValid()) {
+            // The right button marks a row of the main lists, for Record > Delete.
+            records->Model().ToggleMark(index.row());
+            records->SetCurrent(index.row());
+            return true;
+        }
+        m_pressed = mouse->button() == Qt::LeftButton && index.isValid()
+                        ? std::optional<QPoint>(mouse->position().toPoint())
+                        : std::nullopt;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        m_pressed.reset();
+    } else if (event->type() == QEvent::MouseMove && m_pressed) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if ((mouse->position().toPoint() - *m_pressed).manhattanLength() < QApplication::startDragDistance())
+            return false;
+        m_pressed.reset();
+        const RecordNumber number = m_current();
+        if (number == NoRecord)
+            return false;
+        auto* drag = new QDrag(&m_list);
+        drag->setMimeData(RowMimeData({m_source, number}));
+        drag->exec(Qt::MoveAction | Qt::CopyAction);
+        return true;
+    }
+    return false;
+}
+
+void AcceptRows(QWidget& target, std::function<bool(const DraggedRow&, QPoint)> accepts,
+                std::function<void(const DraggedRow&, QPoint)> drop, QObject* owner) {
+    target.setAcceptDrops(true);
+    target.installEventFilter(new CRowTarget(std::move(accepts), std::move(drop), owner));
+}
+
+} // namespace zeb

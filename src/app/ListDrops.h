@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tablelayer/RecordTable.h"
+
+#include <QObject>
+
+#include <optional>
+
+class QListView;
+class QMimeData;
+
+namespace zeb {
+
+/// The four lists that rows are dragged from.
+enum class DragSource { CallLog = 1, PhoneBook = 2, ToDo = 3, Appointment = 4 };
+
+/// A dragged row: its list and its record.
+struct DraggedRow {
+    DragSource source = DragSource::CallLog;
+    RecordNumber number = NoRecord;
+};
+
+/// The data of a drag, and the row it carries; nothing for any other drag.
+[[nodiscard]] QMimeData* RowMimeData(const DraggedRow& row);
+[[nodiscard]] std::optional<DraggedRow> RowOf(const QMimeData& data);
+
+/// Makes a list's rows draggable, and the right button mark them and the space key open them. What the
+/// row of a list is, and what opening it does, the owner says.
+class CListDragger : public QObject {
+public:
+    CListDragger(QListView& list, DragSource source, std::function<RecordNumber()> current,
+                 std::function<void()> open, QObject* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QListView& m_list;
+    DragSource m_source;
+    std::function<RecordNumber()> m_current;
+    std::function<void()> m_open;
+    std::optional<QPoint> m_pressed;
+};
+
+/// Lets `target` take dropped rows: `accepts` says which, at a point of the target; `drop` acts.
+void AcceptRows(QWidget& target, std::function<bool(const DraggedRow&, QPoint)> accepts,
+                std::function<void(const DraggedRow&, QPoint)> drop, QObject* owner);
+
+} // namespace zeb

@@ -1,0 +1,168 @@
+#include "app/DropPicture.h"
+#include "app/ListDrops.h"
+#include "app/MeroView.h"
+#include "contacts/Contacts.h"
+#include "contacts/Profile.h"
+#include "lists/DetailPane.h"
+#include "lists/ListButtons.h"
+#include "lists/ListFrame.h"
+#include "lists/ListsController.h"
+#include "planner/DailyPane.h"
+#include "planner/Planner.h"
+#include "platform/Platform.h"
+#include "tablelayer/MeroDoc.h"
+#include "telephony/Dialler.h"
+#include "widgets/MonthGrid.h"
+
+#include <QListView>
+
+namespace zeb {
+namespace {
+
+bool FromMainList(const DraggedRow& row) {
+    return row.source == DragSource::CallLog || row.source == DragSource::PhoneBook;
+}
+
+ContactSource ContactSourceOf(const DraggedRow& row) {
+    return row.source == DragSource::PhoneBook ? ContactSource::PhoneBook : ContactSource::CallLog;
+}
+
+ProfileChoices ChoicesOf(const DraggedRow& row) {
+    ProfileChoices choices;
+    (row.source == DragSource::CallLog     ? choices.call
+     : row.source == DragSource::PhoneBook ? choices.entry
+     : row.source == DragSource::ToDo      ? choices.toDo
+                                           : choices.appointment) = row.number;
+    return choices;
+}
+
+ProfileSource ProfileSourceOf(const DraggedRow& row) {
+    switch (row.source) {
+    case DragSource::CallLog:
+        return ProfileSource::CallLog;
+    case DragSource::PhoneBook:
+        return ProfileSource::PhoneBook;
+    case DragSource::ToDo:
+        return ProfileSource::ToDo;
+    case DragSource::Appointment:
+        break;
+    }
+    return ProfileSource::Appointment;
+}
+
+} // namespace
+
+void CMeroView::ConnectDragDrop() {
+    CListsController& lists = *m_listsController;
+    new CListDragger(
+        lists.CallLog().View(), DragSource::CallLog, [this] { return m_listsController->SelectedCall(); },
+        [this] { m_contacts->EditCallTransaction(m_listsController->SelectedCall()); }, this);
+    new CListDragger(
+        lists.PhoneBook().View(), DragSource::PhoneBook,
+        [this] { return m_listsController->SelectedEntry(); },
+        [this] { m_contacts->EditSelectedPhoneRecord(); }, this);
+    // The day lists open their rows with the space key themselves.
+    new CListDragger(
+        *m_dailyPane->ToDoList(), DragSource::ToDo, [this] { return m_dailyPane->SelectedToDo(); }, {}, this);
+    new CListDragger(
+        *m_dailyPane->AppointmentList(), DragSource::Appointment,
+        [this] { return m_dailyPane->SelectedAppointment(); }, {}, this);
+
+    const auto any = [](const DraggedRow&, QPoint) { return true; };
+    AcceptRows(
+        DropPicture(DropTarget::Delete), any, [this](const DraggedRow& row, QPoint) { DeleteDropped(row); },
+        this);
+    AcceptRows(
+        DropPicture(DropTarget::Dial), any, [this](const DraggedRow& row, QPoint) { DialDropped(row); },
+        this);
+    AcceptRows(
+        DropPicture(DropTarget::ContactProfile), any,
+        [this](const DraggedRow& row, QPoint) {
+            ShowContactProfile(ProfileEntry(m_document, ProfileSourceOf(row), ChoicesOf(row)));
+        },
+        this);
+
+    // In the daily view a contact dropped on a day list gets a new entry, and an entry dropped on a day
+    // moves.
+    const auto contact = [this](const DraggedRow& row, QPoint) {
+        return m_view == MainView::Daily && FromMainList(row);
+    };
+    AcceptRows(
+        *m_dailyPane->ToDoList()->viewport(), contact,
+        [this](const DraggedRow& row, QPoint) {
+            m_planner->NewToDoForContact(ContactSourceOf(row), row.number);
+        },
+        this);
+    AcceptRows(
+        *m_dailyPane->AppointmentList()->viewport(), contact,
+        [this](const DraggedRow& row, QPoint) {
+            m_planner->NewAppointmentForContact(ContactSourceOf(row), row.number);
+        },
+        this);
+    CMonthGrid* month = m_dailyPane->MonthGrid();
+    AcceptRows(
+        *month,
+        [month](const DraggedRow& row, QPoint point) {
+            return !FromMainList(row) && month->DateAt(point).IsValid();
+        },
+        [this, month](const DraggedRow& row, QPoint point) { MoveDropped(row, month->DateAt(point)); }, this);
+}
+
+void CMeroView::DeleteDropped(const DraggedRow& row) {
+    CListsController& lists = *m_listsController;
+    switch (row.source) {
+    case DragSource::CallLog:
+        if (lists.CallLog().SelectRecord(row.number))
+            lists.CallLog().DeleteSelectedCall();
+        break;
+    case DragSource::PhoneBook:
+        if (lists.PhoneBook().SelectRecord(row.number))
+            lists.PhoneBook().DeleteSelectedPhoneRecord();
+        break;
+    case DragSource::ToDo:
+        m_planner->DeleteToDo(row.number);
+        break;
+    case DragSource::Appointment:
+        m_planner->DeleteAppointment(row.number);
+        break;
+    }
+}
+
+void CMeroView::DialDropped(const DraggedRow& row) {
+    if (m_dialler->Window()) {
+        m_platform.messages.Stop("Please Close Outgoing Call Dialog before you can make another Call.");
+        return;
+    }
+    if (FromMainList(row)) {
+        m_droppedEntry = std::pair{row.source == DragSource::CallLog, row.number};
+    } else if (const RecordNumber entry = ProfileEntry(m_document, ProfileSourceOf(row), ChoicesOf(row));
+               entry != NoRecord) {
+        m_droppedEntry = std::pair{false, entry};
+    }
+    m_dialler->OnMakeOutgoingCall();
+    m_droppedEntry.reset();
+}
+
+void CMeroView::MoveDropped(const DraggedRow& row, const CDateStr& day) {
+    const QString shown = day.Format("MMM DD/CCYY");
+    if (row.source == DragSource::ToDo) {
+        std::optional<ToDoRecord> item = m_document.ReadToDo(row.number);
+        if (!item ||
+            !m_platform.messages.Ask("Moving ToDo entry '" + item->description + "' to " + shown + " ?"))
+            return;
+        item->date = day.Text();
+        if (item->dueDate < item->date)
+            item->dueDate = item->date;
+        m_document.UpdateToDo(row.number, *item);
+    } else {
+        std::optional<AppointmentRecord> item = m_document.ReadAppointment(row.number);
+        if (!item || !m_platform.messages.Ask("Moving Appointment entry '" + item->description + "' to " +
+                                              shown + " ?"))
+            return;
+        item->date = day.Text();
+        m_document.UpdateAppointment(row.number, *item);
+    }
+    m_dailyPane->Refill();
+}
+
+} // namespace zeb

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "contacts/DeleteRecordsDlg.h"
+
+#include <QObject>
+
+namespace zeb {
+
+class CContacts;
+class CListsController;
+class CMeroDoc;
+
+/// The main form as the Delete command sees it.
+struct DeleteView {
+    bool phoneBookMode = false;
+    bool dailyView = false;
+    RecordNumber selectedToDo = NoRecord;
+    RecordNumber selectedAppointment = NoRecord;
+    CDateStr day; ///< The day of the day lists.
+};
+
+/// Record > Delete: the tables and scopes chosen in one dialog, each record asked about in turn.
+class CDeleter : public QObject {
+    Q_OBJECT
+
+public:
+    CDeleter(CMeroDoc& document, Platform& platform, CContacts& contacts, CListsController& lists,
+             QObject* parent = nullptr);
+
+    void OnDeleteRecords(const DeleteView& view);
+    /// Runs the workers of the chosen tables, in the order phone book, calls, to-do items, appointments.
+    void Delete(const DeleteRequest& request, const DeleteView& view);
+
+signals:
+    void PlannerChanged();
+
+private:
+    [[nodiscard]] DeleteAnswer Ask(const QString& question);
+    /// The records of a date range, at most `MaxRecordsPerRun` after `tooMany`.
+    template <class Record>
+    [[nodiscard]] RecordNumbers InRange(const DeleteRequest& request, const char* tooMany);
+    void DeletePhoneBookRecords(const DeleteRequest& request);
+    void DeleteCallRecords(const DeleteRequest& request);
+    template <class Record>
+    void DeletePlannerRecords(const DeleteRequest& request, const DeleteView& view, RecordNumber selected,
+                              const char* tooMany);
+
+    CMeroDoc& m_document;
+    Platform& m_platform;
+    CContacts& m_contacts;
+    CListsController& m_lists;
+};
+
+} // namespace zeb

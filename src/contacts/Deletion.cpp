@@ -1,0 +1,73 @@
+#include "contacts/Deletion.h"
+
+namespace zeb {
+namespace {
+
+QString Question(const char* what, const Contact& contact, bool firstNameFirst) {
+    QString subject;
+    if (!contact.firstName.isEmpty() || !contact.lastName.isEmpty())
+        subject = firstNameFirst ? contact.firstName + u' ' + contact.lastName
+                                 : contact.lastName + u' ' + contact.firstName;
+    else if (!contact.business.isEmpty())
+        subject = contact.business;
+    else if (!contact.homePhone.isEmpty())
+        subject = contact.homePhone;
+    else
+        subject = contact.busPhone;
+    return QString("Delete %1 '%2' ?").arg(what, subject);
+}
+
+} // namespace
+
+RecordNumbers RecordsInScope(DeleteScope scope, const ListedRecords& list) {
+    switch (scope) {
+    case DeleteScope::Current:
+        return list.current == NoRecord ? RecordNumbers{} : RecordNumbers{list.current};
+    case DeleteScope::Marked:
+        return list.marked;
+    case DeleteScope::Listed:
+        return list.listed;
+    case DeleteScope::DateRange:
+        break;
+    }
+    return {};
+}
+
+QString DeleteQuestion(const PhoneRecord& entry) {
+    return Question("Phone Book record", entry, true);
+}
+
+QString DeleteQuestion(const CallRecord& call) {
+    return Question("Call transaction", call, false);
+}
+
+QString DeleteQuestion(const ToDoRecord& item) {
+    return "Delete ToDo entry '" + item.description + "' ?";
+}
+
+QString DeleteQuestion(const AppointmentRecord& item) {
+    return "Delete Appointment entry '" + item.description + "' ?";
+}
+
+int DeleteEach(const RecordNumbers& numbers,
+               const std::function<std::optional<QString>(RecordNumber)>& question,
+               const std::function<DeleteAnswer(const QString&)>& ask,
+               const std::function<bool(RecordNumber)>& erase) {
+    int deleted = 0;
+    DeleteAnswer answer = DeleteAnswer::Yes;
+    for (const RecordNumber number : numbers) {
+        if (answer != DeleteAnswer::YesToAll) {
+            const std::optional<QString> text = question(number);
+            if (!text)
+                continue;
+            answer = ask(*text);
+        }
+        if (answer == DeleteAnswer::Cancel)
+            break;
+        if (answer != DeleteAnswer::No && erase(number))
+            ++deleted;
+    }
+    return deleted;
+}
+
+} // namespace zeb

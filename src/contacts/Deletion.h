@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tablelayer/DateStr.h"
+#include "tablelayer/RecordTable.h"
+#include "tablelayer/Records.h"
+
+#include <functional>
+
+namespace zeb {
+
+/// Which records of a table are deleted.
+enum class DeleteScope { Current, Marked, Listed, DateRange };
+
+/// What the Delete dialog asked for.
+struct DeleteRequest {
+    bool toDos = false;
+    bool appointments = false;
+    bool calls = false;
+    bool phoneBook = false;
+    DeleteScope activityScope = DeleteScope::Current; ///< Of calls, to-do items and appointments.
+    DeleteScope phoneBookScope = DeleteScope::Current;
+    CDateStr from;
+    CDateStr to;
+};
+
+/// The answer to the question asked of each record.
+enum class DeleteAnswer { Yes = 1, No, YesToAll, Cancel };
+
+/// The rows of one list, for a scope that is no date range.
+struct ListedRecords {
+    RecordNumber current = NoRecord;
+    RecordNumbers marked;
+    RecordNumbers listed;
+};
+
+/// The records that a scope takes from a list. `DateRange` gives none: its records come from the table.
+[[nodiscard]] RecordNumbers RecordsInScope(DeleteScope scope, const ListedRecords& list);
+
+/// "Delete Phone Book record 'Ann Lee' ?", by the names, else the business, the home phone, the company
+/// phone; "Delete Call transaction 'Lee Ann' ?" likewise for a call; "Delete ToDo entry '...' ?".
+[[nodiscard]] QString DeleteQuestion(const PhoneRecord& entry);
+[[nodiscard]] QString DeleteQuestion(const CallRecord& call);
+[[nodiscard]] QString DeleteQuestion(const ToDoRecord& item);
+[[nodiscard]] QString DeleteQuestion(const AppointmentRecord& item);
+
+/// Asks of each record in turn, until Cancel, and deletes those answered Yes, and every one after a Yes to
+/// All. `ask` is given the question; `erase` deletes and tells whether it did. The number deleted.
+int DeleteEach(const RecordNumbers& numbers,
+               const std::function<std::optional<QString>(RecordNumber)>& question,
+               const std::function<DeleteAnswer(const QString&)>& ask,
+               const std::function<bool(RecordNumber)>& erase);
+
+} // namespace zeb

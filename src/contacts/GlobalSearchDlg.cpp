@@ -1,0 +1,113 @@
+#include "contacts/GlobalSearchDlg.h"
+
+#include "platform/CodePage.h"
+#include "platform/Platform.h"
+#include "widgets/Busy.h"
+#include "widgets/DateField.h"
+#include "widgets/Fields.h"
+#include "widgets/Layout.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+
+namespace zeb {
+
+CGlobalSearchDlg::CGlobalSearchDlg(Platform& platform, const GlobalSearchRequest& request)
+    : CDialog(platform, "Global Search"),
+      m_from(new CDateField(platform.clock, request.from)),
+      m_to(new CDateField(platform.clock, request.to)),
+      m_text(new CLineEdit(50, request.text)) {
+    const char* names[]{"Phone Book", "Call Log", "ToDo", "Appointment"};
+    const bool flags[]{request.phoneBook, request.calls, request.toDos, request.appointments};
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_tables[i] = new QCheckBox(names[i]);
+        m_tables[i]->setChecked(flags[i]);
+    }
+    setLayout(
+        Column{Row{"&Search For:", Grow(m_text)},
+               Row{Group{"Search Phone Book", Column{m_tables[0], Stretch}},
+                   Group{"Search Activities", Column{Row{m_tables[1], m_tables[2], m_tables[3]},
+                                                     Grid{{"&From Date:", m_from}, {"&To Date:", m_to}}}}},
+               Buttons{Ok(), Cancel(), Help(HelpTopic::GlobalSearch)}});
+    m_text->setFocus();
+}
+
+GlobalSearchRequest CGlobalSearchDlg::Request() const {
+    return {m_tables[0]->isChecked(),
+            m_tables[1]->isChecked(),
+            m_tables[2]->isChecked(),
+            m_tables[3]->isChecked(),
+            AnsiUpper(m_text->text()),
+            m_from->Date(),
+            m_to->Date()};
+}
+
+void CGlobalSearchDlg::OnOK() {
+    if (!m_from->Date().NotAfter(m_to->Date()))
+        Refuse("From Date must be smaller than or equal to To Date !", m_from, "Global Search");
+    else if (m_text->text().isEmpty())
+        Refuse("You must enter data you want to search.", m_text, "Global Search");
+    else
+        CDialog::OnOK();
+}
+
+CSearchListsDlg::CSearchListsDlg(Platform& platform, std::function<FoundRecords()> fill,
+                                 std::function<std::optional<QString>(SearchList, RecordNumber)> lineOf,
+                                 SearchEditor editor)
+    : CDialog(platform, "Global Search Lists"),
+      m_fill(std::move(fill)),
+      m_lineOf(std::move(lineOf)),
+      m_editor(std::move(editor)) {
+    for (int i = 0; i < 4; ++i) {
+        auto* list = new QListWidget;
+        list->setFont(QFont("Liberation Mono"));
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [this, i, list](QListWidgetItem* item) { Open(SearchList(i), list->row(item)); });
+        m_lists[std::size_t(i)] = list;
+    }
+    setLayout(Column{
+        Group{"Phone Book", m_lists[0]}, Group{"Call List", m_lists[1]},
+        Row{Group{"ToDo List", m_lists[2]}, Group{"Appointment List", m_lists[3]}},
+        Buttons{Button("&Refresh", [this] { Fill(); }), Cancel("&Exit"), Help(HelpTopic::GlobalSearch)}});
+    resize(780, 600);
+    Fill();
+}
+
+void CSearchListsDlg::Fill() {
+    const CWaitCursor wait;
+    const FoundRecords hits = m_fill();
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_lists[i]->clear();
+        for (const FoundRecord& hit : hits[i]) {
+            auto* item = new QListWidgetItem(hit.line, m_lists[i]);
+            item->setData(Qt::UserRole, qint64(hit.number));
+        }
+        m_lists[i]->setCurrentRow(0);
+    }
+}
+
+void CSearchListsDlg::Open(SearchList list, int row) {
+    QListWidget* rows = m_lists[std::size_t(list)];
+    QListWidgetItem* item = rows->item(row);
+    if (!item)
+        return;
+    const auto number = RecordNumber(item->data(Qt::UserRole).toLongLong());
+    const bool deleted = m_editor(list, number);
+    const std::optional<QString> line = deleted ? std::nullopt : m_lineOf(list, number);
+    if (line) {
+        // The line stays where it was, even when its sort key changed.
+        item->setText(*line);
+        return;
+    }
+    delete rows->takeItem(row);
+    rows->setCurrentRow(std::min(std::max(row - 1, 0), rows->count() - 1));
+}
+
+QStringList CSearchListsDlg::Lines(SearchList list) const {
+    QStringList lines;
+    for (int row = 0; row < m_lists[std::size_t(list)]->count(); ++row)
+        lines << m_lists[std::size_t(list)]->item(row)->text();
+    return lines;
+}
+
+} // namespace zeb

@@ -1,0 +1,178 @@
+#include "contacts/PhoneEntryDlg.h"
+
+#include "contacts/ContactRules.h"
+#include "platform/Platform.h"
+#include "platform/Sound.h"
+#include "widgets/DisplayForms.h"
+#include "widgets/Fields.h"
+#include "widgets/Layout.h"
+#include "widgets/TuneFileDlg.h"
+
+namespace zeb {
+namespace {
+
+constexpr QString Contact::*Phones[]{&Contact::homePhone, &Contact::mobile, &Contact::fax,
+                                     &Contact::busPhone};
+
+bool IsPhone(QString Contact::*member) {
+    return std::ranges::find(Phones, member) != std::end(Phones);
+}
+
+QString Caption(EntryDialogKind kind) {
+    return kind == EntryDialogKind::Edit ? "Edit a Phone Book Record" : "Add a Phone Book Record";
+}
+
+} // namespace
+
+CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const PhoneRecord& entry,
+                               const EntryDialogContext& context, RecordClipboard& clipboard)
+    : CDialog(platform, Caption(kind)),
+      m_kind(kind),
+      m_context(context),
+      m_clipboard(clipboard),
+      m_soundFile(entry.soundFile),
+      m_notesWereEmpty(entry.notes.trimmed().isEmpty()),
+      m_notes(new CTextEdit(5000)),
+      m_paste(Button("&Paste Record", [this] { OnPasteRecord(); })) {
+    m_notes->SetVisibleLines(4);
+    QPushButton* ok = Ok(kind == EntryDialogKind::Edit ? "&Update" : "Add && E&xit");
+    QPushButton* add = Button("&Add", [this] { OnAdd(); });
+    add->setVisible(kind == EntryDialogKind::Add);
+    add->setEnabled(!context.fromCall);
+    setLayout(Column{Row{Column{PersonGroup(), HomeGroup()}, Column{BusinessGroup(), OtherGroup()}},
+                     Group{"Notes", m_notes},
+                     Buttons{ok, add, Cancel(), Button("Copy &Record", [this] { OnCopyRecord(); }), m_paste,
+                             Button("R&ing", [this] { OnRing(); }), Help(HelpTopic::PhoneRecord)}});
+    Load(entry);
+    m_paste->setEnabled(m_clipboard.has_value());
+}
+
+CLineEdit* CPhoneEntryDlg::Edit(QString Contact::*member, int maxLength) {
+    auto* edit = new CLineEdit(maxLength);
+    m_fields.push_back({member, edit});
+    return edit;
+}
+
+QWidget* CPhoneEntryDlg::PersonGroup() {
+    return Group{"Name",
+                 Grid{{"&First Name:", Edit(&Contact::firstName, 30)},
+                      {"&Last Name:", Edit(&Contact::lastName, 30)},
+                      {"P&osition:", Edit(&Contact::position, 50)},
+                      {"Ca&tegory:", Edit(&Contact::category, 30)},
+                      // The field keeps 30, and the control takes no more, so that nothing is cut unseen.
+                      {"CallerID &Name:", Edit(&Contact::callIdName, 30)},
+                      {"&Home#:", Edit(&Contact::homePhone, 20)},
+                      {"&Mobile#:", Edit(&Contact::mobile, 20)},
+                      {"Fa&x#:", Edit(&Contact::fax, 20)}}};
+}
+
+QWidget* CPhoneEntryDlg::OtherGroup() {
+    return Group{"Other", Grid{{"&E-Mail:", Edit(&Contact::email, 50)},
+                               {m_context.userCaptions[0] + ':', Edit(&Contact::userDef1, 50)},
+                               {m_context.userCaptions[1] + ':', Edit(&Contact::userDef2, 50)},
+                               {m_context.userCaptions[2] + ':', Edit(&Contact::userDef3, 50)}}};
+}
+
+QWidget* CPhoneEntryDlg::HomeGroup() {
+    const bool province = m_context.stateIsProvince;
+    return Group{"Home", Grid{{"Address&1:", Edit(&Contact::homeAddr1, 50)},
+                              {"Address&2:", Edit(&Contact::homeAddr2, 50)},
+                              {"Cit&y:", Edit(&Contact::homeCity, 30)},
+                              {province ? "State/Prov:" : "State:", Edit(&Contact::homeState, 30)},
+                              {province ? "Zip/Postal:" : "Zip:", Edit(&Contact::homeZip, 30)},
+                              {"Co&untry:", Edit(&Contact::homeCountry, 30)}}};
+}
+
+QWidget* CPhoneEntryDlg::BusinessGroup() {
+    const bool province = m_context.stateIsProvince;
+    return Group{"Business", Grid{{"&Company:", Edit(&Contact::business, 50)},
+                                  {"Address1:", Edit(&Contact::busAddr1, 50)},
+                                  {"Address2:", Edit(&Contact::busAddr2, 50)},
+                                  {"City:", Edit(&Contact::busCity, 30)},
+                                  {province ? "State/Prov:" : "State:", Edit(&Contact::busState, 30)},
+                                  {province ? "Zip/Postal:" : "Zip:", Edit(&Contact::busZip, 30)},
+                                  {"Country:", Edit(&Contact::busCountry, 30)},
+                                  {"Company&#:", Edit(&Contact::busPhone, 20)},
+                                  {"Ex&t:", Edit(&Contact::extension, 5)}}};
+}
+
+void CPhoneEntryDlg::Load(const PhoneRecord& entry) {
+    for (const Field& field : m_fields) {
+        const QString& value = entry.*field.member;
+        field.edit->setText(IsPhone(field.member) ? GroupPhoneNumber(value) : value);
+    }
+    m_notes->SetText(entry.notes);
+    m_soundFile = entry.soundFile;
+}
+
+PhoneRecord CPhoneEntryDlg::Entry() const {
+    PhoneRecord entry;
+    for (const Field& field : m_fields) {
+        const QString text = OneLine(field.edit->text());
+        entry.*field.member = IsPhone(field.member) ? CleanPhoneNumber(text) : text;
+    }
+    entry.notes = m_notes->Text();
+    entry.soundFile = m_soundFile;
+    return entry;
+}
+
+bool CPhoneEntryDlg::Check(bool placeholders, const QString& caption) {
+    QList<QWidget*> controls{m_notes};
+    for (const Field& field : m_fields)
+        controls << field.edit;
+    if (!CanStore(controls))
+        return false;
+    for (const Field& field : m_fields) {
+        if (IsPhone(field.member))
+            field.edit->setText(CleanPhoneNumber(field.edit->text()));
+    }
+    const PhoneRecord entry = Entry();
+    const bool phones = std::ranges::any_of(Phones, [&](auto member) { return !(entry.*member).isEmpty(); });
+    const bool others = phones || !entry.lastName.isEmpty() || !entry.business.isEmpty();
+    if (!others && entry.firstName.isEmpty()) {
+        Refuse("You Must enter Name, Business, or a Phone Field", m_fields.front().edit, caption);
+        return false;
+    }
+    if (placeholders && !others &&
+        (entry.firstName == u"(Unknown Name)" || entry.firstName == u"(Unknown Caller)")) {
+        Refuse("You Must enter Valid Name, Business, or a Phone Field", m_fields.front().edit, caption);
+        return false;
+    }
+    return true;
+}
+
+void CPhoneEntryDlg::OnOK() {
+    if (Check(m_kind == EntryDialogKind::Add, windowTitle()))
+        CDialog::OnOK();
+}
+
+void CPhoneEntryDlg::OnAdd() {
+    m_continue = true;
+    if (Check(false, "Add A Phone Book Record"))
+        CDialog::OnOK();
+    else
+        m_continue = false;
+}
+
+void CPhoneEntryDlg::OnCopyRecord() {
+    m_clipboard = Entry();
+    m_paste->setEnabled(true);
+}
+
+void CPhoneEntryDlg::OnPasteRecord() {
+    if (m_clipboard)
+        Load(*m_clipboard);
+}
+
+void CPhoneEntryDlg::OnRing() {
+    const bool silent = m_soundFile == QLatin1String(NoSoundFile);
+    const QString current = silent                  ? QString()
+                            : m_soundFile.isEmpty() ? m_context.defaultRingTune
+                                                    : m_soundFile;
+    const QString title =
+        m_kind == EntryDialogKind::Edit ? "Edit Associate Ring Sound Tune" : "Add Associate Ring Sound Tune";
+    if (const std::optional<QString> tune = ChooseTune(m_platform, {title, current}))
+        m_soundFile = *tune;
+}
+
+} // namespace zeb

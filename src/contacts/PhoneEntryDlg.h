@@ -1,0 +1,73 @@
+#pragma once
+
+#include "tablelayer/Records.h"
+#include "widgets/Dialog.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace zeb {
+
+class CLineEdit;
+class CTextEdit;
+
+/// The add and the edit dialog differ only in these.
+enum class EntryDialogKind { Edit, Add };
+
+/// What both dialogs show besides the entry.
+struct EntryDialogContext {
+    std::array<QString, 3> userCaptions;
+    bool stateIsProvince = false; ///< "State/Prov" and "Zip/Postal" outside the US.
+    QString defaultRingTune;
+    bool fromCall = false; ///< An add dialog opened from a call has no "&Add".
+};
+
+/// The copied entry that Copy Record leaves for Paste Record in any later dialog; empty at first.
+using RecordClipboard = std::optional<PhoneRecord>;
+
+/// Adds or edits one phone-book entry. Its phones are shown grouped and stored clean; it refuses an entry
+/// without a name, business or phone. The caller stores `Entry` after OK.
+class CPhoneEntryDlg : public CDialog {
+    Q_OBJECT
+
+public:
+    CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const PhoneRecord& entry,
+                   const EntryDialogContext& context, RecordClipboard& clipboard);
+
+    [[nodiscard]] PhoneRecord Entry() const;
+    /// "&Add" ended it: the caller stores the entry and opens the next.
+    [[nodiscard]] bool Continue() const { return m_continue; }
+
+private:
+    struct Field {
+        QString Contact::*member;
+        CLineEdit* edit;
+    };
+
+    void OnOK() override;
+    void OnAdd();
+    void OnCopyRecord();
+    void OnPasteRecord();
+    void OnRing();
+    /// Cleans the phones and tells whether the entry may be stored; else the user was told.
+    [[nodiscard]] bool Check(bool placeholders, const QString& caption);
+    void Load(const PhoneRecord& entry);
+    [[nodiscard]] CLineEdit* Edit(QString Contact::*member, int maxLength);
+    [[nodiscard]] QWidget* PersonGroup();
+    [[nodiscard]] QWidget* HomeGroup();
+    [[nodiscard]] QWidget* BusinessGroup();
+    [[nodiscard]] QWidget* OtherGroup();
+
+    EntryDialogKind m_kind;
+    EntryDialogContext m_context;
+    RecordClipboard& m_clipboard;
+    QString m_soundFile;
+    bool m_notesWereEmpty;
+    bool m_continue = false;
+    std::vector<Field> m_fields;
+    CTextEdit* m_notes;
+    QPushButton* m_paste;
+};
+
+} // namespace zeb

@@ -1,0 +1,66 @@
+#include "contacts/ProfileLines.h"
+
+#include "widgets/DisplayForms.h"
+
+namespace zeb {
+namespace {
+
+QString DateText(const QString& date) {
+    return date.trimmed().isEmpty() ? QStringLiteral("\\????") : SlashDate(date);
+}
+
+QString Clock(const QString& time, bool start) {
+    const std::optional<int> minute = ParseTime(time);
+    if (!minute)
+        return time;
+    const int hour = *minute / 60;
+    const int shown = hour % 12 == 0 ? 12 : hour % 12;
+    return QString(start ? " @%1:%2%3 " : "%1:%2%3 ")
+        .arg(shown, 2, 10, QChar('0'))
+        .arg(*minute % 60, 2, 10, QChar('0'))
+        .arg(hour < 12 ? 'a' : 'p');
+}
+
+QString Mark(const PlannerRecord& item) {
+    return item.IsCompleted() ? QStringLiteral("x") : QStringLiteral("  ");
+}
+
+} // namespace
+
+QString PaddedPhone(const QString& number, int maxPhone) {
+    QString shown = GroupPhoneNumber(number);
+    if (shown == number)
+        shown = number.left(maxPhone);
+    return PhonePadding(number, shown, maxPhone) + shown;
+}
+
+QString ProfileCallLine(const CallRecord& call, int maxPhone) {
+    return DateText(call.callDate) + u' ' + call.callTime + "  " + call.duration + "  " +
+           (call.inCall.contains(u'I') ? " I " : "O") + "  " + (call.answer.contains(u'A') ? "A" : "U") +
+           "  " + PaddedPhone(call.phoneUse, maxPhone) + "  " +
+           call.callLog.section(QStringLiteral("\r\n"), 0, 0);
+}
+
+QString ProfileToDoLine(const ToDoRecord& item) {
+    return Mark(item) + DateText(item.date) + QString(" P%1  ").arg(item.priority.toInt() + 1) +
+           item.description;
+}
+
+QString ProfileAppointmentLine(const AppointmentRecord& item) {
+    return Mark(item) + DateText(item.date) + Clock(item.startTime, true) + "- " +
+           Clock(item.endTime, false) + item.description;
+}
+
+QString DateOrder(const CallRecord& call) {
+    return call.callDate + call.callTime;
+}
+
+QString DateOrder(const ToDoRecord& item) {
+    return item.date + item.status + item.priority;
+}
+
+QString DateOrder(const AppointmentRecord& item) {
+    return item.date + item.startTime + item.endTime;
+}
+
+} // namespace zeb

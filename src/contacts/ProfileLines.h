@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tablelayer/Records.h"
+
+#include <QString>
+
+namespace zeb {
+
+/// "12/01/2026 10:00  00:01:00   I   A          555-0101  notes": a call's line in the profile; "\????" for
+/// a call without a date. `maxPhone` is [Maxlen] phone.
+[[nodiscard]] QString ProfileCallLine(const CallRecord& call, int maxPhone);
+/// "  12/01/2026 P1  Send the offer", with "x" for a completed item.
+[[nodiscard]] QString ProfileToDoLine(const ToDoRecord& item);
+/// "  12/01/2026 @09:00a - 10:00a Meeting"
+[[nodiscard]] QString ProfileAppointmentLine(const AppointmentRecord& item);
+
+/// Sorting keys of the profile's lists: the date and time of a call, the date, status and priority of a
+/// to-do item, the date, start and end of an appointment.
+[[nodiscard]] QString DateOrder(const CallRecord& call);
+[[nodiscard]] QString DateOrder(const ToDoRecord& item);
+[[nodiscard]] QString DateOrder(const AppointmentRecord& item);
+
+/// The phone in the lists' form, right-aligned in `maxPhone` digits.
+[[nodiscard]] QString PaddedPhone(const QString& number, int maxPhone);
+
+} // namespace zeb

@@ -1,0 +1,220 @@
+#include "import/ImportDlg.h"
+
+#include "import/ImportValues.h"
+#include "import/Importer.h"
+#include "platform/Folders.h"
+#include "platform/Platform.h"
+#include "widgets/Busy.h"
+#include "widgets/Fields.h"
+#include "widgets/Layout.h"
+#include "widgets/Look.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+namespace zeb {
+namespace {
+
+const QString Caption = "Import File";
+constexpr qint64 ProgressInterval = 100; // ms
+
+QListWidget* FieldList(const QString& name) {
+    auto* list = Named(name, new QListWidget);
+    list->setMinimumSize(Scaled(170), Scaled(140));
+    return list;
+}
+
+} // namespace
+
+CImportDlg::CImportDlg(Platform& platform)
+    : CDialog(platform, "Import Phone Book"),
+      m_pairing(ImportFieldCount),
+      m_fileName(Named("File Name", new QLineEdit)),
+      m_fromList(FieldList("From File Fields")),
+      m_toList(FieldList("To File Fields")),
+      m_duplicates(new CRadioGroup({"&Add Records", "&Discard Records"})),
+      m_progress(Named("Progress", new QLabel)) {
+    m_fileName->setReadOnly(true);
+    m_fileName->setMinimumWidth(Scaled(120));
+    auto* fileButton = PictureButton("file", "Choose File", [this] { OnFileButton(); });
+    auto* clear = Button("<-- &Clear", [this] { OnClearMapping(); });
+    auto* destination = new QLabel("File Name: DATAFILE.DBF");
+
+    setLayout(Column{
+        Group{"Import File (See Help for how to map fields for import file)",
+              Row{Grow(Group{"Import From file Information",
+                             Column{Row{"File Name", Grow(m_fileName), fileButton}, "F&rom File Fields",
+                                    Grow(m_fromList)}}),
+                  Column{Stretch, clear, Stretch},
+                  Grow(Group{"Import To file Information",
+                             Column{destination, Group{"Add or Discard Duplicated Records ?", m_duplicates},
+                                    "&To File Fields", Grow(m_toList)}})}},
+        m_progress,
+        Buttons{Ok(), Cancel("&Exit"), Help(HelpTopic::Import)},
+    });
+    m_toList->addItems(ImportFieldCaptions());
+    connect(m_fromList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeFromFields);
+    connect(m_toList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeToFields);
+    fileButton->setFocus();
+}
+
+CImportDlg::~CImportDlg() {
+    if (m_destination.IsOpen())
+        std::ignore = m_destination.Table().Flush();
+}
+
+bool CImportDlg::OpenDestination() {
+    const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString());
+    if (!m_destination.Open(context)) {
+        m_platform.messages.Stop(
+            "Unable to open Destination Phone Book file DATAFILE.DBF,\r\nPlease make sure you have exited "
+            "ZEB "
+            "Organizer with\r\nCaller ID application before doing importing");
+        return false;
+    }
+    return true;
+}
+
+void CImportDlg::OnFileButton() {
+    ChooseSource(ChooseFile("Open", m_fileName->text().isEmpty() ? QDir::homePath() : m_fileName->text()));
+}
+
+void CImportDlg::ChooseSource(const QString& path) {
+    if (path.isEmpty())
+        return;
+    m_source.reset();
+    m_pairing.Reset();
+    m_selectedColumn = -1;
+    {
+        const QSignalBlocker blocker(m_fromList);
+        m_fromList->clear();
+    }
+    m_toList->setCurrentRow(-1);
+    m_fileName->setText(QDir::toNativeSeparators(path));
+    m_fileName->setToolTip(m_fileName->text());
+    const std::optional<ImportSourceKind> kind = DetectSourceKind(path);
+    if (!kind) {
+        m_fileName->clear();
+        m_fileName->setToolTip({});
+        return;
+    }
+    auto source = OpenImportSource(path, *kind);
+    if (!source) {
+        m_platform.messages.Warn(source.error(), Caption);
+        return;
+    }
+    m_source = *std::move(source);
+    m_kind = *kind;
+    ListColumns();
+}
+
+std::optional<ImportSourceKind> CImportDlg::DetectSourceKind(const QString& path) {
+    if (IsDbaseName(path))
+        return ImportSourceKind::Dbase;
+    const bool comma = IsCommaName(path);
+    QMessageBox question(QMessageBox::Question, Caption,
+                         comma ? "Is this file a Comma Delimited file (Fields are separated by commas) ?\n"
+                                 "If select no then it must be Tab Delimited."
+                               : "Is this file a Tab Delimited file (Fields are separated by Tabs) ?\n"
+                                 "If select no then it must be Comma Delimited.",
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Yes);
+    RunModal(question);
+    if (question.result() == QMessageBox::Cancel || question.result() == QMessageBox::Rejected)
+        return std::nullopt;
+    const bool yes = question.result() == QMessageBox::Yes;
+    return yes == comma ? ImportSourceKind::CommaDelimited : ImportSourceKind::TabDelimited;
+}
+
+void CImportDlg::ListColumns() {
+    const QSignalBlocker blocker(m_fromList);
+    for (const QString& column : m_source->Columns())
+        m_fromList->addItem(column);
+    if (m_fromList->count() > 0) {
+        m_fromList->setCurrentRow(0);
+        m_selectedColumn = 0;
+    }
+    ShowPairing(m_selectedColumn);
+}
+
+void CImportDlg::ShowPairing(int column) {
+    if (!m_source)
+        return;
+    const QSignalBlocker blocker(m_toList);
+    m_toList->setCurrentRow(m_pairing.FieldOf(column));
+    for (int row = 0; row < m_fromList->count(); ++row) {
+        const int field = m_pairing.FieldOf(row);
+        QString text = m_source->Columns().value(row);
+        if (field >= 0)
+            text += QString("  \u2192  ") + ImportFieldCaptions().value(field);
+        m_fromList->item(row)->setText(text);
+    }
+}
+
+void CImportDlg::OnSelchangeFromFields(int column) {
+    m_pairing.EndWalk();
+    m_selectedColumn = column;
+    ShowPairing(column);
+}
+
+void CImportDlg::OnSelchangeToFields(int field) {
+    if (!m_source || m_selectedColumn < 0 || field < 0)
+        return;
+    m_pairing.Walk(m_selectedColumn, field);
+    ShowPairing(m_selectedColumn);
+}
+
+void CImportDlg::OnClearMapping() {
+    if (!m_source || m_selectedColumn < 0) {
+        m_platform.sound.Beep();
+        return;
+    }
+    m_pairing.Unpair(m_selectedColumn);
+    m_pairing.EndWalk();
+    m_selectedColumn = -1;
+    const QSignalBlocker blocker(m_fromList);
+    m_fromList->setCurrentRow(-1);
+    ShowPairing(-1);
+}
+
+void CImportDlg::OnOK() {
+    if (!m_destination.IsOpen() || !m_source) {
+        m_platform.messages.Warn("You have to setup valid From and To Files in order to import !", Caption);
+        return;
+    }
+    if (m_pairing.IsEmpty()) {
+        m_platform.messages.Warn("You have to setup Mapping between From and To Files in order to import !",
+                                 Caption);
+        return;
+    }
+    const Duplicates duplicates = m_duplicates->Current() == 1 ? Duplicates::Discard : Duplicates::Add;
+    const std::optional<int> total = m_source->RecordCount();
+    const auto showCount = [&](const ImportCounts& counts) {
+        m_progress->setText(total ? QString("Number of record(s) read = %1/%2").arg(counts.read).arg(*total)
+                                  : QString("Number of record(s) read = %1").arg(counts.read));
+    };
+    QElapsedTimer sinceShown;
+    const auto show = [&](const ImportCounts& counts) {
+        // The count is shown as often as it can be read, not for every record.
+        if (!sinceShown.isValid() || sinceShown.hasExpired(ProgressInterval)) {
+            showCount(counts);
+            sinceShown.start();
+        }
+        PumpWaitingMessages();
+    };
+    show({});
+    ImportCounts counts;
+    {
+        const CWaitCursor wait;
+        counts = ImportRecords(m_destination, *m_source, m_pairing, duplicates, show);
+    }
+    showCount(counts);
+    m_platform.messages.Plain(ClosingMessage(counts, m_kind, duplicates), Caption);
+    m_progress->clear();
+}
+
+} // namespace zeb

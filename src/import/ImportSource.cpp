@@ -1,0 +1,90 @@
+#include "import/ImportSource.h"
+
+#include "import/ColumnPairing.h"
+#include "import/DbaseSource.h"
+#include "import/SourceText.h"
+#include "import/TextSource.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace zeb {
+namespace {
+
+/// More than any list of contacts, and little enough to read into memory whole.
+constexpr qint64 MaxTextSize = qint64(512) << 20;
+
+QString OpenFailure(const QString& path, const QString& cause = {}) {
+    return cause.isEmpty() ? QString("Error in Open File '%1' !").arg(path)
+                           : QString("Error in Open File '%1', %2 !").arg(path, cause);
+}
+
+QString DbaseFormatFailure(const QString& path) {
+    return QString("Error in reading data from file'%1', File does not have valid DBASE format !").arg(path);
+}
+
+QString TextFormatFailure(ImportSourceKind kind) {
+    return QString("File does not have a valid %1 Delimited format !")
+        .arg(kind == ImportSourceKind::CommaDelimited ? "Comma" : "Tab");
+}
+
+QString FailureOf(const Error& error, const QString& path) {
+    switch (error.code) {
+    case ErrorCode::NotFound:
+        // The table is there when it is its memo file that is missing.
+        return QFileInfo::exists(path) ? OpenFailure(path) : OpenFailure(path, "File Not Found");
+    case ErrorCode::Locked:
+        return OpenFailure(path, "Sharing Violation Error");
+    case ErrorCode::Io:
+        return OpenFailure(path, "File could not be accessed");
+    default:
+        return DbaseFormatFailure(path);
+    }
+}
+
+tl::expected<std::unique_ptr<CImportSource>, QString> OpenDbase(const QString& path) {
+    Result<std::unique_ptr<CDbForeignTable>> table =
+        CDbForeignTable::Open(QFile::encodeName(path).toStdString());
+    if (!table)
+        return tl::unexpected(FailureOf(table.error(), path));
+    if ((*table)->GetSchema().fields.size() > CColumnPairing::MaxColumns)
+        return tl::unexpected(DbaseFormatFailure(path));
+    return std::make_unique<CDbaseSource>(*std::move(table));
+}
+
+tl::expected<std::unique_ptr<CImportSource>, QString> OpenText(const QString& path, ImportSourceKind kind) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.exists())
+            return tl::unexpected(OpenFailure(path, "File Not Found"));
+        return tl::unexpected(OpenFailure(
+            path, file.error() == QFileDevice::PermissionsError ? "File could not be accessed" : QString()));
+    }
+    if (file.size() > MaxTextSize)
+        return tl::unexpected(OpenFailure(path));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return tl::unexpected(OpenFailure(path, "Hardware Error"));
+    const QChar separator = kind == ImportSourceKind::CommaDelimited ? u',' : u'\t';
+    std::unique_ptr<CTextSource> source = CTextSource::Parse(DecodeTextFile(bytes), separator);
+    if (!source)
+        return tl::unexpected(TextFormatFailure(kind));
+    return source;
+}
+
+} // namespace
+
+bool IsDbaseName(const QString& path) {
+    return path.endsWith("dbf", Qt::CaseInsensitive);
+}
+
+bool IsCommaName(const QString& path) {
+    return path.endsWith("csv", Qt::CaseInsensitive);
+}
+
+tl::expected<std::unique_ptr<CImportSource>, QString> OpenImportSource(const QString& path,
+                                                                       ImportSourceKind kind) {
+    return kind == ImportSourceKind::Dbase ? OpenDbase(path) : OpenText(path, kind);
+}
+
+} // namespace zeb

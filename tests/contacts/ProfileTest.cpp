@@ -1,0 +1,76 @@
+#include "contacts/Contacts.h"
+#include "contacts/ContactsFixture.h"
+#include "contacts/Profile.h"
+#include "contacts/ProfileLines.h"
+#include "contacts/SetupDlgs.h"
+#include "gui/MainWindowTest.h"
+
+#include <QAction>
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+using testing::ElementsAre;
+using ProfileTest = MainWindowTest;
+
+TEST(ProfileLines, ShowTheCallsDirectionAnswerAndAMissingDate) {
+    CallRecord call = ContactsFixture::CallOf({"Ann", "Lee", ""}, "", "5550101");
+    EXPECT_THAT(ProfileCallLine(call, 14).toStdString(),
+                testing::StartsWith("\\???? 10:00  00:01:00   I   A  "));
+    call.inCall = "O";
+    call.answer = "U";
+    call.callDate = "20261225";
+    EXPECT_THAT(ProfileCallLine(call, 14).toStdString(),
+                testing::StartsWith("12/25/2026 10:00  00:01:00  O  U  "));
+    AppointmentRecord meeting;
+    meeting.date = "20261201";
+    meeting.startTime = "00:30";
+    meeting.endTime = "13:05";
+    meeting.description = "Lunch";
+    EXPECT_EQ(ProfileAppointmentLine(meeting), "  12/01/2026 @12:30a - 01:05p Lunch");
+}
+
+TEST_F(ProfileTest, ListsTheContactsOwnRecordsInDateOrderAndTheChooserNeedsAChoice) {
+    {
+        CMeroDoc document(platform);
+        ASSERT_TRUE(document.OpenDatabase());
+        ASSERT_TRUE(document.AppendPhoneRecord(ContactsFixture::Entry("Ann", "Lee")));
+        for (const char* date : {"20261203", "20261201", "20261202"})
+            ASSERT_TRUE(document.AppendCallRecord(ContactsFixture::CallOf({"Ann", "Lee", ""}, date)));
+        ASSERT_TRUE(document.AppendCallRecord(ContactsFixture::CallOf({"Bob", "Roe", ""}, "20261201")));
+    }
+    settings.Set(setting::StartupView, 0);
+    ASSERT_TRUE(Start());
+    View().ShowView(MainView::PhoneBook);
+    dialogs.Expect<CProfileSourceDlg>([](CProfileSourceDlg& dialog) { Click(dialog, "OK"); });
+    dialogs.Expect<CContactProfileDlg>([](CContactProfileDlg& dialog) {
+        QStringList dates;
+        for (const QString& line : dialog.Lines(0))
+            dates << line.left(10);
+        EXPECT_EQ(dates, QStringList({"12/01/2026", "12/02/2026", "12/03/2026"}));
+    });
+    Run(Command::ContactProfile);
+
+    CProfileSourceDlg empty(platform, ProfileChoices{});
+    EXPECT_FALSE(Find<QPushButton>(empty, "OK").isEnabled());
+}
+
+TEST_F(ProfileTest, PreferencesAreStoredInBothKeysOfTheUnknownOutgoingCalls) {
+    ASSERT_TRUE(Start());
+    dialogs.Expect<CPreferencesDlg>([](CPreferencesDlg& dialog) {
+        Click(dialog, "Log Unknown Outgoing Calls");
+        Click(dialog, "Others");
+        Click(dialog, "OK");
+    });
+    Run(Command::Preferences);
+    EXPECT_FALSE(settings.Get(setting::LogUnknownOutgoing));
+    EXPECT_FALSE(settings.Get(setting::LogCallsUnknownOutcall));
+    EXPECT_EQ(settings.Get(setting::Country), 2);
+    EXPECT_EQ(SchemeNames(256).size(), 11);
+    EXPECT_EQ(SchemeNames(1 << 24).value(1), "Conservative");
+}
+
+} // namespace
+} // namespace zeb

@@ -1,0 +1,158 @@
+#include "contacts/ContactRules.h"
+#include "contacts/ContactsFixture.h"
+#include "contacts/Propagation.h"
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+using testing::ElementsAre;
+using PropagationTest = ContactsFixture;
+
+TEST_F(PropagationTest, ARenameReachesEveryCallToDoAndAppointmentAndKeepsTheCallsOwnFields) {
+    PhoneRecord ann = Entry("Ann", "Lee", "Acme");
+    const RecordNumber entry = Add(ann);
+    const RecordNumber call = Add(CallOf(ann));
+    const RecordNumber stranger = Add(CallOf(Entry("Bob", "Roe")));
+    ToDoRecord item;
+    static_cast<ContactName&>(item) = ann;
+    item.description = "Send the offer";
+    item.phone = "5550101";
+    const RecordNumber toDo = Add(item);
+    AppointmentRecord meeting;
+    static_cast<ContactName&>(meeting) = ann;
+    const RecordNumber appointment = Add(meeting);
+
+    const QString oldKey = ContactKey(ann);
+    ann.lastName = "Park";
+    ann.homePhone = "5550101";
+    ann.notes = "";
+    ASSERT_TRUE(document->UpdatePhoneRecord(entry, ann));
+    const PropagationResult result = PropagateContactChange(*document, platform, entry, oldKey);
+    EXPECT_EQ(result.calls, 1);
+    EXPECT_EQ(result.toDos, 1);
+    EXPECT_EQ(result.appointments, 1);
+
+    const CallRecord renamed = *document->ReadCallRecord(call);
+    EXPECT_EQ(renamed.lastName, "Park");
+    EXPECT_EQ(renamed.homePhone, "5550101");
+    EXPECT_EQ(renamed.newNumber, "N");
+    EXPECT_EQ(renamed.callLog, "about the order");
+    EXPECT_EQ(renamed.callDate, "20261201");
+    EXPECT_EQ(document->ReadCallRecord(stranger)->lastName, "Roe");
+    EXPECT_EQ(document->ReadToDo(toDo)->lastName, "Park");
+    EXPECT_EQ(document->ReadToDo(toDo)->phone, "5550101");
+    EXPECT_EQ(document->ReadAppointment(appointment)->lastName, "Park");
+
+    // The records now carry the new key, so that a second rename finds them again.
+    ann.firstName = "Anne";
+    ASSERT_TRUE(document->UpdatePhoneRecord(entry, ann));
+    EXPECT_EQ(
+        PropagateContactChange(*document, platform, entry, ContactKey(Entry("Ann", "Park", "Acme"))).calls,
+        1);
+    EXPECT_EQ(document->ReadCallRecord(call)->firstName, "Anne");
+    EXPECT_TRUE(messages.Take().isEmpty());
+}
+
+TEST_F(PropagationTest, NotesClearedInTheEntryAreClearedInItsCalls) {
+    PhoneRecord ann = Entry("Ann", "Lee");
+    ann.notes = "Prefers mornings";
+    const RecordNumber entry = Add(ann);
+    CallRecord logged = CallOf(ann);
+    logged.notes = ann.notes;
+    const RecordNumber call = Add(logged);
+    ann.notes.clear();
+    ASSERT_TRUE(document->UpdatePhoneRecord(entry, ann));
+    PropagateContactChange(*document, platform, entry, ContactKey(ann));
+    EXPECT_EQ(document->ReadCallRecord(call)->notes, "");
+    EXPECT_EQ(document->ReadCallRecord(call)->callLog, "about the order");
+}
+
+TEST_F(PropagationTest, PlaceholderCallsAreTakenOnlyWhenTheyCameFromOneOfTheEntrysNumbers) {
+    PhoneRecord ann = Entry("Ann", "Lee");
+    ann.mobile = "2025550101";
+    ann.fax = "555010";
+    const RecordNumber entry = Add(ann);
+    const ContactName unknown{"(Unknown Caller)", "", ""};
+    const RecordNumber fromMobile = Add(CallOf(unknown, "20261201", "2025550101"));
+    const RecordNumber fromOther = Add(CallOf(unknown, "20261201", "2025559999"));
+    const RecordNumber shortNumber = Add(CallOf(unknown, "20261201", "555010"));
+
+    EXPECT_TRUE(IsPlaceholderKey(ContactKey(unknown)));
+    EXPECT_EQ(PropagateContactChange(*document, platform, entry, ContactKey(unknown)).calls, 1);
+    EXPECT_EQ(document->ReadCallRecord(fromMobile)->lastName, "Lee");
+    EXPECT_EQ(document->ReadCallRecord(fromMobile)->newNumber, "N");
+    EXPECT_EQ(document->ReadCallRecord(fromOther)->firstName, "(Unknown Caller)");
+    EXPECT_EQ(document->ReadCallRecord(shortNumber)->firstName, "(Unknown Caller)");
+}
+
+TEST_F(PropagationTest, AnEntryWithoutNamesChangesNothing) {
+    const RecordNumber entry = Add(Entry("", ""));
+    const RecordNumber call = Add(CallOf(Entry("", "")));
+    EXPECT_EQ(PropagateContactChange(*document, platform, entry, NoContactKey).calls, 0);
+    EXPECT_EQ(document->ReadCallRecord(call)->newNumber, "Y");
+}
+
+TEST_F(PropagationTest, AtMost4000CallsAreChangedAfterTheMessage) {
+    PhoneRecord ann = Entry("Ann", "Lee");
+    const RecordNumber entry = Add(ann);
+    {
+        CBulkScope bulk(*document);
+        for (int i = 0; i < MaxRecordsPerRun + 1; ++i)
+            Add(CallOf(ann));
+    }
+    const QString oldKey = ContactKey(ann);
+    ann.lastName = "Park";
+    ASSERT_TRUE(document->UpdatePhoneRecord(entry, ann));
+    EXPECT_EQ(PropagateContactChange(*document, platform, entry, oldKey).calls, MaxRecordsPerRun);
+    EXPECT_THAT(
+        messages.Take(),
+        ElementsAre("Too many Call Transactions to update, Only update the first 4000 Call Transactions"));
+    EXPECT_EQ(document->ReadCallRecord(MaxRecordsPerRun)->lastName, "Park");
+    EXPECT_EQ(document->ReadCallRecord(MaxRecordsPerRun + 1)->lastName, "Lee");
+}
+
+TEST_F(PropagationTest, AFailedWriteIsReportedAndLeavesEveryRecordAsItWas) {
+    // Each call of the file system during the propagation fails in turn, until one run needs no failure.
+    for (std::uint64_t failAt = 1;; ++failAt) {
+        CMemoryFileSystem disk;
+        auto tables = std::make_unique<CMeroDoc>(platform, disk);
+        ASSERT_TRUE(tables->OpenDatabase());
+        PhoneRecord ann = Entry("Ann", "Lee");
+        const RecordNumber entry = *tables->Append(ann);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(tables->Append(CallOf(ann)));
+        const QString oldKey = ContactKey(ann);
+        ann.lastName = "Park";
+        ASSERT_TRUE(tables->UpdatePhoneRecord(entry, ann));
+        messages.Take();
+
+        disk.FailAt(failAt);
+        const bool stored = PropagateContactChange(*tables, platform, entry, oldKey).stored;
+        const bool failed = disk.HasFailed();
+        disk.StopFailing();
+        const QStringList shown = messages.Take();
+        tables = std::make_unique<CMeroDoc>(platform, disk);
+        ASSERT_TRUE(tables->OpenDatabase());
+        QStringList names;
+        for (RecordNumber call = 1; call <= 3; ++call)
+            names << tables->ReadCallRecord(call).value_or(CallRecord{}).lastName;
+        if (!failed) {
+            EXPECT_TRUE(stored);
+            EXPECT_EQ(names, QStringList({"Park", "Park", "Park"}));
+            break;
+        }
+        if (!stored) {
+            EXPECT_TRUE(shown.filter("were left as they were").size() == 1) << failAt;
+            EXPECT_EQ(names, QStringList({"Lee", "Lee", "Lee"})) << failAt;
+        } else {
+            // A failure that the tables recovered from, or a search that found nothing: all or none changed.
+            EXPECT_EQ(names.count(names.front()), 3) << failAt;
+        }
+        ASSERT_LT(failAt, 500U);
+    }
+}
+
+} // namespace
+} // namespace zeb

@@ -1,0 +1,77 @@
+#include "printing/PrintJob.h"
+#include "printing/ReportPages.h"
+#include "support/FakeClock.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace zeb {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A clock on which 300 ms pass between any two looks, as on a slow printer.
+struct CSlowClock final : CClock {
+    [[nodiscard]] QDateTime Now() const override { return QDateTime::fromMSecsSinceEpoch(Ticks().count()); }
+    [[nodiscard]] Milliseconds Ticks() const override { return now += 300ms; }
+    void Sleep(std::chrono::microseconds) override {}
+    void Wait(Milliseconds) override {}
+    [[nodiscard]] std::unique_ptr<CTimer> StartTimer(Milliseconds, std::function<void()>) override {
+        return nullptr;
+    }
+
+    mutable Milliseconds now{0};
+};
+
+/// Pages of one line each.
+Report Pages(int count) {
+    Report report;
+    for (int page = 1; page <= count; ++page) {
+        ReportArea area{.height = 10'000};
+        area.AddText({0, 0, 4000, 9000}, QString("Page %1").arg(page), {});
+        report.title.push_back(std::move(area));
+    }
+    return report;
+}
+
+struct PrintJobTest : testing::Test {
+    Result<bool> Print(const CClock& clock) {
+        auto pages = CReportPages::Open(Pages(4), {8500, 11000});
+        EXPECT_TRUE(pages);
+        printer.setOutputFileName(folder.filePath("print.pdf"));
+        return PrintPages(**pages, printer, printer.pageLayout(), clock, nullptr);
+    }
+
+    QTemporaryDir folder;
+    QPrinter printer{QPrinter::HighResolution};
+};
+
+TEST_F(PrintJobTest, TheProgressWindowWaitsForTheClockAndCancels) {
+    bool hadProgress = false;
+    const auto cancelProgress = [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(window); progress && progress->isVisible()) {
+                hadProgress = true;
+                progress->cancel();
+            }
+    };
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, cancelProgress);
+    watcher.start(0);
+
+    CFakeClock still;
+    EXPECT_EQ(Print(still).value_or(false), true);
+    EXPECT_FALSE(hadProgress);
+
+    CSlowClock slow;
+    EXPECT_EQ(Print(slow).value_or(true), false);
+    EXPECT_TRUE(hadProgress);
+}
+
+} // namespace
+} // namespace zeb

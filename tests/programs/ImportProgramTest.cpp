@@ -1,0 +1,175 @@
+#include "support/FakePlatform.h"
+#include "support/VirtualDesktop.h"
+#include "tablelayer/MeroDoc.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The keys that type `text`.
+QStringList Keys(const QString& text) {
+    QStringList keys;
+    for (const QChar c : text)
+        keys << (c == u'.' ? QString("period") : QString(c));
+    return keys;
+}
+
+QStringList Repeated(const QString& key, int times) {
+    QStringList keys;
+    for (int i = 0; i < times; ++i)
+        keys << key;
+    return keys;
+}
+
+/// The built import tool on a screen of its own, with the home folder of the test's machine.
+struct ImportProgramTest : testing::Test, FakePlatform {
+    void SetUp() override {
+        desktop = CVirtualDesktop::Start();
+        if (!desktop || !CVirtualDesktop::CanPlayUser())
+            GTEST_SKIP() << "Needs Xvfb and xdotool";
+        zebimp.setProcessEnvironment(desktop->Environment(home.Path()));
+        zebimp.setProcessChannelMode(QProcess::MergedChannels);
+    }
+
+    void TearDown() override {
+        if (zebimp.state() != QProcess::NotRunning) {
+            zebimp.kill();
+            zebimp.waitForFinished();
+        }
+    }
+
+    std::optional<QString> Window(const QString& name) {
+        auto window = desktop->WaitForWindow(name, 30s);
+        EXPECT_TRUE(window) << "No window " << name.toStdString() << "; the tool "
+                            << (zebimp.state() == QProcess::Running ? "runs" : "ended")
+                            << " and said: " << zebimp.readAll().toStdString()
+                            << "\nWindows: " << desktop->WindowNames().toStdString();
+        return window;
+    }
+
+    /// Starts the tool and opens `name` from the home folder, as comma-delimited.
+    bool OpenSource(const QString& name) {
+        zebimp.start(BuiltProgram("zebimp"));
+        const auto dialog = Window("Import Phone Book");
+        if (!dialog || !desktop->Type(*dialog, {"space"}))
+            return false;
+        const auto chooser = Window("Open");
+        if (!chooser || !desktop->Type(*chooser, Keys(name) << "Return"))
+            return false;
+        const auto question = Window("Import File");
+        return question && desktop->Type(*question, {"Return"}) && (m_dialog = dialog).has_value();
+    }
+
+    /// Pairs the source column at `column`, at or after the one paired last, with the field at `field`, by
+    /// walking there with the arrow keys. Each key takes its time, so the shorter way is taken.
+    bool Pair(int column, int field) {
+        QStringList keys{"alt+r"};
+        keys << Repeated("Down", column - std::exchange(m_column, column)) << "alt+t";
+        if (field <= 14)
+            keys << "Home" << Repeated("Down", field);
+        else
+            keys << "End" << Repeated("Up", 28 - field);
+        return desktop->Type(*m_dialog, keys);
+    }
+
+    QString DataFile(const QString& name) const { return home.Path() + "/.local/share/zeborg/" + name; }
+
+    std::unique_ptr<CVirtualDesktop> desktop;
+    QProcess zebimp;
+    std::optional<QString> m_dialog;
+    int m_column = 0;
+};
+
+TEST_F(ImportProgramTest, ASpreadsheetIsImportedAndTheOrganiserFindsItsContacts) {
+    WriteFile(home.Path() + "/contacts.csv",
+              "First Name,Last Name,Company,Business Phone,Mobile,Notes\r\n"
+              "Ann,Lee,Acme,(555) 123-4567,,\"Met at the fair,\r\nlikes tea\"\r\n"
+              "Bob,Stone,,,555 987 6543,\r\n"
+              "Ann,Lee,Acme,111,,again\r\n");
+    ASSERT_TRUE(OpenSource("contacts.csv"));
+    const std::pair<int, int> pairs[]{{0, 6}, {1, 7}, {2, 14}, {3, 0}, {4, 3}, {5, 28}};
+    for (const auto& [column, field] : pairs)
+        ASSERT_TRUE(Pair(column, field));
+    ASSERT_TRUE(desktop->Type(*m_dialog, {"alt+d", "alt+o"}));
+    const auto counts = Window("Import File");
+    ASSERT_TRUE(counts);
+    ASSERT_TRUE(desktop->Type(*counts, {"Return"}));
+    ASSERT_TRUE(desktop->Type(*m_dialog, {"alt+e"}));
+    ASSERT_TRUE(zebimp.waitForFinished(30000)) << "Exit did not end the tool";
+    EXPECT_EQ(zebimp.exitCode(), 0) << zebimp.readAll().toStdString();
+
+    CMeroDoc organiser(platform);
+    ASSERT_TRUE(organiser.OpenDatabase());
+    EXPECT_EQ(organiser.DataFile().RecordCount(), 2u) << "The second Ann Lee was a duplicate";
+    const PhoneLookup ann = organiser.LookupPhoneNumber("5551234567");
+    EXPECT_EQ(ann.match, PhoneMatch::Business);
+    EXPECT_EQ(ann.record.lastName, "Lee");
+    EXPECT_EQ(ann.record.business, "Acme");
+    EXPECT_EQ(ann.record.notes, "Met at the fair,\r\nlikes tea");
+    const PhoneLookup bob = organiser.LookupPhoneNumber("5559876543");
+    EXPECT_EQ(bob.match, PhoneMatch::Mobile);
+    EXPECT_EQ(bob.record.firstName, "Bob");
+    EXPECT_TRUE(organiser.LookupKey(ContactKey({"Bob", "Stone", ""})));
+}
+
+TEST_F(ImportProgramTest, WhileTheOrganiserHoldsThePhoneBookTheToolSaysSoAndChangesNothing) {
+    CMeroDoc organiser(platform);
+    ASSERT_TRUE(organiser.OpenDatabase());
+    ASSERT_TRUE(organiser.AppendPhoneRecord(PhoneRecord{{{"Ann", "Lee", "Acme"}, "5551234567"}}));
+    const QByteArray table = ReadFile(DataFile("DATAFILE.DBF"));
+    const QByteArray index = ReadFile(DataFile("DATAFILE.MDX"));
+
+    zebimp.start(BuiltProgram("zebimp"));
+    const auto message = Window("Import Phone Book");
+    ASSERT_TRUE(message);
+    ASSERT_TRUE(desktop->Type(*message, {"Return"}));
+    ASSERT_TRUE(zebimp.waitForFinished(30000));
+    EXPECT_EQ(zebimp.exitCode(), 1);
+    EXPECT_EQ(ReadFile(DataFile("DATAFILE.DBF")), table);
+    EXPECT_EQ(ReadFile(DataFile("DATAFILE.MDX")), index);
+}
+
+TEST_F(ImportProgramTest, KilledInMidImportThePhoneBookKeepsWholeRecordsAndACorrectIndex) {
+    constexpr int Rows = 40'000;
+    QByteArray text = "Last Name,Business Phone\r\n";
+    for (int row = 0; row < Rows; ++row)
+        text += "Name" + QByteArray::number(row) + ',' + QByteArray::number(5550000000 + row) + "\r\n";
+    WriteFile(home.Path() + "/big.csv", text);
+    ASSERT_TRUE(OpenSource("big.csv"));
+    ASSERT_TRUE(Pair(0, 7));
+    ASSERT_TRUE(Pair(1, 0));
+    ASSERT_TRUE(desktop->Type(*m_dialog, {"alt+o"}));
+
+    // Killed once a few thousand records are on the disk.
+    const auto recordLength = static_cast<qint64>(CDataFileTable().GetSchema().RecordLength());
+    QDeadlineTimer deadline(60s);
+    while (QFileInfo(DataFile("DATAFILE.DBF")).size() < 3000 * recordLength && !deadline.hasExpired())
+        QThread::msleep(2);
+    zebimp.kill();
+    ASSERT_TRUE(zebimp.waitForFinished(30000));
+
+    CMeroDoc organiser(platform);
+    ASSERT_TRUE(organiser.OpenDatabase());
+    const RecordNumber count = organiser.DataFile().RecordCount();
+    EXPECT_GT(count, 0u);
+    EXPECT_LT(count, RecordNumber{Rows}) << "The import had ended before it was killed";
+    for (RecordNumber number = 1; number <= count; ++number) {
+        const std::optional<PhoneRecord> record = organiser.ReadPhoneRecord(number);
+        ASSERT_TRUE(record);
+        const QString row = QString::number(number - 1);
+        ASSERT_EQ(record->lastName, "Name" + row);
+        ASSERT_EQ(record->busPhone, QString::number(5550000000 + number - 1));
+        ASSERT_EQ(organiser.LookupPhoneNumber(record->busPhone).number, number);
+    }
+    EXPECT_EQ(organiser.DataFile().Tag("KEY_T")->KeyCount(), count);
+}
+
+} // namespace
+} // namespace zeb
