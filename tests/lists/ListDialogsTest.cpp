@@ -65,7 +65,7 @@ TEST_F(ListDialogsTest, EveryControlThatTabReachesHasANameAndTheAltKeysDiffer) {
         std::ignore = EditCallListFilter(platform, choice, false);
     }
     const auto check = [&]<class Dialog>(const char* what) {
-        dialogs.Expect<Dialog>([&](Dialog& dialog) {
+        dialogs.Expect<Dialog>([what](Dialog& dialog) {
             ExpectUsableByKeyboard(dialog, what);
             Click(dialog, "Cancel");
         });
