@@ -28,8 +28,9 @@ struct ImportCounts {
 /// says. With `Discard`, a record whose contact key is in the phone book already (also from earlier in the
 /// same run) is passed over, and one without names or business fails.
 ///
-/// The records are stored in batches: killed in the middle, the phone book keeps whole records, and
-/// rebuilds its index on the next open. `progress` is told of every record.
+/// The records are stored in one batch that syncs once, at its end, when the index takes in all the new
+/// keys at once. Killed in the middle, the phone book keeps whole records and rebuilds its index on the
+/// next open. `progress` is told of every record.
 ImportCounts ImportRecords(CDataFileTable& phoneBook, CImportSource& source, const CColumnPairing& pairing,
                            Duplicates duplicates,
                            const std::function<void(const ImportCounts&)>& progress = {});
