@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -48,7 +49,13 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::SetView(CMeroView* view) {
-    setCentralWidget(view);
+    // On a screen too small for the whole form, as at a large scale, the form scrolls rather than
+    // pressing its fields into each other.
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(view);
+    setCentralWidget(scroller);
     connect(view, &CMeroView::SortText, this, &CMainFrame::SetSortText);
     connect(view, &CMeroView::FilterText, this, &CMainFrame::SetFilterText);
     connect(view, &CMeroView::StatusMessage, this,

@@ -4,10 +4,18 @@
 #include "widgets/Look.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 namespace zeb {
+namespace {
+
+/// Milliseconds; a desktop that takes longer only shows the splash later.
+constexpr qint64 MappingWait = 300;
+
+} // namespace
 
 CSplashDlg::CSplashDlg() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -36,6 +44,13 @@ CSplashDlg::CSplashDlg() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindo
         move(centred.topLeft());
     }
     show();
+    // The desktop maps the window a moment after it is shown, and the start-up that follows runs no event
+    // loop: so wait, briefly, until it can be painted, and paint it at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < MappingWait)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -129,6 +129,11 @@ void CContacts::OnEditPhoneRecord(CEditCallDlg& editor, RecordNumber number) {
         added = true;
     }
     editor.SetNewNumber(false);
+    if (const std::optional<PhoneRecord> stored = m_document.ReadPhoneRecord(entry)) {
+        CallRecord shown = editor.Call();
+        CarryEntryIntoCall(*stored, shown);
+        editor.SetContact(shown);
+    }
     if (!added)
         return; // The edit has carried the change into the calls already.
     if (oldKey == NoContactKey) {

@@ -53,19 +53,30 @@ CEditCallDlg::CEditCallDlg(Platform& platform, const CallRecord& call)
 }
 
 QLayout* CEditCallDlg::RecordGroup() {
-    const auto phone = [](const QString& number, const QString& extension = {}) {
-        return new CValueLabel(DDX_PhoneNumber(number, extension, PhoneWidth));
-    };
-    auto* name = new CValueLabel(DDX_FullName(m_call.firstName, m_call.lastName));
-    name->SetColor(color::Blue);
-    return Grid{{"Name:", name},
-                {"Company:", new CValueLabel(m_call.business)},
-                {"Position:", new CValueLabel(m_call.position)},
-                {"Category:", new CValueLabel(m_call.category)},
-                {"Company#:", phone(m_call.busPhone, m_call.extension)},
-                {"Home#:", phone(m_call.homePhone)},
-                {"Fax#:", phone(m_call.fax)},
-                {"Mobile#:", phone(m_call.mobile)}};
+    for (CValueLabel*& value : m_recordValues) {
+        value = new CValueLabel;
+    }
+    m_recordValues[0]->SetColor(color::Blue);
+    SetContact(m_call);
+    return Grid{{"Name:", m_recordValues[0]},     {"Company:", m_recordValues[1]},
+                {"Position:", m_recordValues[2]}, {"Category:", m_recordValues[3]},
+                {"Company#:", m_recordValues[4]}, {"Home#:", m_recordValues[5]},
+                {"Fax#:", m_recordValues[6]},     {"Mobile#:", m_recordValues[7]}};
+}
+
+void CEditCallDlg::SetContact(const Contact& contact) {
+    static_cast<Contact&>(m_call) = contact;
+    const QString texts[]{DDX_FullName(contact.firstName, contact.lastName),
+                          contact.business,
+                          contact.position,
+                          contact.category,
+                          DDX_PhoneNumber(contact.busPhone, contact.extension, PhoneWidth),
+                          DDX_PhoneNumber(contact.homePhone, {}, PhoneWidth),
+                          DDX_PhoneNumber(contact.fax, {}, PhoneWidth),
+                          DDX_PhoneNumber(contact.mobile, {}, PhoneWidth)};
+    for (std::size_t i = 0; i < m_recordValues.size(); ++i) {
+        m_recordValues[i]->setText(texts[i]);
+    }
 }
 
 QLayout* CEditCallDlg::CallGroup() {

@@ -3,6 +3,7 @@
 #include "tablelayer/Records.h"
 #include "widgets/Dialog.h"
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -10,6 +11,7 @@ class QCheckBox;
 namespace zeb {
 
 class CLineEdit;
+class CValueLabel;
 class CTextEdit;
 
 /// Edits a call of the log: its length, notes, Answered and Call Back. The caller stores `Call` after
@@ -29,6 +31,8 @@ public:
     void SetPhoneBookHandler(std::function<void(CEditCallDlg&)> handler);
     /// The call's contact is in the phone book, or not.
     void SetNewNumber(bool newNumber);
+    /// The call's contact as the phone book has it now, after "Add to Phone Book" stored it.
+    void SetContact(const Contact& contact);
 
 private:
     void OnOK() override;
@@ -45,6 +49,7 @@ private:
     QCheckBox* m_callBack;
     QCheckBox* m_newNumber;
     QPushButton* m_phoneBookButton;
+    std::array<CValueLabel*, 8> m_recordValues{}; ///< Name, company, position, category and the four phones.
 };
 
 } // namespace zeb

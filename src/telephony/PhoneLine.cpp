@@ -28,6 +28,9 @@ CPhoneLine::CPhoneLine(CMeroDoc& document, Platform& platform, QObject* parent)
     m_automaticPopup = settings.Get(setting::AutomaticPopup);
     m_areaCode = settings.Get(setting::AreaCode);
     m_incoming.record = BlankIncomingRecord();
+    // The preferences take effect at once.
+    connect(&platform.settings, &CSettings::Changed, this,
+            [this] { m_automaticPopup = m_platform.settings.Get(setting::AutomaticPopup); });
 }
 
 CPhoneLine::~CPhoneLine() = default;

@@ -64,6 +64,15 @@ TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsThePhoneUsedWhole) {
     }
 }
 
+TEST_F(MeroViewTest, AWindowSmallerThanTheFormScrollsItInsteadOfPressingItsFieldsTogether) {
+    ASSERT_TRUE(Start());
+    Frame().setMinimumSize(0, 0);
+    Frame().resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GE(View().height(), View().minimumSizeHint().height());
+    EXPECT_GE(View().width(), View().minimumSizeHint().width());
+}
+
 TEST_F(MeroViewTest, TheStartupViewIsTheOneOfTheSettings) {
     const struct {
         const char* code;

@@ -63,6 +63,44 @@ TEST(DeletionRules, YesToAllStopsAskingAndCancelEndsTheRun) {
     }
 }
 
+using DeletionTest = ContactsFixture;
+
+TEST_F(DeletionTest, AFailedDeleteIsReportedAndLeavesEveryRecordWhole) {
+    for (std::uint64_t failAt = 1;; ++failAt) {
+        CMemoryFileSystem disk;
+        auto tables = std::make_unique<CMeroDoc>(platform, disk);
+        ASSERT_TRUE(tables->OpenDatabase());
+        for (const char* date : {"20261201", "20261202", "20261203"})
+            ASSERT_TRUE(tables->Append(CallOf({"Ann", "Lee", ""}, date)));
+        messages.Take();
+        disk.FailAt(failAt);
+        const int deleted = DeleteEach(
+            {1, 2, 3}, [](RecordNumber) { return QString("Delete?"); },
+            [](const QString&) { return DeleteAnswer::YesToAll; },
+            [&](RecordNumber number) { return tables->DeleteCallRecord(number); });
+        const bool failed = disk.HasFailed();
+        disk.StopFailing();
+        const QStringList shown = messages.Take();
+        tables = std::make_unique<CMeroDoc>(platform, disk);
+        ASSERT_TRUE(tables->OpenDatabase());
+        int live = 0;
+        for (RecordNumber call = 1; call <= 3; ++call) {
+            if (!tables->Calls().IsLive(call))
+                continue;
+            ++live;
+            EXPECT_EQ(tables->ReadCallRecord(call).value_or(CallRecord{}).callLog, "about the order")
+                << failAt;
+        }
+        EXPECT_EQ(live, 3 - deleted) << failAt;
+        if (!failed)
+            break;
+        if (deleted < 3) {
+            EXPECT_FALSE(shown.isEmpty()) << failAt;
+        }
+        ASSERT_LT(failAt, 200U);
+    }
+}
+
 using DeleteCommandTest = MainWindowTest;
 
 TEST_F(DeleteCommandTest, ADateRangeDeletesTheCallsOfItsDaysAfterAskingEach) {

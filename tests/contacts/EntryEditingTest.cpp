@@ -132,6 +132,7 @@ TEST_F(EntryEditingTest, TheCallEditorKeepsTheCallsOwnFieldsAndCancelStillMarksI
     // Editing the contact from the editor carries the change into the call, which OK keeps.
     dialogs.Expect<CEditCallDlg>([](CEditCallDlg& dialog) {
         Click(dialog, "Edit Phone Book");
+        EXPECT_EQ(TextOf(dialog, "Name"), "Ann Park");
         Click(dialog, "OK");
     });
     dialogs.Expect<CPhoneEntryDlg>([](CPhoneEntryDlg& dialog) {
