@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace zeb {
@@ -153,6 +155,23 @@ void CImportDlg::ShowPairing(int column) {
             text += QString("  \u2192  ") + ImportFieldCaptions().value(field);
         m_fromList->item(row)->setText(text);
     }
+    FitFromList();
+}
+
+void CImportDlg::FitFromList() {
+    // A column with its field is a long line: the list grows to show it whole, as far as the screen allows.
+    const int wanted = m_fromList->sizeHintForColumn(0) + 2 * m_fromList->frameWidth() +
+                       m_fromList->verticalScrollBar()->sizeHint().width() + Scaled(4);
+    const QRect room = screen()->availableGeometry();
+    const int others = frameGeometry().width() - m_fromList->width();
+    const int width = std::min(wanted, room.width() - others);
+    if (width <= m_fromList->minimumWidth())
+        return;
+    // The window grows at its right edge, and the window system may do so later: move it in ahead.
+    const int overflow = frameGeometry().right() + std::max(0, width - m_fromList->width()) - room.right();
+    m_fromList->setMinimumWidth(width);
+    if (isVisible() && overflow > 0)
+        move(std::max(room.left(), x() - overflow), y());
 }
 
 void CImportDlg::OnSelchangeFromFields(int column) {

@@ -42,6 +42,7 @@ private:
     [[nodiscard]] std::optional<ImportSourceKind> DetectSourceKind(const QString& path);
     void ListColumns();
     void ShowPairing(int column);
+    void FitFromList();
 
     CDataFileTable m_destination;
     std::unique_ptr<CImportSource> m_source;

@@ -9,9 +9,6 @@
 namespace zeb {
 namespace {
 
-/// Records that share one sync: few enough to lose little when the program is killed.
-constexpr int BatchSize = 1000;
-
 enum class Outcome { Imported, Duplicate, Failed };
 
 QStringList ValuesByField(const QStringList& columns, const CColumnPairing& pairing) {
@@ -79,8 +76,6 @@ ImportCounts ImportRecords(CDataFileTable& phoneBook, CImportSource& source, con
         } else {
             ++counts.failed;
         }
-        if (counts.read % BatchSize == 0)
-            Commit(batch, counts, importedInBatch);
         if (progress)
             progress(counts);
     }

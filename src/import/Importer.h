@@ -28,8 +28,10 @@ struct ImportCounts {
 /// says. With `Discard`, a record whose contact key is in the phone book already (also from earlier in the
 /// same run) is passed over, and one without names or business fails.
 ///
-/// The records are stored in batches: killed in the middle, the phone book keeps whole records, and
-/// rebuilds its index on the next open. `progress` is told of every record.
+/// The records are stored in one batch that syncs once, at its end. Only then do the tags that the run
+/// does not look up take in the new keys, all in one pass: a bulk build when the new records are a quarter
+/// of the phone book or more. Killed in the middle, the phone book keeps whole records and rebuilds its
+/// index on the next open. `progress` is told of every record.
 ImportCounts ImportRecords(CDataFileTable& phoneBook, CImportSource& source, const CColumnPairing& pairing,
                            Duplicates duplicates,
                            const std::function<void(const ImportCounts&)>& progress = {});

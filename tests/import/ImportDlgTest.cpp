@@ -5,8 +5,10 @@
 #include "tablelayer/MeroDoc.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <gmock/gmock.h>
 
@@ -112,6 +114,20 @@ TEST_F(ImportDlgTest, ATextFileIsAskedAboutAndCancelChoosesNone) {
     Choose(dialog, text, QMessageBox::No);
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(0)->text(), "First\tLast")
         << "Read as commas";
+}
+
+TEST_F(ImportDlgTest, AColumnWithItsLongestFieldIsShownWholeWhereTheScreenHasRoom) {
+    CImportDlg dialog(platform);
+    ASSERT_TRUE(dialog.OpenDestination());
+    dialog.show();
+    Choose(dialog, csv, QMessageBox::Yes);
+    constexpr int BusinessZip = 19;
+    Pair(dialog, 2, BusinessZip);
+    auto& columns = Find<QListWidget>(dialog, "From File Fields");
+    ASSERT_THAT(columns.item(2)->text().toStdString(), HasSubstr("Business Address Zip/Postal Code"));
+    dialog.layout()->activate();
+    EXPECT_GE(columns.viewport()->width(), columns.sizeHintForColumn(0));
+    EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
 }
 
 TEST_F(ImportDlgTest, OkRefusesWithoutASourceOrAPairingAndThenImports) {
