@@ -86,6 +86,23 @@ void SyncedAppendSqlite(benchmark::State& state) {
         bench.Theirs().Append(bench.NextCall());
 }
 
+/// A record rewritten in place, which costs the undo journal's frame and its clearing beside the sync.
+void SyncedRewriteOurs(benchmark::State& state) {
+    CCallsTable& table = CWorkbench::Get().Ours();
+    RecordNumber number = 0;
+    for (auto _ : state) {
+        number = number % table.Table().RecordCount() + 1;
+        Result<StoredRecord<CallRecord>> stored = table.ReadRecord(number);
+        if (!stored) {
+            state.SkipWithError("A call could not be read");
+            break;
+        }
+        stored->record.read = stored->record.read == "Y" ? "N" : "Y";
+        if (!table.UpdateRecord(number, stored->record))
+            state.SkipWithError("A call could not be rewritten");
+    }
+}
+
 /// The large set, made and stored in the four tables of a fresh document, as the screenshots use it.
 void FillLargeSet(benchmark::State& state) {
     for (auto _ : state) {
@@ -106,6 +123,7 @@ BENCHMARK(BuildAllTagsOurs)->Name("BuildAllTags/Ours")->Unit(benchmark::kMicrose
 BENCHMARK(BuildAllTagsSqlite)->Name("BuildAllTags/SQLite")->Unit(benchmark::kMicrosecond)->Iterations(3);
 BENCHMARK(SyncedAppendOurs)->Name("SyncedAppend/Ours")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(SyncedAppendSqlite)->Name("SyncedAppend/SQLite")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(SyncedRewriteOurs)->Name("SyncedRewrite/Ours")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(SeekAndReadOursTenTimesTheRows)
     ->Name("SeekAndRead/OursTenTimesTheRows")
     ->Unit(benchmark::kMicrosecond);

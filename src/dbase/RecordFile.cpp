@@ -120,13 +120,16 @@ Result<> CRecordFile::Sync() {
     const RecordNumber synced = std::exchange(m_header.recordCount, m_written);
     Result<> outcome = m_header.WriteCount(*m_file).and_then([&] { return m_file->Sync(); });
     // Until the journal is cleared a crash would undo what has just been stored.
-    if (outcome && m_journaled)
+    if (outcome && m_journalDirty) {
         outcome = m_journal->Clear();
+        // What is left of the journal is unknown: the next overwrite writes all the originals again.
+        m_journalCovers = m_journalCovers && outcome.has_value();
+    }
     if (!outcome) {
         m_header.recordCount = synced;
         return outcome;
     }
-    m_unsynced = m_journaled = false;
+    m_unsynced = m_journalDirty = m_journalCovers = false;
     m_originals = {};
     return {};
 }
@@ -137,7 +140,7 @@ void CRecordFile::Discard() {
     m_written = m_header.recordCount;
     m_mustCut = m_mustCut || m_unsynced;
     // Reads must see what a crash now would leave. If this fails too, the next sync tries again.
-    if (m_journaled)
+    if (!m_originals.records.empty())
         std::ignore = Restore(m_originals);
     std::ignore = Sync();
 }
@@ -148,9 +151,9 @@ Result<> CRecordFile::RollBack() {
     ZEB_TRY_ASSIGN(const std::optional<CUndoJournal::Contents> originals,
                    m_journal->Read(m_header.recordLength));
     if (!originals)
-        return {};
+        return m_journal->HasLeftovers() ? m_journal->Clear() : Result<>{};
     m_originals = *originals;
-    m_journaled = true;
+    m_journalCovers = m_journalDirty = true;
     m_written = m_header.recordCount = std::min(m_originals.count, m_header.recordCount);
     ZEB_TRY(Restore(m_originals));
     return Sync();
@@ -160,22 +163,26 @@ Result<> CRecordFile::RollBack() {
 Result<> CRecordFile::Journal() {
     if (!m_journal || m_changed.empty())
         return {};
-    const std::size_t before = m_originals.records.size();
-    m_originals.count = m_header.recordCount;
+    CUndoJournal::Contents fresh{m_header.recordCount, {}};
     for (const auto& [number, record] : m_changed) {
         // A record appended since the last sync goes anyway when the count is taken back.
         if (number > m_header.recordCount || m_originals.records.contains(number))
             continue;
         std::string original(m_header.recordLength, '\0');
         ZEB_TRY(m_file->Read(EndOf(number - 1), original));
-        m_originals.records.emplace(number, std::move(original));
+        fresh.records.emplace(number, std::move(original));
     }
-    if (m_journaled && m_originals.records.size() == before)
+    if (fresh.records.empty() && (m_journalCovers || m_originals.records.empty()))
         return {};
-    // Should this fail, an earlier frame still covers what has been overwritten so far.
-    ZEB_TRY(m_journal->Write(m_originals, m_header.recordLength));
-    m_journaled = true;
-    return {};
+    m_originals.count = m_header.recordCount;
+    if (!m_journalCovers)
+        fresh.records.insert(m_originals.records.begin(), m_originals.records.end());
+    // Only the records new since the last frame, unless that frame may be lost.
+    const Result<> written = m_journal->Write(fresh, m_header.recordLength);
+    m_originals.records.merge(fresh.records);
+    m_journalDirty = true;
+    m_journalCovers = written.has_value();
+    return written;
 }
 
 Result<> CRecordFile::Restore(const CUndoJournal::Contents& originals) {

@@ -74,7 +74,8 @@ private:
     bool m_mustCut = false;
     std::unique_ptr<CUndoJournal> m_journal;
     CUndoJournal::Contents m_originals; ///< Of the records overwritten since the last sync.
-    bool m_journaled = false;           ///< The journal holds `m_originals`.
+    bool m_journalCovers = false;       ///< The journal holds all of `m_originals`.
+    bool m_journalDirty = false;        ///< The journal may hold frames, to be cleared by the next sync.
 };
 
 } // namespace zeb

@@ -62,19 +62,23 @@ Result<std::optional<Frame>> ReadFrame(CFile& file, std::uint64_t offset, std::u
 
 Result<std::optional<CUndoJournal::Contents>> CUndoJournal::Read(std::size_t recordLength) {
     ZEB_TRY_ASSIGN(const FileStatus status, m_file->Status());
-    std::optional<Frame> last;
+    m_leftovers = status.size > 0;
+    std::optional<Frame> first;
     for (std::uint64_t offset = 0;;) {
         ZEB_TRY_ASSIGN(std::optional<Frame> frame, ReadFrame(*m_file, offset, status.size, recordLength));
         // A frame of an earlier generation that a failed clear left behind is none of this one's.
-        if (!frame || (last && frame->generation != last->generation))
+        if (!frame || (first && frame->generation != first->generation))
             break;
         offset += frame->length;
-        last = std::move(frame);
+        if (!first)
+            first = std::move(frame);
+        else
+            first->contents.records.merge(frame->contents.records);
     }
-    if (!last)
+    if (!first)
         return std::nullopt;
-    m_generation = last->generation + 1;
-    return std::move(last->contents);
+    m_generation = first->generation + 1;
+    return std::move(first->contents);
 }
 
 Result<> CUndoJournal::Write(const Contents& contents, std::size_t recordLength) {
@@ -97,11 +101,13 @@ Result<> CUndoJournal::Write(const Contents& contents, std::size_t recordLength)
 }
 
 Result<> CUndoJournal::Clear() {
-    // Cut to nothing, so that no frame of this generation can be taken for one of the next.
+    // Cut to nothing, so that no frame of this generation can be taken for one of the next. Once cut,
+    // the next frame goes at the start even if the sync fails, or a reader would never reach it.
     ZEB_TRY(m_file->Truncate(0));
-    ZEB_TRY(m_file->Sync());
     m_end = 0;
     ++m_generation;
+    ZEB_TRY(m_file->Sync());
+    m_leftovers = false;
     return {};
 }
 

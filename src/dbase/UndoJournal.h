@@ -15,8 +15,10 @@ namespace zeb {
 /// The values that records of a table had at its last sync, kept in a file of their own while the
 /// records are overwritten in place. A crash in the middle of overwriting then takes the table back.
 ///
-/// Each `Write` adds a whole new frame after the last, so that a frame torn by a crash leaves the one
-/// before it, which covers every record overwritten so far, to be read.
+/// Each `Write` adds a frame after the last with the records that are new since, so that the cost of a
+/// change stays in proportion to its size. A frame torn by a crash ends the journal: the frames before
+/// it cover every record that had been overwritten, since a record is overwritten only once its frame
+/// is synced.
 class CUndoJournal {
 public:
     struct Contents {
@@ -28,10 +30,15 @@ public:
 
     explicit CUndoJournal(std::unique_ptr<CFile> file) : m_file(std::move(file)) {}
 
-    /// What a crash left to undo. A journal that was cleared, cut short or damaged holds nothing.
+    /// What a crash left to undo: the records of all whole frames up to the first that is not, each
+    /// with the value of the first frame that holds it. A journal that was cleared or damaged holds
+    /// nothing.
     [[nodiscard]] Result<std::optional<Contents>> Read(std::size_t recordLength);
 
-    /// Returns once the contents would survive a power cut.
+    /// Whether the last `Read` found bytes, sound or not, that a `Clear` should remove.
+    [[nodiscard]] bool HasLeftovers() const { return m_leftovers; }
+
+    /// Adds `contents` to what the journal holds; returns once it would survive a power cut.
     [[nodiscard]] Result<> Write(const Contents& contents, std::size_t recordLength);
 
     /// Returns once the journal would be read as empty after a power cut.
@@ -41,6 +48,7 @@ private:
     std::unique_ptr<CFile> m_file;
     std::uint64_t m_end = 0;        ///< Where the next frame goes.
     std::uint32_t m_generation = 1; ///< Of the frames since the last `Clear`.
+    bool m_leftovers = false;
 };
 
 } // namespace zeb

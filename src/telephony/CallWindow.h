@@ -96,6 +96,7 @@ private:
     void OnCallEnded();
     void OnAnswered();
     void SetExpanded(bool expanded);
+    void KeepOnScreen();
     void ShowClock();
     void SetStatus(const QString& status);
     void ResetPause(bool enabled);

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLayout>
+#include <QScreen>
 
 // How the call windows follow the call: the line's states, the user's buttons and the clock.
 
@@ -238,6 +239,17 @@ void CCallWindow::SetExpanded(bool expanded) {
     m_expand->setText(expanded ? "Shrink" : "Expand");
     layout()->activate();
     resize(width(), sizeHint().height());
+    KeepOnScreen();
+}
+
+void CCallWindow::KeepOnScreen() {
+    if (!isVisible() || !screen())
+        return;
+    // A window grown at the foot of a small screen moves up, as far as its title bar stays in sight.
+    const QRect room = screen()->availableGeometry();
+    const int over = frameGeometry().bottom() - room.bottom();
+    if (over > 0)
+        move(x(), std::max(room.top(), y() - over));
 }
 
 void CCallWindow::ShowClock() {

@@ -50,7 +50,10 @@ CSpeedDialConfigDlg::CSpeedDialConfigDlg(Platform& platform, const CSpeedDialEnt
                     "line. Type the phone number as you would dial it."),
                Buttons{Button("OK", [this] { OnEntryOk(); }), Button("Cancel", [this] { OnEntryCancel(); })},
                Stretch});
-    m_editor->setMinimumWidth(Scaled(260));
+    // The picture holds the editor's place, so that the dialog keeps its size when one replaces the other,
+    // and both are narrow enough for the dialog to fit a screen of 640 pixels.
+    m_editor->setFixedWidth(Scaled(210));
+    m_logo->setFixedWidth(Scaled(210));
     setLayout(Column{Row{Group{"To Configure, Press One of The Speed Buttons",
                                SpeedButtons(m_buttons, [this](int index) { OnButton(index); })},
                          Grow(Column{m_logo, m_editor})},

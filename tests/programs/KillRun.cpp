@@ -50,6 +50,8 @@ void KillRun::SetUp() {
     if (!desktop)
         GTEST_SKIP() << "Needs Xvfb";
     random.seed(static_cast<std::uint32_t>(FromEnvironment("ZEB_KILL_SEED", 1)));
+    // The short form asks the outside readers after every other kill; the long form after each.
+    readerEvery = qEnvironmentVariableIsSet("ZEB_KILLS") ? 1 : 2;
     settings.Set(setting::FirstRun, false);
     program.setProcessEnvironment(desktop->Environment(home.Path()));
     program.setProcessChannelMode(QProcess::MergedChannels);
@@ -65,6 +67,11 @@ void KillRun::TearDown() {
         std::printf(
             "%d kills: %d before the first write, %d during the writes, %d after them (%d reported)\n", kills,
             counts.before, counts.during, counts.after, counts.reported);
+        std::printf("%d left an all-or-none change partly made. Tables left (DATAFILE CALLS APPOINTM TODO):",
+                    counts.partlyMade);
+        for (const auto& [pattern, times] : counts.patterns)
+            std::printf(" %s %d", pattern.c_str(), times);
+        std::printf("\n");
     }
 }
 
@@ -171,6 +178,24 @@ void KillRun::ExpectWhole(const TableLines& before, const TableLines& after, con
     counts.reported += reported;
     if (reported) {
         EXPECT_TRUE(done) << "A kill after the program said that it was done lost some of its work";
+    }
+    bool allBefore = true;
+    bool allAfter = true;
+    std::string states;
+    for (std::size_t table = 0; table < now.size(); ++table) {
+        const bool was = now[table] == before[table];
+        const bool will = now[table] == after[table];
+        states += was ? 'B' : will ? 'A' : 'M';
+        if (changes[table] == Change::AllOrNone) {
+            allBefore = allBefore && was;
+            allAfter = allAfter && will;
+        }
+    }
+    ++counts.patterns[states];
+    counts.partlyMade += !allBefore && !allAfter;
+    if (FromEnvironment("ZEB_KILL_ALL_OR_NONE", 0) == 1) {
+        EXPECT_TRUE(allBefore || allAfter)
+            << "A kill left a change that must be all or none partly made: " << states;
     }
     for (std::size_t table = 0; table < now.size(); ++table) {
         SCOPED_TRACE(testing::Message() << "table " << table);

@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <random>
 
 namespace zeb {
@@ -22,14 +23,21 @@ using TableLines = std::array<QList<QByteArray>, 4>;
 enum class Change {
     InPlace, ///< Records are overwritten or appended: each is as it was before, or as after the run.
     Packed,  ///< Renumbered by a pack: the live records stay, and no record appears that was not there.
+    /// `InPlace`, and meant to be, with the other tables so marked, wholly as before or as after. The
+    /// tables commit one after another, so a kill between two commits can leave the change partly made:
+    /// the kills that do are counted, and fail the test only with ZEB_KILL_ALL_OR_NONE=1.
+    AllOrNone,
 };
 
 /// Where the kills of one kind of run fell, for the long form's summary.
 struct KillCounts {
     int before = 0; ///< The files were still as they were.
     int during = 0;
-    int after = 0;    ///< Everything was written.
-    int reported = 0; ///< After the program said that it was done.
+    int after = 0;      ///< Everything was written.
+    int reported = 0;   ///< After the program said that it was done.
+    int partlyMade = 0; ///< Left the `AllOrNone` tables some as before and some as after.
+    /// How often each pattern of tables was left: a letter a table, B(efore), A(fter) or M(ixed).
+    std::map<std::string, int> patterns;
 };
 
 /// Kills a built program at seeded random moments while it writes to a data folder, and checks the folder
@@ -78,7 +86,7 @@ struct KillRun : testing::Test, FakePlatform {
     std::mt19937 random;
     bool reported = false;
     KillCounts counts;
-    int readerEvery = 1;
+    int readerEvery = 1; ///< `Open` asks the outside readers every this many calls.
 
 private:
     [[nodiscard]] QString DataPath() const;

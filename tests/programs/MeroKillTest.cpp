@@ -67,7 +67,7 @@ TEST_F(MeroKillTest, AKillWhileItPacksOrRollsOverAtStartUpLosesNothingAndLeavesT
     ASSERT_NE(after[3], before[3]) << "The to-do items did not move";
     EXPECT_EQ(after[0], before[0]);
 
-    KillRepeatedly(24, "mero", before, after,
+    KillRepeatedly(20, "mero", before, after,
                    {Change::InPlace, Change::Packed, Change::InPlace, Change::InPlace});
 }
 

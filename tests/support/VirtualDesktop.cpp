@@ -146,6 +146,12 @@ bool CVirtualDesktop::Type(const QString& window, const QStringList& keys) {
     return true;
 }
 
+bool CVirtualDesktop::Click(const QString& window, int x, int y) {
+    // Not "mousemove --sync": it waits for a move, and there is none when the pointer is there already.
+    return XdoTool({"windowactivate", "--sync", window}) &&
+           XdoTool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
+}
+
 bool CVirtualDesktop::Write(const QString& window, const QString& text) {
     return XdoTool({"windowactivate", "--sync", window}) &&
            XdoTool({"type", "--clearmodifiers", "--delay", "20", text});

@@ -34,6 +34,9 @@ public:
     /// Gives `window` the focus and types the keys there, one after another ("alt+f", "x").
     bool Type(const QString& window, const QStringList& keys);
 
+    /// Clicks the first mouse button at `x`, `y` inside `window`.
+    bool Click(const QString& window, int x, int y);
+
     /// Gives `window` the focus and types `text` there, letter by letter.
     bool Write(const QString& window, const QString& text);
 

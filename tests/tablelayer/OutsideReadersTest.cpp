@@ -1,7 +1,11 @@
+#include "dbase/Bytes.h"
+#include "dbase/UndoJournal.h"
 #include "support/FakePlatform.h"
 #include "support/OutsideReaders.h"
 #include "support/SampleData.h"
 #include "tablelayer/MeroDoc.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -92,6 +96,44 @@ TEST_F(OutsideReaders, AnotherReaderSeesOurTags) {
             EXPECT_EQ(*theirs, ours);
         }
     }
+}
+
+/// A crash tore the rewrite of two calls after their old values went into the journal: the next open
+/// takes them back, and other readers then agree with us on the records and on every rebuilt tag.
+TEST_F(OutsideReaders, AnotherReaderAgreesAfterATornRewriteIsTakenBack) {
+    MakeTables();
+    Reopen();
+    const QString path = PathOf(m_document->Calls(), ".DBF");
+    const QList<QByteArray> before = RecordLines(m_document->Calls().Table());
+    m_document.reset();
+
+    QFile table(path);
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    QByteArray bytes = table.readAll();
+    const std::uint32_t count = Load<std::uint32_t>(bytes.data() + 4);
+    const std::size_t start = Load<std::uint16_t>(bytes.data() + 8);
+    const std::size_t length = Load<std::uint16_t>(bytes.data() + 10);
+    CUndoJournal::Contents originals{count, {}};
+    for (const RecordNumber number : {2U, count}) {
+        const std::size_t at = start + (number - 1) * length;
+        originals.records.emplace(number, bytes.sliced(at, length).toStdString());
+        bytes.replace(at + length / 2, length - length / 2, QByteArray(length - length / 2, '\x7f'));
+    }
+    ASSERT_TRUE(table.seek(0) && table.write(bytes) == bytes.size());
+    table.close();
+    {
+        auto file = RealFileSystem().Open((path + ".undo").toStdString(), OpenMode::Create);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(CUndoJournal(std::move(*file)).Write(originals, length));
+    }
+
+    Reopen();
+    EXPECT_EQ(RecordLines(m_document->Calls().Table()), before);
+    EXPECT_EQ(QFile(path + ".undo").size(), 0);
+    m_document.reset();
+    Reopen();
+    if (!ExpectOutsideReadersAgree(m_document->Calls(), DataFolder(settings)))
+        GTEST_SKIP() << "an outside reader is not installed";
 }
 
 } // namespace

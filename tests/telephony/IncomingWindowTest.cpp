@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -80,6 +81,17 @@ TEST_F(IncomingWindowTest, TheLineReadsTheClockAsTheWindowShowsIt) {
     Pass(10s);
     EXPECT_EQ(window.Read().clockText, "00:00:45");
     EXPECT_FALSE(Find(shown, "Logged").isEnabled());
+}
+
+TEST_F(IncomingWindowTest, AWindowExpandedAtTheFootOfTheScreenMovesUpToStayOnIt) {
+    CCallWindow& shown = NewCall();
+    const QRect room = shown.screen()->availableGeometry();
+    shown.move(shown.x(), room.bottom() - shown.frameGeometry().height());
+    const int shrunk = shown.height();
+    Click(shown, "Expand");
+    EXPECT_GT(shown.height(), shrunk);
+    EXPECT_LE(shown.frameGeometry().bottom(), room.bottom());
+    EXPECT_GE(shown.y(), room.top());
 }
 
 TEST_F(IncomingWindowTest, CloseGoesToTheLineWhichDestroysTheWindow) {

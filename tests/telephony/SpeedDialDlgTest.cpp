@@ -3,6 +3,8 @@
 #include "telephony/SpeedDialConfigDlg.h"
 #include "telephony/SpeedDialDlg.h"
 
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 
 namespace zeb {
@@ -54,6 +56,16 @@ TEST_F(SpeedDialDlgTest, TheEditorShowsTheStoredNumberGrouped) {
     Click(config, "OK");
     EXPECT_FALSE(config.Entries().At(0).configured);
     EXPECT_EQ(Find<QPushButton>(config, "Speed button 1").text(), "");
+}
+
+TEST_F(SpeedDialDlgTest, TheEditorTakesThePicturesPlaceWithinTheWidthOfASmallScreen) {
+    CSpeedDialConfigDlg config(platform, {});
+    config.show();
+    const int width = config.frameGeometry().width();
+    Click(config, "Speed button 1");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(config.frameGeometry().width(), width);
+    EXPECT_LE(width, 640);
 }
 
 TEST_F(SpeedDialDlgTest, AnEntryThatIsIncompleteOrTooLongIsRefused) {

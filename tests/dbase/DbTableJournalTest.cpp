@@ -1,0 +1,94 @@
+#include "dbase/TableModel.h"
+#include "dbase/UndoJournal.h"
+
+#include <gmock/gmock.h>
+
+namespace zeb::test {
+namespace {
+
+using Failure = CMemoryFileSystem::Failure;
+
+ModelRecord Named(const char* name, std::size_t memoLength) {
+    ModelRecord record{.name = name, .day = "20270304", .memo = std::string(memoLength, name[0])};
+    record.name.resize(20, ' ');
+    return record;
+}
+
+bool Overwrite(CDbTable& table, RecordNumber number, const ModelRecord& record) {
+    return table.Write(number, PeopleRecord(record), record.memo).has_value();
+}
+
+/// Cutting the journal can succeed while its sync fails. The next frame must still be found.
+TEST(UndoJournalFrames, AClearWhoseSyncFailsLeavesTheNextFrameReadable) {
+    CMemoryFileSystem files;
+    const auto open = [&] {
+        return std::make_unique<CUndoJournal>(*files.Open("/d/T.undo", OpenMode::Create));
+    };
+    auto journal = open();
+    ASSERT_TRUE(journal->Write({4, {{1, "first1"}, {2, "second"}}}, 6));
+    files.FailAt(2);
+    ASSERT_FALSE(journal->Clear());
+    const CUndoJournal::Contents next{4, {{3, "third3"}}};
+    ASSERT_TRUE(journal->Write(next, 6));
+    journal.reset();
+    EXPECT_EQ(open()->Read(6), next);
+}
+
+/// A journal written a frame at a time holds every record that was overwritten, however many frames.
+TEST(UndoJournalFrames, FramesWrittenOneAfterAnotherAddUp) {
+    CMemoryFileSystem files;
+    auto journal = std::make_unique<CUndoJournal>(*files.Open("/d/T.undo", OpenMode::Create));
+    ASSERT_TRUE(journal->Write({9, {{1, "first1"}}}, 6));
+    ASSERT_TRUE(journal->Write({9, {{5, "fifth5"}, {7, "seven7"}}}, 6));
+    journal.reset();
+    journal = std::make_unique<CUndoJournal>(*files.Open("/d/T.undo", OpenMode::Create));
+    EXPECT_EQ(journal->Read(6), (CUndoJournal::Contents{9, {{1, "first1"}, {5, "fifth5"}, {7, "seven7"}}}));
+}
+
+/// The first overwrite fails at each call in turn, the table stays open, and the second is then torn
+/// by a power cut at each call in turn: the record must come back whole, old or new.
+TEST(DbTableJournal, AnOverwriteAfterAFailedOneIsStillProtected) {
+    const ModelRecord first = Named("First", 600);
+    const ModelRecord second = Named("Second", 900);
+    for (std::uint64_t failing = 1;; ++failing) {
+        bool secondMet = true;
+        for (std::uint64_t torn = 1; secondMet; ++torn) {
+            SCOPED_TRACE(testing::Message() << "first failing at " << failing << ", second torn at " << torn);
+            MemoryTable t;
+            const Model old = t.Fill(8, 5);
+            auto table = t.Open();
+            t.files.FailAt(failing);
+            const bool firstStored = Overwrite(*table, 2, first);
+            if (!t.files.HasFailed()) {
+                EXPECT_TRUE(firstStored);
+                return;
+            }
+            t.files.StopFailing();
+            t.files.FailAt(torn, Failure::HalfWrite);
+            const bool secondStored = Overwrite(*table, 2, second);
+            secondMet = t.files.HasFailed();
+            std::mt19937 random(static_cast<std::uint32_t>(failing * 100 + torn));
+            t.files.PowerCut(random);
+            table.reset();
+            t.files.StopFailing();
+
+            table = t.Open();
+            ASSERT_TRUE(table);
+            const Model now = ReadModel(*table);
+            ASSERT_EQ(now.size(), old.size());
+            if (secondStored)
+                EXPECT_EQ(now[1], second);
+            else
+                EXPECT_THAT(now[1], testing::AnyOf(old[1], first, second));
+            Model others = now;
+            others[1] = old[1];
+            EXPECT_EQ(others, old);
+            ExpectHolds(*table, now);
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
+} // namespace
+} // namespace zeb::test
