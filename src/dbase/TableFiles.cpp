@@ -72,7 +72,7 @@ Result<FilePair> CTableFiles::Create() {
     ZEB_TRY(Files().Remove(PathOf(MemoDraft)));
     // A memo file left without its table keeps its texts, since the table may yet be restored.
     ZEB_TRY_ASSIGN(pair.memos, CreateMemos(Memo));
-    ZEB_TRY(OpenJournal(*pair.records));
+    ZEB_TRY(OpenJournal(*pair.records, true));
     ZEB_TRY(AdoptDrafts());
     ZEB_TRY(SyncFolder());
     return pair;
@@ -96,16 +96,20 @@ Result<FilePair> CTableFiles::OpenExisting(std::unique_ptr<CFile> table) {
         if (pair.memos->BlockSize() != CMemoFile::StandardBlockSize)
             return Fail(ErrorCode::Damaged, PathOf(Memo).string() + " has a damaged header");
     }
-    ZEB_TRY(OpenJournal(*pair.records));
+    ZEB_TRY(OpenJournal(*pair.records, false));
     ZEB_TRY(SyncFolder());
     ZEB_TRY(pair.records->RollBack());
     ZEB_TRY(pair.records->Repair());
     return pair;
 }
 
-Result<> CTableFiles::OpenJournal(CRecordFile& records) {
-    ZEB_TRY_ASSIGN(auto journal, Files().Open(PathOf(Journal), OpenMode::Create));
-    records.SetJournal(std::make_unique<CUndoJournal>(std::move(journal)));
+Result<> CTableFiles::OpenJournal(CRecordFile& records, bool forNewTable) {
+    ZEB_TRY_ASSIGN(auto file, Files().Open(PathOf(Journal), OpenMode::Create));
+    auto journal = std::make_unique<CUndoJournal>(std::move(file));
+    // What a table that is gone left there would be taken for this one's after a crash.
+    if (forNewTable)
+        ZEB_TRY(journal->Clear());
+    records.SetJournal(std::move(journal));
     return {};
 }
 

@@ -90,5 +90,43 @@ TEST(DbTableJournal, AnOverwriteAfterAFailedOneIsStillProtected) {
     }
 }
 
+/// A journal left behind by a table that is gone must not be taken for the new table's: its frames
+/// would follow the new one's and be undone with them.
+TEST(DbTableJournal, ANewTableIgnoresTheJournalOfOneThatWasRemoved) {
+    const ModelRecord stale = Named("Stale", 0);
+    const ModelRecord fresh = Named("Fresh", 0);
+    for (std::uint64_t call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        MemoryTable t;
+        const std::size_t length = PeopleSchema().RecordLength();
+        {
+            auto journal =
+                std::make_unique<CUndoJournal>(*t.files.Open(t.Path(".DBF.undo"), OpenMode::Create));
+            ASSERT_TRUE(journal->Write({2, {{1, PeopleRecord(stale)}}}, length));
+            ASSERT_TRUE(journal->Write({2, {{2, PeopleRecord(stale)}}}, length));
+        }
+        auto table = t.Open();
+        ASSERT_TRUE(table->Append(PeopleRecord(fresh), ""));
+        ASSERT_TRUE(table->Append(PeopleRecord(fresh), ""));
+        t.files.FailAt(call, Failure::PowerCut);
+        const bool stored = Overwrite(*table, 1, Named("Other", 0));
+        const bool met = t.files.HasFailed();
+        t.files.PowerCutLosingAllUnsynced();
+        table.reset();
+        t.files.StopFailing();
+
+        table = t.Open();
+        ASSERT_TRUE(table);
+        const Model now = ReadModel(*table);
+        ASSERT_EQ(now.size(), 2U);
+        EXPECT_EQ(now[1], fresh);
+        if (stored) {
+            EXPECT_EQ(now[0], Named("Other", 0));
+        }
+        if (!met || testing::Test::HasFailure())
+            return;
+    }
+}
+
 } // namespace
 } // namespace zeb::test
