@@ -1,6 +1,7 @@
 #include "app/ListDrops.h"
 
 #include "lists/RecordListView.h"
+#include "planner/DayListModel.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -86,11 +87,18 @@ bool CListDragger::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = m_list.indexAt(mouse->position().toPoint());
         auto* records = qobject_cast<CRecordListView*>(&m_list);
-        if (mouse->button() == Qt::RightButton && records && index.isValid()) {
-            // The right button marks a row of the main lists, for Record > Delete.
-            records->Model().ToggleMark(index.row());
-            records->SetCurrent(index.row());
-            return true;
+        if (mouse->button() == Qt::RightButton && index.isValid()) {
+            // The right button marks a row, for Record > Delete, and selects it.
+            if (records) {
+                records->Model().ToggleMark(index.row());
+                records->SetCurrent(index.row());
+                return true;
+            }
+            if (auto* day = qobject_cast<CDayListModel*>(m_list.model())) {
+                day->ToggleMark(index.row());
+                m_list.setCurrentIndex(index);
+                return true;
+            }
         }
         m_pressed = mouse->button() == Qt::LeftButton && index.isValid()
                         ? std::optional<QPoint>(mouse->position().toPoint())

@@ -10,12 +10,15 @@
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "planner/DailyPane.h"
+#include "planner/DayListModel.h"
 #include "planner/Planner.h"
 #include "platform/Platform.h"
 #include "telephony/Dialler.h"
 #include "telephony/IncomingWindow.h"
 #include "telephony/PhoneLine.h"
 #include "widgets/ColorScheme.h"
+
+#include <QListView>
 
 namespace zeb {
 
@@ -45,9 +48,14 @@ void CMeroView::ConnectContacts() {
     m_deleter = new CDeleter(m_document, m_platform, contacts, lists, this);
     connect(m_deleter, &CDeleter::PlannerChanged, m_dailyPane, &CDailyPane::Refill);
     m_commands.Bind(Command::DeleteRecords, [this] {
+        const auto marked = [](const QListView* list) {
+            const auto* rows = qobject_cast<const CDayListModel*>(list->model());
+            return rows ? rows->Marked() : RecordNumbers{};
+        };
         m_deleter->OnDeleteRecords({m_listMode == ListMode::PhoneBook, m_view == MainView::Daily,
                                     m_dailyPane->SelectedToDo(), m_dailyPane->SelectedAppointment(),
-                                    m_planner->CurrentDay()});
+                                    m_planner->CurrentDay(), marked(m_dailyPane->ToDoList()),
+                                    marked(m_dailyPane->AppointmentList())});
     });
     ConnectSetup();
     ConnectProfile();

@@ -1,5 +1,6 @@
 #include "contacts/ContactRules.h"
 #include "contacts/Contacts.h"
+#include "contacts/Deletion.h"
 #include "lists/DetailPane.h"
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
@@ -103,7 +104,7 @@ void CContacts::StoreEditedCall(RecordNumber number, const CallRecord& edited, b
 
 bool CContacts::DeleteEditedCall(RecordNumber number) {
     const std::optional<CallRecord> call = m_document.ReadCallRecord(number);
-    if (!call || !m_platform.messages.Ask(DeleteCallQuestion(*call)))
+    if (!call || !m_platform.messages.Ask(EditedCallQuestion(*call)))
         return false;
     const CWaitCursor wait;
     return DeleteCallTransaction(number);

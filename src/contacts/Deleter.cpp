@@ -54,11 +54,11 @@ void CDeleter::Delete(const DeleteRequest& request, const DeleteView& view) {
         DeleteCallRecords(request);
     if (request.toDos)
         DeletePlannerRecords<ToDoRecord>(
-            request, view, view.selectedToDo,
+            request, view, view.selectedToDo, view.markedToDos,
             "Too many ToDo entries to delete, Only delete the first 4000 ToDo entries");
     if (request.appointments)
         DeletePlannerRecords<AppointmentRecord>(
-            request, view, view.selectedAppointment,
+            request, view, view.selectedAppointment, view.markedAppointments,
             "Too many Appointment entries to delete, Only delete the first 4000 Appointment entries");
 }
 
@@ -113,11 +113,13 @@ void CDeleter::DeleteCallRecords(const DeleteRequest& request) {
 
 template <class Record>
 void CDeleter::DeletePlannerRecords(const DeleteRequest& request, const DeleteView& view,
-                                    RecordNumber selected, const char* tooMany) {
+                                    RecordNumber selected, const RecordNumbers& marked, const char* tooMany) {
     const CWaitCursor wait;
     RecordNumbers numbers;
     if (request.activityScope == DeleteScope::DateRange)
         numbers = InRange<Record>(request, tooMany);
+    else if (request.activityScope == DeleteScope::Marked)
+        numbers = marked;
     else if (request.activityScope == DeleteScope::Listed)
         numbers = m_document.RecordsOfDays<Record>(view.day, view.day);
     else if (request.activityScope == DeleteScope::Current && selected != NoRecord)

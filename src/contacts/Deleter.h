@@ -17,6 +17,8 @@ struct DeleteView {
     RecordNumber selectedToDo = NoRecord;
     RecordNumber selectedAppointment = NoRecord;
     CDateStr day; ///< The day of the day lists.
+    RecordNumbers markedToDos;
+    RecordNumbers markedAppointments;
 };
 
 /// Record > Delete: the tables and scopes chosen in one dialog, each record asked about in turn.
@@ -43,7 +45,7 @@ private:
     void DeleteCallRecords(const DeleteRequest& request);
     template <class Record>
     void DeletePlannerRecords(const DeleteRequest& request, const DeleteView& view, RecordNumber selected,
-                              const char* tooMany);
+                              const RecordNumbers& marked, const char* tooMany);
 
     CMeroDoc& m_document;
     Platform& m_platform;

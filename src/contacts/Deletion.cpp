@@ -1,5 +1,8 @@
 #include "contacts/Deletion.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace zeb {
 namespace {
 
@@ -39,6 +42,13 @@ QString DeleteQuestion(const PhoneRecord& entry) {
 
 QString DeleteQuestion(const CallRecord& call) {
     return Question("Call transaction", call, false);
+}
+
+QString EditedCallQuestion(const CallRecord& call) {
+    const std::initializer_list<const QString*> names{&call.lastName, &call.firstName, &call.business,
+                                                      &call.homePhone, &call.busPhone};
+    const bool unnamed = std::ranges::all_of(names, [](const QString* text) { return text->isEmpty(); });
+    return unnamed ? QStringLiteral("Delete current Call transaction ?") : DeleteQuestion(call);
 }
 
 QString DeleteQuestion(const ToDoRecord& item) {

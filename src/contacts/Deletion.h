@@ -40,6 +40,9 @@ struct ListedRecords {
 /// phone; "Delete Call transaction 'Lee Ann' ?" likewise for a call; "Delete ToDo entry '...' ?".
 [[nodiscard]] QString DeleteQuestion(const PhoneRecord& entry);
 [[nodiscard]] QString DeleteQuestion(const CallRecord& call);
+/// The call editor's question: as for a call, but "Delete current Call transaction ?" for a call that has
+/// no names, business or phone to name it by.
+[[nodiscard]] QString EditedCallQuestion(const CallRecord& call);
 [[nodiscard]] QString DeleteQuestion(const ToDoRecord& item);
 [[nodiscard]] QString DeleteQuestion(const AppointmentRecord& item);
 

@@ -6,7 +6,12 @@
 #include "widgets/DisplayForms.h"
 #include "widgets/Fields.h"
 #include "widgets/Layout.h"
+#include "widgets/Look.h"
 #include "widgets/TuneFileDlg.h"
+
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 namespace zeb {
 namespace {
@@ -24,6 +29,15 @@ QString Caption(EntryDialogKind kind) {
 
 } // namespace
 
+void CPhoneEntryDlg::FitToScreen(const QScrollArea& scroller, const QWidget& fields) {
+    // The fields are taller than a small screen: they scroll there, and the buttons stay in sight.
+    QSize whole = sizeHint() - scroller.sizeHint() + fields.sizeHint();
+    const QSize room = screen()->availableGeometry().size() - QSize(Scaled(8), Scaled(32));
+    if (whole.height() > room.height())
+        whole.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + Scaled(4);
+    resize(whole.boundedTo(room));
+}
+
 CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const PhoneRecord& entry,
                                const EntryDialogContext& context, RecordClipboard& clipboard)
     : CDialog(platform, Caption(kind)),
@@ -39,10 +53,18 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
     QPushButton* add = Button("&Add", [this] { OnAdd(); });
     add->setVisible(kind == EntryDialogKind::Add);
     add->setEnabled(!context.fromCall);
-    setLayout(Column{Row{Column{PersonGroup(), HomeGroup()}, Column{BusinessGroup(), OtherGroup()}},
-                     Group{"Notes", m_notes},
+    auto* fields = new QWidget;
+    fields->setLayout(Column{Row{Column{PersonGroup(), HomeGroup()}, Column{BusinessGroup(), OtherGroup()}},
+                             Group{"Notes", m_notes}});
+    fields->layout()->setContentsMargins({});
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(fields);
+    setLayout(Column{scroller,
                      Buttons{ok, add, Cancel(), Button("Copy &Record", [this] { OnCopyRecord(); }), m_paste,
                              Button("R&ing", [this] { OnRing(); }), Help(HelpTopic::PhoneRecord)}});
+    FitToScreen(*scroller, *fields);
     Load(entry);
     m_paste->setEnabled(m_clipboard.has_value());
 }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class QScrollArea;
+
 namespace zeb {
 
 class CLineEdit;
@@ -40,6 +42,9 @@ public:
     [[nodiscard]] bool Continue() const { return m_continue; }
 
 private:
+    /// The size that shows every field, or the screen's room when that is less.
+    void FitToScreen(const QScrollArea& scroller, const QWidget& fields);
+
     struct Field {
         QString Contact::*member;
         CLineEdit* edit;

@@ -8,8 +8,10 @@
 #include "widgets/DisplayForms.h"
 #include "widgets/Fields.h"
 #include "widgets/Layout.h"
+#include "widgets/Look.h"
 
 #include <QListWidget>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -119,7 +121,9 @@ CContactProfileDlg::CContactProfileDlg(Platform& platform, CMeroDoc& document, C
                                           {"Position:", m_values[3], "Mobile#:", m_values[7]}}},
         Row{Group{"ToDo List", m_lists[ToDos]}, Group{"Appointment List", m_lists[Appointments]}},
         Group{"Call List", m_lists[Calls]}, Buttons{edit, Cancel("E&xit"), Help(HelpTopic::ContactProfile)}});
-    resize(760, 560);
+    // The lists give way on a small screen, so that the whole window stays in sight.
+    const QSize room = screen()->availableGeometry().size() - QSize(Scaled(8), Scaled(32));
+    resize(QSize(Scaled(760), Scaled(560)).boundedTo(room).expandedTo(minimumSizeHint()));
     Fill();
 }
 

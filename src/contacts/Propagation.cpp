@@ -55,7 +55,8 @@ bool Apply(CMeroDoc& document, const Changes<Record>& changes, std::vector<std::
     for (const Change<Record>& change : changes) {
         if (!document.Update(change.number, change.after))
             return false;
-        undo.push_back([&document, change] { (void)document.Update(change.number, change.before); });
+        // The changes outlive the undo steps, which therefore keep no copy of the records.
+        undo.push_back([&document, &change] { (void)document.Update(change.number, change.before); });
     }
     return true;
 }

@@ -21,7 +21,12 @@ void CDayRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                             const QModelIndex& index) const {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const auto [mark, rest] = SplitDayRow(item.text);
+    // A row marked for deletion begins with '>', drawn left of the completion mark.
+    QString shown = item.text;
+    const bool marked = shown.startsWith('>');
+    if (marked)
+        shown[0] = ' ';
+    const auto [mark, rest] = SplitDayRow(shown);
     item.text.clear();
     const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
@@ -33,6 +38,8 @@ void CDayRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setFont(item.font);
     painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    if (marked)
+        painter->drawText(text, flags, QStringLiteral(">"));
     painter->drawText(text.adjusted(markWidth / 2, 0, 0, 0), flags, mark);
     QRect restArea = text.adjusted(markWidth, 0, 0, 0);
     // A row may be wider than the list, which shows no horizontal scroll bar: the text ends in sight.

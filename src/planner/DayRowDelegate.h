@@ -5,7 +5,7 @@
 namespace zeb {
 
 /// Paints a row of a day list in two columns: the completion mark, then the rest of the row's text, so that
-/// the times and priorities of done and open entries line up.
+/// the times and priorities of done and open entries line up. A marked row shows '>' before both.
 class CDayRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

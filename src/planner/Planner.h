@@ -49,6 +49,9 @@ public:
     bool DeleteToDo(RecordNumber number);
     bool DeleteAppointment(RecordNumber number);
 
+    /// Asks when `entry` overlaps another appointment of its day, `self` aside; true to store it.
+    [[nodiscard]] bool MayStore(const AppointmentEntry& entry, RecordNumber self);
+
     /// The phone book as the editors see it.
     [[nodiscard]] const ContactBook& Contacts() const { return m_contacts; }
 
@@ -74,8 +77,6 @@ private:
     void TakeLink(RecordNumber link, const PhoneChoices& offered, PlannerEntry& entry);
     /// The contact of a stored entry: its record number and numbers, found by the entry's names.
     void FindLink(const PlannerEntry& entry, RecordNumber& link, PhoneChoices& phones);
-    /// Asks when `entry` overlaps another appointment of its day; true to store it.
-    [[nodiscard]] bool MayStore(const AppointmentEntry& entry, RecordNumber self);
     void AddToDoRepeats(const ToDoForm& form);
     void AddAppointmentRepeats(const AppointmentForm& form);
 

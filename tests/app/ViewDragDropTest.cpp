@@ -1,6 +1,7 @@
 #include "app/DropPicture.h"
 #include "app/ListDrops.h"
 #include "contacts/ContactsFixture.h"
+#include "contacts/DeleteRecordsDlg.h"
 #include "contacts/PhoneEntryDlg.h"
 #include "contacts/Profile.h"
 #include "gui/MainWindowTest.h"
@@ -106,6 +107,78 @@ TEST_F(ViewDragDropTest, AToDoDroppedOnAnotherDayMovesThereAfterTheQuestion) {
     Drop(month, {DragSource::ToDo, 1}, month.CellRect(target).center());
     ASSERT_EQ(messages.Take().size(), 1);
     EXPECT_EQ(app->Document().ReadToDo(1)->date, target.Text());
+}
+
+TEST_F(ViewDragDropTest, AnAppointmentMovedOntoABusyDayAsksAboutTheConflict) {
+    const CDateStr today = CDateStr::Today(clock);
+    const CDateStr target(today.Year(), today.Month(), today.Day() == 28 ? 27 : 28);
+    {
+        CMeroDoc document(platform);
+        ASSERT_TRUE(document.OpenDatabase());
+        for (const CDateStr& day : {today, target}) {
+            AppointmentRecord item;
+            item.date = day.Text();
+            item.startTime = "10:00";
+            item.endTime = "11:00";
+            item.description = day == today ? "Dentist" : "Lunch";
+            ASSERT_TRUE(document.AppendAppointment(item));
+        }
+    }
+    ASSERT_TRUE(Start());
+    View().ShowView(MainView::Daily);
+    CMonthGrid& month = *FindAll<CMonthGrid>(Frame()).value(0);
+    // Yes to the move, No to the conflict: the appointment stays; then Yes to both.
+    for (const bool store : {false, true}) {
+        messages.answers = {true, store};
+        Drop(month, {DragSource::Appointment, 1}, month.CellRect(target).center());
+        const QStringList asked = messages.Take();
+        ASSERT_EQ(asked.size(), 2);
+        EXPECT_TRUE(asked[1].startsWith("The new appointment has time conflict")) << asked[1].toStdString();
+        EXPECT_EQ(app->Document().ReadAppointment(1)->date, (store ? target : today).Text());
+    }
+}
+
+TEST_F(ViewDragDropTest, MarkedDayRowsAreWhatTheMarkedScopeDeletes) {
+    {
+        CMeroDoc document(platform);
+        ASSERT_TRUE(document.OpenDatabase());
+        for (const char* description : {"Wrap presents", "Call Ann", "Post cards"}) {
+            ToDoRecord item;
+            item.date = CDateStr::Today(clock).Text();
+            item.priority = "0";
+            item.description = description;
+            ASSERT_TRUE(document.AppendToDo(item));
+        }
+    }
+    ASSERT_TRUE(Start());
+    View().ShowView(MainView::Daily);
+    QListView& list = *FindAll<CDailyPane>(Frame()).value(0)->ToDoList();
+    const auto rowOf = [&](RecordNumber number) {
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            if (list.model()
+                    ->index(row, 0)
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .contains(number == 2 ? "Call Ann" : "Post cards"))
+                return list.model()->index(row, 0);
+        }
+        return QModelIndex{};
+    };
+    for (const RecordNumber number : {2U, 3U, 3U, 2U, 2U})
+        QTest::mouseClick(list.viewport(), Qt::RightButton, {}, list.visualRect(rowOf(number)).center());
+    EXPECT_TRUE(rowOf(2).data().toString().startsWith('>'));
+    EXPECT_FALSE(rowOf(3).data().toString().startsWith('>'));
+
+    dialogs.Expect<CDeleteRecordsDlg>([](CDeleteRecordsDlg& dialog) {
+        Click(dialog, "ToDo");
+        Click(dialog, "Marked Record(s)");
+        Click(dialog, "OK");
+    });
+    dialogs.Expect<CDeleteRecordDlg>([](CDeleteRecordDlg& dialog) { Click(dialog, "Yes"); });
+    Run(Command::DeleteRecords);
+    EXPECT_TRUE(app->Document().ToDos().IsLive(1));
+    EXPECT_FALSE(app->Document().ToDos().IsLive(2));
+    EXPECT_TRUE(app->Document().ToDos().IsLive(3));
 }
 
 } // namespace

@@ -36,6 +36,8 @@ TEST(DeletionRules, TheQuestionNamesTheRecordByWhatItHas) {
     static_cast<Contact&>(call) = entry;
     EXPECT_EQ(DeleteQuestion(call), "Delete Call transaction 'Lee Ann' ?");
     EXPECT_EQ(DeleteQuestion(CallRecord{}), "Delete Call transaction '' ?");
+    EXPECT_EQ(EditedCallQuestion(call), "Delete Call transaction 'Lee Ann' ?");
+    EXPECT_EQ(EditedCallQuestion(CallRecord{}), "Delete current Call transaction ?");
 }
 
 TEST(DeletionRules, YesToAllStopsAskingAndCancelEndsTheRun) {
