@@ -1,6 +1,6 @@
 #include "app/ListDrops.h"
 
-#include "lists/RecordListView.h"
+#include "lists/CallListView.h"
 #include "planner/DayListModel.h"
 
 #include <QApplication>
@@ -48,19 +48,26 @@ private:
 
 QMimeData* RowMimeData(const DraggedRow& row) {
     auto* data = new QMimeData;
-    data->setData(RowFormat, QByteArray::number(int(row.source)) + ' ' + QByteArray::number(row.number));
+    data->setData(RowFormat, QByteArray::number(int(row.source)) + ' ' + QByteArray::number(row.number) +
+                                 ' ' + QByteArray::number(int(row.homePhone)));
     return data;
 }
 
 std::optional<DraggedRow> RowOf(const QMimeData& data) {
     const QList<QByteArray> parts = data.data(RowFormat).split(' ');
-    if (parts.size() != 2)
+    if (parts.size() != 3)
         return std::nullopt;
     const int source = parts[0].toInt();
     const RecordNumber number = parts[1].toUInt();
     if (source < 1 || source > 4 || number == NoRecord)
         return std::nullopt;
-    return DraggedRow{DragSource(source), number};
+    return DraggedRow{DragSource(source), number, parts[2] == "1"};
+}
+
+DraggedRow DraggedRowOf(const QListView& list, DragSource source, RecordNumber number, QPoint pressed) {
+    const auto* phoneBook = qobject_cast<const CPhoneListView*>(&list);
+    return {source, number,
+            source == DragSource::PhoneBook && phoneBook && phoneBook->IsLeftOfCompanyPhone(pressed)};
 }
 
 CListDragger::CListDragger(QListView& list, DragSource source, std::function<RecordNumber()> current,
@@ -109,12 +116,13 @@ bool CListDragger::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if ((mouse->position().toPoint() - *m_pressed).manhattanLength() < QApplication::startDragDistance())
             return false;
+        const QPoint pressed = *m_pressed;
         m_pressed.reset();
         const RecordNumber number = m_current();
         if (number == NoRecord)
             return false;
         auto* drag = new QDrag(&m_list);
-        drag->setMimeData(RowMimeData({m_source, number}));
+        drag->setMimeData(RowMimeData(DraggedRowOf(m_list, m_source, number, pressed)));
         drag->exec(Qt::MoveAction | Qt::CopyAction);
         return true;
     }

@@ -18,7 +18,14 @@ enum class DragSource { CallLog = 1, PhoneBook = 2, ToDo = 3, Appointment = 4 };
 struct DraggedRow {
     DragSource source = DragSource::CallLog;
     RecordNumber number = NoRecord;
+    /// A phone-book row pressed left of its company-phone column: dialling it dials the home phone, else
+    /// the business phone.
+    bool homePhone = false;
 };
+
+/// The row of `list` that a drag pressed at `pressed` carries.
+[[nodiscard]] DraggedRow DraggedRowOf(const QListView& list, DragSource source, RecordNumber number,
+                                      QPoint pressed);
 
 /// The data of a drag, and the row it carries; nothing for any other drag.
 [[nodiscard]] QMimeData* RowMimeData(const DraggedRow& row);

@@ -51,6 +51,18 @@ ProfileSource ProfileSourceOf(const DraggedRow& row) {
     return ProfileSource::Appointment;
 }
 
+/// The number of a dropped row that the dial dialog offers first: for a phone-book row the home or the
+/// business phone, by where the row was taken; for a call the number it was on.
+int DefaultPhoneOf(CMeroDoc& document, const DraggedRow& row) {
+    constexpr int home = 0, mobile = 1, fax = 2, business = 3;
+    if (row.source == DragSource::PhoneBook)
+        return row.homePhone ? home : business;
+    if (row.source != DragSource::CallLog)
+        return home;
+    const QString id = document.ReadCallRecord(row.number).value_or(CallRecord{}).phoneId;
+    return id == u"1" ? business : id == u"3" ? fax : id == u"4" ? mobile : home;
+}
+
 } // namespace
 
 void CMeroView::ConnectDragDrop() {
@@ -140,8 +152,10 @@ void CMeroView::DialDropped(const DraggedRow& row) {
                entry != NoRecord) {
         m_droppedEntry = std::pair{false, entry};
     }
+    m_droppedPhone = DefaultPhoneOf(m_document, row);
     m_dialler->OnMakeOutgoingCall();
     m_droppedEntry.reset();
+    m_droppedPhone = 0;
 }
 
 void CMeroView::MoveDropped(const DraggedRow& row, const CDateStr& day) {

@@ -66,6 +66,12 @@ QList<Heading> CPhoneListView::Headings() const {
             At("Category", c.phoneCategory, -1, 2, w)};
 }
 
+bool CPhoneListView::IsLeftOfCompanyPhone(QPoint point) const {
+    // Rows are painted from two pixels in, and move with the horizontal scroll.
+    const int x = point.x() + horizontalOffset() - 2;
+    return x < (m_columns.phoneCompanyPhone - 2) * CharWidth();
+}
+
 std::optional<CRecordListView::RowTexts> CPhoneListView::TextsOf(RecordNumber number) const {
     const tl::expected<PhoneRecord, QString> entry = m_reader(number);
     if (!entry)

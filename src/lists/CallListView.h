@@ -41,6 +41,10 @@ public:
 
     [[nodiscard]] QList<Heading> Headings() const override;
 
+    /// Whether `point` of the viewport lies left of the company-phone column, less two characters: a row
+    /// taken from there stands for its home phone, from further right for its business phone.
+    [[nodiscard]] bool IsLeftOfCompanyPhone(QPoint point) const;
+
 protected:
     [[nodiscard]] std::optional<RowTexts> TextsOf(RecordNumber number) const override;
     [[nodiscard]] int ColumnEnd(int start) const override;

@@ -64,7 +64,8 @@ void CDialler::OnMakeOutgoingCall() {
         TakeSelectedEntry(*selected);
     }
     const CallRecord& record = m_call.record;
-    CDialDlg dialog(m_platform, {record.homePhone, record.mobile, record.fax, record.busPhone, 0});
+    CDialDlg dialog(m_platform, {record.homePhone, record.mobile, record.fax, record.busPhone,
+                                 selected ? selected->defaultPhone : 0});
     m_dialDlg = &dialog;
     const bool dialled = dialog.DoModal();
     m_dialDlg = nullptr;

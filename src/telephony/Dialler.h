@@ -23,6 +23,7 @@ struct Platform;
 struct SelectedEntry {
     bool callLog = false; ///< A call of the call log, else an entry of the phone book.
     RecordNumber number = NoRecord;
+    int defaultPhone = 0; ///< The number the dial dialog offers first, as `DialRequest::defaultPhone`.
 };
 
 /// The outgoing calls: Make Call through the dial dialog, the speed dialer, dialling through a modem,

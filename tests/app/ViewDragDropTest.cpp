@@ -10,10 +10,12 @@
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "planner/DailyPane.h"
+#include "telephony/DialDlg.h"
 #include "widgets/MonthGrid.h"
 
 #include <QListView>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -57,6 +59,9 @@ TEST(ListDrops, ARowTravelsInTheDragsDataAndNothingElseIsTaken) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->source, DragSource::Appointment);
     EXPECT_EQ(row->number, 42U);
+    EXPECT_FALSE(row->homePhone);
+    data.reset(RowMimeData({DragSource::PhoneBook, 7, true}));
+    EXPECT_TRUE(RowOf(*data).value_or(DraggedRow{}).homePhone);
     QMimeData text;
     text.setText("3 42");
     EXPECT_FALSE(RowOf(text));
@@ -74,6 +79,73 @@ TEST_F(ViewDragDropTest, TheRightButtonMarksARowAndTheSpaceKeyOpensIt) {
 
     dialogs.Expect<CPhoneEntryDlg>([](CPhoneEntryDlg& dialog) { Click(dialog, "Cancel"); });
     QTest::keyClick(&list, Qt::Key_Space);
+}
+
+TEST_F(ViewDragDropTest, WherePhoneBookRowIsPressedSaysWhichOfItsNumbersItStandsFor) {
+    StartWithAnnAndHerCalls();
+    View().ShowView(MainView::PhoneBook);
+    CRecordListView& list = View().Lists().PhoneBook().View();
+    const int w = list.fontMetrics().averageCharWidth();
+    const QList<Heading> headings = list.Headings();
+    const auto company = std::ranges::find(headings, QString("Company Phone"), &Heading::text);
+    ASSERT_NE(company, headings.end());
+    // The heading stands 3 pixels right of the column, whose rows are painted from 2 pixels in; the
+    // home phone is meant up to two characters before the column.
+    const int edge = company->x - 3 + 2 - 2 * w;
+    const int y = list.visualRect(list.model()->index(0, 0)).center().y();
+    const struct {
+        DragSource source;
+        int x;
+        bool homePhone;
+    } cases[] = {
+        {DragSource::PhoneBook, 2, true},     {DragSource::PhoneBook, edge - 1, true},
+        {DragSource::PhoneBook, edge, false}, {DragSource::PhoneBook, company->x + w, false},
+        {DragSource::CallLog, 2, false},
+    };
+    for (const auto& c : cases) {
+        const DraggedRow row = DraggedRowOf(list, c.source, 1, {c.x, y});
+        EXPECT_EQ(row.homePhone, c.homePhone) << "x " << c.x << " of edge " << edge;
+        EXPECT_EQ(row.number, 1U);
+    }
+    // Scrolled to the right, the same point of the viewport lies further along the row.
+    list.horizontalScrollBar()->setMaximum(10 * w);
+    list.horizontalScrollBar()->setValue(4 * w);
+    EXPECT_FALSE(DraggedRowOf(list, DragSource::PhoneBook, 1, {edge - 1, y}).homePhone);
+}
+
+TEST_F(ViewDragDropTest, ARowDroppedOnDialOffersTheNumberItWasTakenBy) {
+    {
+        CMeroDoc document(platform);
+        ASSERT_TRUE(document.OpenDatabase());
+        PhoneRecord ann = ContactsFixture::Entry("Ann", "Lee");
+        ann.homePhone = "3015550188";
+        ann.busPhone = "2025550101";
+        ann.fax = "2025550199";
+        ASSERT_TRUE(document.AppendPhoneRecord(ann));
+        CallRecord call = ContactsFixture::CallOf({"Ann", "Lee", ""}, "20261201", "2025550199");
+        static_cast<Contact&>(call) = ann;
+        call.phoneId = "3";
+        ASSERT_TRUE(document.AppendCallRecord(call));
+    }
+    ASSERT_TRUE(Start());
+    View().ShowView(MainView::PhoneBook);
+    const struct {
+        DraggedRow row;
+        QString offered;
+    } cases[] = {
+        {{DragSource::PhoneBook, 1, true}, "3015550188"},
+        {{DragSource::PhoneBook, 1, false}, "2025550101"},
+        {{DragSource::CallLog, 1, false}, "2025550199"},
+    };
+    for (const auto& c : cases) {
+        QString offered;
+        dialogs.Expect<CDialDlg>([&offered](CDialDlg& dialog) {
+            offered = dialog.Number();
+            Click(dialog, "Exit");
+        });
+        Drop(View().DropPicture(DropTarget::Dial), c.row);
+        EXPECT_EQ(offered, c.offered);
+    }
 }
 
 TEST_F(ViewDragDropTest, ACallDroppedOnDeleteIsAskedAboutAndDeleted) {
