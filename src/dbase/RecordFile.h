@@ -62,6 +62,7 @@ public:
 private:
     [[nodiscard]] std::uint64_t EndOf(RecordNumber number) const;
     Result<> CutAfterWritten();
+    Result<> WriteChanged();
     Result<> Journal();
     Result<> Restore(const CUndoJournal::Contents& originals);
 
