@@ -64,6 +64,21 @@ TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsThePhoneUsedWhole) {
     }
 }
 
+TEST_F(MeroViewTest, AtTheSmallestWindowEachListShowsFiveWholeRowsInEveryView) {
+    ASSERT_TRUE(Start());
+    Frame().resize(Frame().minimumSize());
+    for (const MainView view : {MainView::Daily, MainView::CallLog, MainView::PhoneBook}) {
+        View().ShowView(view);
+        QCoreApplication::processEvents();
+        for (const CRecordListView* list : View().findChildren<CRecordListView*>()) {
+            if (!list->isVisible())
+                continue;
+            EXPECT_GE(list->viewport()->height(), 5 * (list->fontMetrics().height() + 2))
+                << static_cast<int>(view) << " " << list->accessibleName().toStdString();
+        }
+    }
+}
+
 TEST_F(MeroViewTest, AWindowSmallerThanTheFormScrollsItInsteadOfPressingItsFieldsTogether) {
     ASSERT_TRUE(Start());
     Frame().setMinimumSize(0, 0);
