@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ViewSettings.h"
 #include "dbase/Schema.h"
 #include "printing/ReportEngine.h"
 #include "widgets/ColorScheme.h"
@@ -84,8 +83,6 @@ public:
     /// Nothing when it is the mode already.
     void ShowListMode(ListMode mode);
 
-    /// The settings read when the view was made.
-    [[nodiscard]] const ViewSettings& Settings() const { return m_settings; }
     /// The colours of the lists and captions; the system's when there is no scheme.
     [[nodiscard]] const CColorScheme& Colors() const { return m_colors; }
     /// Chooses the scheme of the [Color] setting anew, after it was changed.
@@ -145,7 +142,6 @@ private:
     CMeroDoc& m_document;
     Platform& m_platform;
     CCommands& m_commands;
-    ViewSettings m_settings;
     CColorScheme m_colors;
 
     MainView m_view = MainView::CallLog;

@@ -3,6 +3,7 @@
 #include "lists/CallListView.h"
 #include "lists/ListFrame.h"
 #include "platform/Settings.h"
+#include "telephony/HardwareType.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -152,14 +153,18 @@ TEST_F(MeroViewTest, AFeaturesWidgetTakesItsPlace) {
 }
 
 TEST(HardwareType, TheSettingsTextNamesTheHardware) {
-    const std::pair<const char*, HardwareType> cases[]{
-        {"MODEM", HardwareType::Modem}, {"ZEB", HardwareType::Zeb},
-        {"ZEBUNIT", HardwareType::Zeb}, {"ROCHELLE", HardwareType::Rochelle},
-        {"NONE", HardwareType::None},   {"modem", HardwareType::None},
-        {"", HardwareType::None},       {"FAX", HardwareType::None},
+    const std::pair<const char*, std::optional<HardwareType>> cases[]{
+        {"MODEM", HardwareType::Modem},
+        {"ZEB", HardwareType::Zeb},
+        {"ZEBUNIT", HardwareType::Zeb},
+        {"ROCHELLE", HardwareType::Rochelle},
+        {"NONE", HardwareType::None},
+        {"modem", std::nullopt},
+        {"", std::nullopt},
+        {"FAX", std::nullopt},
     };
     for (const auto& [text, type] : cases)
-        EXPECT_EQ(ParseHardwareType(text), type) << text;
+        EXPECT_EQ(HardwareFromText(text), type) << text;
 }
 
 TEST_F(MeroViewTest, HangUpModemAndTheLineAreOnlyThereForTheirHardware) {
