@@ -1,0 +1,37 @@
+#include "planner/Planner.h"
+#include "platform/Platform.h"
+#include "tablelayer/MeroDoc.h"
+
+namespace zeb {
+
+bool CPlanner::MoveToDo(RecordNumber number, const CDateStr& day) {
+    // No reminder or roll-over comes between the question and the store.
+    const CBusyPlanner busy(*this);
+    std::optional<ToDoRecord> item = m_document.ReadToDo(number);
+    if (!item || !m_platform.messages.Ask("Moving ToDo entry '" + item->description + "' to " +
+                                          day.Format("MMM DD/CCYY") + " ?"))
+        return false;
+    item->date = day.Text();
+    if (item->dueDate < item->date)
+        item->dueDate = item->date;
+    return m_document.UpdateToDo(number, *item);
+}
+
+bool CPlanner::MoveAppointment(RecordNumber number, const CDateStr& day) {
+    const CBusyPlanner busy(*this);
+    std::optional<AppointmentRecord> item = m_document.ReadAppointment(number);
+    if (!item || !m_platform.messages.Ask("Moving Appointment entry '" + item->description + "' to " +
+                                          day.Format("MMM DD/CCYY") + " ?"))
+        return false;
+    // A new day can bring a time conflict, which is asked about too.
+    std::optional<AppointmentEntry> moved = LoadAppointmentToView(m_document, number);
+    if (!moved)
+        return false;
+    moved->date = day;
+    if (!MayStore(*moved, number))
+        return false;
+    item->date = day.Text();
+    return m_document.UpdateAppointment(number, *item);
+}
+
+} // namespace zeb
