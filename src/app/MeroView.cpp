@@ -38,7 +38,6 @@ CMeroView::CMeroView(CMeroDoc& document, Platform& platform, CCommands& commands
 
 CMeroView::~CMeroView() {
     StopTelephony();
-    StopPlanner();
     m_timer.reset();
 }
 

@@ -129,9 +129,9 @@ private:
     void StartPlanner();
     void StartTelephony();
 
-    // Each runs the feature's part of the shut-down, in this order; called by the destructor.
+    // The telephony's part of the shut-down, called by the destructor. The other features store every
+    // change when it is made, and have nothing left to do at the end.
     void StopTelephony();
-    void StopPlanner();
 
     // The form's own part, in MeroViewLayout.cpp.
     void BuildLayout();
