@@ -190,6 +190,9 @@ private:
     void DeleteDropped(const DraggedRow& row);
     void DialDropped(const DraggedRow& row);
     void MoveDropped(const DraggedRow& row, const CDateStr& day);
+    /// Record > Delete and Record > Find; called by `ConnectContacts`.
+    void ConnectDeletion();
+    void ConnectSearch();
     /// Preferences, the user fields' captions and the notes viewer; called by `ConnectContacts`.
     void ConnectSetup();
     /// Record > Contact and the call windows' profile buttons; called by `ConnectContacts`.
