@@ -137,6 +137,8 @@ private:
     void BuildLayout();
     void BindViewCommands();
     void LayOut();
+    /// The check mark of the view's command.
+    void MarkView();
     void StartTimer();
 
     CMeroDoc& m_document;
