@@ -3,13 +3,20 @@
 #include "tablelayer/MeroDoc.h"
 
 namespace zeb {
+namespace {
+
+bool AskToMove(Platform& platform, const QString& kind, const QString& description, const CDateStr& day) {
+    return platform.messages.Ask("Moving " + kind + " entry '" + description + "' to " +
+                                 day.Format("MMM DD/CCYY") + " ?");
+}
+
+} // namespace
 
 bool CPlanner::MoveToDo(RecordNumber number, const CDateStr& day) {
     // No reminder or roll-over comes between the question and the store.
     const CBusyPlanner busy(*this);
     std::optional<ToDoRecord> item = m_document.ReadToDo(number);
-    if (!item || !m_platform.messages.Ask("Moving ToDo entry '" + item->description + "' to " +
-                                          day.Format("MMM DD/CCYY") + " ?"))
+    if (!item || !AskToMove(m_platform, "ToDo", item->description, day))
         return false;
     item->date = day.Text();
     if (item->dueDate < item->date)
@@ -20,8 +27,7 @@ bool CPlanner::MoveToDo(RecordNumber number, const CDateStr& day) {
 bool CPlanner::MoveAppointment(RecordNumber number, const CDateStr& day) {
     const CBusyPlanner busy(*this);
     std::optional<AppointmentRecord> item = m_document.ReadAppointment(number);
-    if (!item || !m_platform.messages.Ask("Moving Appointment entry '" + item->description + "' to " +
-                                          day.Format("MMM DD/CCYY") + " ?"))
+    if (!item || !AskToMove(m_platform, "Appointment", item->description, day))
         return false;
     // A new day can bring a time conflict, which is asked about too.
     std::optional<AppointmentEntry> moved = LoadAppointmentToView(m_document, number);
