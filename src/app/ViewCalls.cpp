@@ -15,10 +15,6 @@ void CMeroView::ConnectCalls(CPhoneLine& line) {
     line.SetIncomingWindow(m_incomingWindow);
 
     const auto selected = [this]() -> std::optional<SelectedEntry> {
-        // A row dropped on the dial picture is dialled in place of the selected one.
-        if (m_droppedEntry) {
-            return SelectedEntry{m_droppedEntry->first, m_droppedEntry->second, m_droppedPhone};
-        }
         const RecordNumber number = m_selectedRecord ? m_selectedRecord() : NoRecord;
         if (number == NoRecord) {
             return std::nullopt;
