@@ -181,10 +181,6 @@ private:
     // of the view.
     CContacts* m_contacts = nullptr;
     CDeleter* m_deleter = nullptr;
-    /// While a dropped row is dialled: whether it is a call (else an entry), and its record.
-    std::optional<std::pair<bool, RecordNumber>> m_droppedEntry;
-    /// The number of that row that the dial dialog offers first, as `DialRequest::defaultPhone`.
-    int m_droppedPhone = 0;
     /// Dragging rows of the four lists onto the form's targets (ViewDragDrop.cpp); called by
     /// `ConnectContacts`.
     void ConnectDragDrop();

@@ -49,18 +49,6 @@ ProfileSource ProfileSourceOf(const DraggedRow& row) {
     return ProfileSource::Appointment;
 }
 
-/// The number of a dropped row that the dial dialog offers first: for a phone-book row the home or the
-/// business phone, by where the row was taken; for a call the number it was on.
-int DefaultPhoneOf(CMeroDoc& document, const DraggedRow& row) {
-    constexpr int home = 0, mobile = 1, fax = 2, business = 3;
-    if (row.source == DragSource::PhoneBook)
-        return row.homePhone ? home : business;
-    if (row.source != DragSource::CallLog)
-        return home;
-    const QString id = document.ReadCallRecord(row.number).value_or(CallRecord{}).phoneId;
-    return id == u"1" ? business : id == u"3" ? fax : id == u"4" ? mobile : home;
-}
-
 } // namespace
 
 void CMeroView::ConnectDragDrop() {
@@ -140,17 +128,20 @@ void CMeroView::DeleteDropped(const DraggedRow& row) {
 }
 
 void CMeroView::DialDropped(const DraggedRow& row) {
-    // The dialler itself refuses while an outgoing call's window is open.
-    if (FromMainList(row)) {
-        m_droppedEntry = std::pair{row.source == DragSource::CallLog, row.number};
-    } else if (const RecordNumber entry = ProfileEntry(m_document, ProfileSourceOf(row), ChoicesOf(row));
-               entry != NoRecord) {
-        m_droppedEntry = std::pair{false, entry};
+    switch (row.source) {
+    case DragSource::CallLog:
+    case DragSource::PhoneBook:
+        m_dialler->DialFromList({row.source == DragSource::CallLog, row.number}, row.homePhone);
+        break;
+    case DragSource::ToDo:
+        if (const std::optional<ToDoRecord> item = m_document.ReadToDo(row.number))
+            m_dialler->DialFromPlanner(*item);
+        break;
+    case DragSource::Appointment:
+        if (const std::optional<AppointmentRecord> item = m_document.ReadAppointment(row.number))
+            m_dialler->DialFromPlanner(*item);
+        break;
     }
-    m_droppedPhone = DefaultPhoneOf(m_document, row);
-    m_dialler->OnMakeOutgoingCall();
-    m_droppedEntry.reset();
-    m_droppedPhone = 0;
 }
 
 void CMeroView::MoveDropped(const DraggedRow& row, const CDateStr& day) {
