@@ -23,7 +23,7 @@ bool MayConflict(std::string_view key, const AppointmentEntry& entry) {
     const std::optional<int> end = time(DateLength + TimeLength);
     if (!start || !end)
         return true;
-    return *start < entry.end && entry.start < std::max(*start, *end);
+    return std::min(*start, *end) < entry.end && entry.start < std::max(*start, *end);
 }
 
 } // namespace
