@@ -108,8 +108,11 @@ void CPlanner::AddAppointment(AppointmentForm form) {
     if (EditAppointmentForm(m_platform, m_contacts, EditorMode::Add, form) != EditorResult::Stored)
         return;
     TakeLink(form.link, form.phones, form.entry);
+    const std::optional<bool> store = AskConflict(form.entry, NoRecord);
+    if (!store)
+        return;
     std::optional<RecordNumber> number;
-    if (MayStore(form.entry, NoRecord)) {
+    if (*store) {
         number = m_document.AppendAppointment(RecordOf(form.entry));
         if (!number)
             return m_platform.messages.Stop("Error in Adding Appointment Record to DataBase !");

@@ -49,7 +49,8 @@ public:
     bool DeleteToDo(RecordNumber number);
     bool DeleteAppointment(RecordNumber number);
 
-    /// Asks when `entry` overlaps another appointment of its day, `self` aside; true to store it.
+    /// Asks when `entry` overlaps another appointment of its day, `self` aside; true to store it. False,
+    /// after a message, when the appointments of that day cannot be read.
     [[nodiscard]] bool MayStore(const AppointmentEntry& entry, RecordNumber self);
 
     /// The phone book as the editors see it.
@@ -77,6 +78,8 @@ private:
     void TakeLink(RecordNumber link, const PhoneChoices& offered, PlannerEntry& entry);
     /// The contact of a stored entry: its record number and numbers, found by the entry's names.
     void FindLink(const PlannerEntry& entry, RecordNumber& link, PhoneChoices& phones);
+    /// `MayStore`, or nothing when the day could not be read.
+    [[nodiscard]] std::optional<bool> AskConflict(const AppointmentEntry& entry, RecordNumber self);
     void AddToDoRepeats(const ToDoForm& form);
     void AddAppointmentRepeats(const AppointmentForm& form);
 
