@@ -93,6 +93,9 @@ Markers MarkersOf(const CalendarPrintLook& look) {
 
 class CMonthDay {
 public:
+    /// Where the text behind a marker starts. It ends short of the grid line, as the others do.
+    static constexpr int MarkedIndent = 120;
+
     CMonthDay(ReportArea& area, const MonthGeometry& month, const Styles& styles, int x, int row)
         : m_area(area), m_month(month), m_styles(styles), m_x(x), m_top(row * month.rowHeight) {}
 
@@ -101,7 +104,7 @@ public:
         if (IsFull())
             return false;
         AddMarker(entry.completed ? markers.appointmentDone : markers.appointment);
-        AddLine(120, m_month.columnWidth - 70, CalendarTimes(entry) + ":");
+        AddLine(MarkedIndent, m_month.columnWidth - MarkedIndent - 40, CalendarTimes(entry) + ":");
         return !IsFull() && AddLine(0, m_month.columnWidth - 40, "  " + entry.description);
     }
 
@@ -109,7 +112,7 @@ public:
         if (IsFull())
             return false;
         AddMarker(entry.completed ? markers.toDoDone : markers.toDo);
-        return AddLine(120, m_month.columnWidth - 70, entry.description);
+        return AddLine(MarkedIndent, m_month.columnWidth - MarkedIndent - 40, entry.description);
     }
 
 private:
