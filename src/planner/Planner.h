@@ -65,6 +65,19 @@ signals:
 private:
     friend class CBusyPlanner;
 
+    /// How an editor run on a stored entry ended, what it left to store, and the entry as it was stored.
+    template <class Entry>
+    struct Edited {
+        EditorResult result;
+        EntryForm<Entry> form;
+        Entry stored;
+    };
+    template <class Editor, class Entry>
+    [[nodiscard]] Edited<Entry> EditStored(RecordNumber number);
+    /// Asks, and deletes on Yes; `kind` names it in the question.
+    template <class Entry>
+    [[nodiscard]] bool Delete(RecordNumber number, const QString& kind);
+
     void MakeContactBook();
     [[nodiscard]] ToDoForm NewToDoForm(const CDateStr& day) const;
     [[nodiscard]] AppointmentForm NewAppointmentForm(const CDateStr& day, int start, int end) const;
