@@ -184,6 +184,10 @@ void CMeroView::MoveDropped(const DraggedRow& row, const CDateStr& day) {
         if (!m_planner->MayStore(*moved, row.number))
             return;
         item->date = day.Text();
+        // Its reminder moves with it: the reminders are found by the moment stored with the appointment.
+        const AppointmentRecord recomputed = RecordOf(*moved);
+        item->alarmDate = recomputed.alarmDate;
+        item->alarmTime = recomputed.alarmTime;
         m_document.UpdateAppointment(row.number, *item);
     }
     m_dailyPane->Refill();
