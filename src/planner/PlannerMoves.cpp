@@ -37,6 +37,10 @@ bool CPlanner::MoveAppointment(RecordNumber number, const CDateStr& day) {
     if (!MayStore(*moved, number))
         return false;
     item->date = day.Text();
+    // Its reminder moves with it: the reminders are found by the moment stored with the appointment.
+    const AppointmentRecord recomputed = RecordOf(*moved);
+    item->alarmDate = recomputed.alarmDate;
+    item->alarmTime = recomputed.alarmTime;
     return m_document.UpdateAppointment(number, *item);
 }
 
