@@ -1,5 +1,6 @@
 #include "contacts/GlobalSearchDlg.h"
 
+#include "contacts/ProfileLines.h"
 #include "platform/CodePage.h"
 #include "platform/Platform.h"
 #include "widgets/Busy.h"
@@ -60,7 +61,7 @@ CSearchListsDlg::CSearchListsDlg(Platform& platform, std::function<FoundRecords(
       m_editor(std::move(editor)) {
     for (int i = 0; i < 4; ++i) {
         auto* list = new QListWidget;
-        list->setFont(QFont("Liberation Mono"));
+        list->setFont(LinesFont());
         connect(list, &QListWidget::itemDoubleClicked, this,
                 [this, i, list](QListWidgetItem* item) { Open(SearchList(i), list->row(item)); });
         m_lists[std::size_t(i)] = list;

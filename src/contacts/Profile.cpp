@@ -106,7 +106,7 @@ CContactProfileDlg::CContactProfileDlg(Platform& platform, CMeroDoc& document, C
         value = new CValueLabel;
     for (int list = 0; list < 3; ++list) {
         m_lists[std::size_t(list)] = new QListWidget;
-        m_lists[std::size_t(list)]->setFont(QFont("Liberation Mono"));
+        m_lists[std::size_t(list)]->setFont(LinesFont());
         connect(m_lists[std::size_t(list)], &QListWidget::itemDoubleClicked, this,
                 [this, list](QListWidgetItem* item) { OnOpen(list, item); });
     }

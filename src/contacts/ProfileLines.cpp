@@ -27,6 +27,11 @@ QString Mark(const PlannerRecord& item) {
 
 } // namespace
 
+QFont LinesFont() {
+    // Of the widths that the blanks stand for; Arial has the same.
+    return QFont(QStringList{"Liberation Sans", "Arial"});
+}
+
 QString PaddedPhone(const QString& number, int maxPhone) {
     QString shown = GroupPhoneNumber(number);
     if (shown == number)

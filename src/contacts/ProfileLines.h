@@ -2,6 +2,7 @@
 
 #include "tablelayer/Records.h"
 
+#include <QFont>
 #include <QString>
 
 namespace zeb {
@@ -19,6 +20,10 @@ namespace zeb {
 [[nodiscard]] QString DateOrder(const CallRecord& call);
 [[nodiscard]] QString DateOrder(const ToDoRecord& item);
 [[nodiscard]] QString DateOrder(const AppointmentRecord& item);
+
+/// The font of the profile's and the search's lines. Their blanks are counted for its widths: a digit is
+/// two blanks wide, a dash and " I " about one and three, "x" two, so that the columns line up.
+[[nodiscard]] QFont LinesFont();
 
 /// The phone in the lists' form, right-aligned in `maxPhone` digits.
 [[nodiscard]] QString PaddedPhone(const QString& number, int maxPhone);
