@@ -79,36 +79,23 @@ void CSearchListsDlg::Fill() {
     const FoundRecords hits = m_fill();
     for (std::size_t i = 0; i < 4; ++i) {
         m_lists[i]->clear();
-        for (const FoundRecord& hit : hits[i]) {
-            auto* item = new QListWidgetItem(hit.line, m_lists[i]);
-            item->setData(Qt::UserRole, qint64(hit.number));
-        }
+        for (const FoundRecord& hit : hits[i])
+            AddLine(*m_lists[i], hit.number, hit.line);
         m_lists[i]->setCurrentRow(0);
     }
 }
 
 void CSearchListsDlg::Open(SearchList list, int row) {
-    QListWidget* rows = m_lists[std::size_t(list)];
-    QListWidgetItem* item = rows->item(row);
-    if (!item)
+    QListWidget& rows = *m_lists[std::size_t(list)];
+    const RecordNumber number = NumberOfLine(rows, row);
+    if (number == NoRecord)
         return;
-    const auto number = RecordNumber(item->data(Qt::UserRole).toLongLong());
     const bool deleted = m_editor(list, number);
-    const std::optional<QString> line = deleted ? std::nullopt : m_lineOf(list, number);
-    if (line) {
-        // The line stays where it was, even when its sort key changed.
-        item->setText(*line);
-        return;
-    }
-    delete rows->takeItem(row);
-    rows->setCurrentRow(std::min(std::max(row - 1, 0), rows->count() - 1));
+    RefreshLine(rows, row, deleted ? std::nullopt : m_lineOf(list, number));
 }
 
 QStringList CSearchListsDlg::Lines(SearchList list) const {
-    QStringList lines;
-    for (int row = 0; row < m_lists[std::size_t(list)]->count(); ++row)
-        lines << m_lists[std::size_t(list)]->item(row)->text();
-    return lines;
+    return LinesOf(*m_lists[std::size_t(list)]);
 }
 
 } // namespace zeb

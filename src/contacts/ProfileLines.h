@@ -4,6 +4,11 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QListWidget;
 
 namespace zeb {
 
@@ -27,5 +32,14 @@ namespace zeb {
 
 /// The phone in the lists' form, right-aligned in `maxPhone` digits.
 [[nodiscard]] QString PaddedPhone(const QString& number, int maxPhone);
+
+/// Adds a line that holds record `number`.
+void AddLine(QListWidget& list, RecordNumber number, const QString& text);
+/// The record number that a line holds.
+[[nodiscard]] RecordNumber NumberOfLine(const QListWidget& list, int row);
+/// After the record of a line was opened: its line anew in its place (even when its date changed), or,
+/// for a record that is gone, no line, and the line above it selected.
+void RefreshLine(QListWidget& list, int row, const std::optional<QString>& line);
+[[nodiscard]] QStringList LinesOf(const QListWidget& list);
 
 } // namespace zeb
