@@ -66,6 +66,7 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
     FitToScreen(*scroller, *fields);
     Load(entry);
     m_paste->setEnabled(m_clipboard.has_value());
+    m_fields.front().edit->setFocus();
 }
 
 CLineEdit* CPhoneEntryDlg::Edit(QString Contact::*member, int maxLength) {
