@@ -45,7 +45,6 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
       m_context(context),
       m_clipboard(clipboard),
       m_soundFile(entry.soundFile),
-      m_notesWereEmpty(entry.notes.trimmed().isEmpty()),
       m_notes(new CTextEdit(5000)),
       m_paste(Button("&Paste Record", [this] { OnPasteRecord(); })) {
     m_notes->SetVisibleLines(4);
@@ -67,6 +66,7 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
     FitToScreen(*scroller, *fields);
     Load(entry);
     m_paste->setEnabled(m_clipboard.has_value());
+    m_fields.front().edit->setFocus();
 }
 
 CLineEdit* CPhoneEntryDlg::Edit(QString Contact::*member, int maxLength) {

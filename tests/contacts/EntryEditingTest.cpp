@@ -47,6 +47,8 @@ TEST_F(EntryEditingTest, NewAddsEntriesUntilOneEndsWithoutAddAndATabBecomesABlan
     View().ShowView(MainView::PhoneBook);
 
     dialogs.Expect<CPhoneEntryDlg>([](CPhoneEntryDlg& dialog) {
+        // What the user types at once goes into the first name.
+        EXPECT_EQ(dialog.focusWidget(), &Find<QLineEdit>(dialog, "First Name"));
         Click(dialog, "Add & Exit");
         Type(dialog, "First Name", "Ann\tMarie");
         Type(dialog, "CallerID Name", QString(40, 'N'));
