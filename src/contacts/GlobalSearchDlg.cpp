@@ -6,9 +6,11 @@
 #include "widgets/DateField.h"
 #include "widgets/Fields.h"
 #include "widgets/Layout.h"
+#include "widgets/Look.h"
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QScreen>
 
 namespace zeb {
 
@@ -70,7 +72,8 @@ CSearchListsDlg::CSearchListsDlg(Platform& platform, std::function<FoundRecords(
         Group{"Phone Book", m_lists[0]}, Group{"Call List", m_lists[1]},
         Row{Group{"ToDo List", m_lists[2]}, Group{"Appointment List", m_lists[3]}},
         Buttons{Button("&Refresh", [this] { Fill(); }), Cancel("&Exit"), Help(HelpTopic::GlobalSearch)}});
-    resize(780, 600);
+    const QSize room = screen()->availableGeometry().size() - QSize(Scaled(8), Scaled(32));
+    resize(QSize(Scaled(780), Scaled(600)).boundedTo(room));
     Fill();
 }
 
