@@ -5,6 +5,8 @@
 #include "widgets/DateField.h"
 
 #include <QAction>
+#include <QListWidget>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -101,6 +103,20 @@ TEST_F(GlobalSearchTest, AnEditedHitKeepsItsPlaceAndADeletedOneGoes) {
     ASSERT_EQ(results.Lines(SearchList::Calls).size(), 1U);
     results.Open(SearchList::Calls, 0);
     EXPECT_THAT(results.Lines(SearchList::Calls).value(0).toStdString(), testing::HasSubstr("00:09:00"));
+}
+
+TEST_F(GlobalSearchTest, EnterOpensTheSelectedHitAsADoubleClickDoes) {
+    std::vector<std::pair<SearchList, RecordNumber>> opened;
+    CSearchListsDlg results(
+        platform, [this] { return Search("LEE"); }, [](SearchList, RecordNumber) { return QString("line"); },
+        [&](SearchList list, RecordNumber number) {
+            opened.emplace_back(list, number);
+            return false;
+        });
+    auto* phoneBook = results.findChildren<QListWidget*>().value(0);
+    ASSERT_TRUE(phoneBook);
+    QTest::keyClick(phoneBook, Qt::Key_Return);
+    EXPECT_THAT(opened, ElementsAre(std::pair(SearchList::PhoneBook, RecordNumber{1})));
 }
 
 } // namespace
