@@ -168,6 +168,31 @@ TEST_F(DbTable, ABatchSyncsOnceAtItsEnd) {
     ExpectHolds(*Open(), model);
 }
 
+TEST_F(DbTable, ChangesInABatchReachTheTagsWhetherTheyAreReadMidwayOrOnlyAfterIt) {
+    Model model = Fill(600);
+    auto table = Open();
+    CModelChanges changes(23);
+    for (int round = 0; round < 6; ++round) {
+        CDbBatch batch(*table);
+        // Many changes to few records, so that records change again before the tags are read.
+        const int count = 200 + int(changes.Random()() % 800);
+        ASSERT_TRUE(changes.Apply(*table, model));
+        const std::string index = files.Bytes(Path(".MDX"));
+        for (int i = 1; i < count; ++i) {
+            ASSERT_TRUE(changes.Apply(*table, model));
+            if (changes.Random()() % 300 == 0)
+                ExpectHolds(*table, model);
+        }
+        ExpectHolds(*table, model);
+        // The tags took the changes in, rather than giving up and being built anew.
+        EXPECT_EQ(files.Bytes(Path(".MDX")), index);
+        ASSERT_TRUE(batch.Commit());
+        ExpectHolds(*table, model);
+    }
+    table.reset();
+    ExpectHolds(*Open(), model);
+}
+
 TEST_F(DbTable, PackDropsTheDeletedAndKeepsTheRest) {
     Model model = Fill(150);
     auto table = Open();
