@@ -151,6 +151,12 @@ Result<StoredRecord<Record>> CTableOf<Record, Order>::ReadRecord(RecordNumber nu
 }
 
 template <class Record, class Order>
+Record CTableOf<Record, Order>::Decoded(const RecordView& stored) const {
+    RecordBuffer buffer{std::string(stored.bytes)};
+    return Decode<Record>(GetSchema(), buffer);
+}
+
+template <class Record, class Order>
 Result<RecordNumber> CTableOf<Record, Order>::AppendRecord(const Record& record) {
     return CheckOpen().and_then([&] {
         RecordBuffer buffer{Table().BlankRecord()};

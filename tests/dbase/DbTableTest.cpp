@@ -205,6 +205,40 @@ TEST_F(DbTable, PackDropsTheDeletedAndKeepsTheRest) {
     ExpectHolds(*Open(), model);
 }
 
+TEST_F(DbTable, MemosReadInAnyOrderAreTheOnesWritten) {
+    // Lengths about a block and about the stretch that forward reads take at once.
+    constexpr std::size_t Lengths[]{1, 503, 504, 505, 1500, (64 << 10) - 8, 64 << 10, 200'000, 0, 37};
+    CModelChanges changes(5);
+    Model model;
+    auto table = Open();
+    const auto append = [&] {
+        ModelRecord record = changes.NewRecord();
+        const std::size_t length = Lengths[model.size() % std::size(Lengths)];
+        for (std::size_t i = 0; i < length; ++i)
+            record.memo += static_cast<char>('a' + (i * 7 + model.size()) % 26);
+        ASSERT_TRUE(table->Append(PeopleRecord(record), record.memo));
+        model.push_back(std::move(record));
+    };
+    for (int i = 0; i < 300; ++i)
+        append();
+    const auto memoOf = [&](RecordNumber number) {
+        std::string buffer;
+        return table->Read(number, buffer).and_then([&](const RecordView& record) {
+            return table->ReadMemo(record);
+        });
+    };
+
+    ExpectHolds(*table, model);
+    for (RecordNumber number = RecordNumber(model.size()); number > 0; --number)
+        ASSERT_EQ(memoOf(number), model[number - 1].memo) << number;
+    for (RecordNumber number = 1; number <= model.size(); number += 3) {
+        ASSERT_EQ(memoOf(number), model[number - 1].memo) << number;
+        if (number % 31 == 0)
+            append();
+    }
+    ExpectHolds(*table, model);
+}
+
 TEST_F(DbTable, ASecondHolderIsRefusedAndChangesNothing) {
     const Model model = Fill(20);
     auto table = Open();
