@@ -9,8 +9,6 @@
 #include "lists/ListsController.h"
 #include "planner/DailyPane.h"
 #include "planner/Planner.h"
-#include "planner/PlannerEntries.h"
-#include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
 #include "telephony/Dialler.h"
 #include "widgets/MonthGrid.h"
@@ -147,33 +145,10 @@ void CMeroView::DialDropped(const DraggedRow& row) {
 }
 
 void CMeroView::MoveDropped(const DraggedRow& row, const CDateStr& day) {
-    // No reminder or roll-over comes between the question and the store.
-    const CBusyPlanner busy(*m_planner);
-    const QString shown = day.Format("MMM DD/CCYY");
-    if (row.source == DragSource::ToDo) {
-        std::optional<ToDoRecord> item = m_document.ReadToDo(row.number);
-        if (!item ||
-            !m_platform.messages.Ask("Moving ToDo entry '" + item->description + "' to " + shown + " ?"))
-            return;
-        item->date = day.Text();
-        if (item->dueDate < item->date)
-            item->dueDate = item->date;
-        m_document.UpdateToDo(row.number, *item);
-    } else {
-        std::optional<AppointmentRecord> item = m_document.ReadAppointment(row.number);
-        if (!item || !m_platform.messages.Ask("Moving Appointment entry '" + item->description + "' to " +
-                                              shown + " ?"))
-            return;
-        // A new day can bring a time conflict, which the planner asks about.
-        std::optional<AppointmentEntry> moved = LoadAppointmentToView(m_document, row.number);
-        if (!moved)
-            return;
-        moved->date = day;
-        if (!m_planner->MayStore(*moved, row.number))
-            return;
-        item->date = day.Text();
-        m_document.UpdateAppointment(row.number, *item);
-    }
+    if (row.source == DragSource::ToDo)
+        m_planner->MoveToDo(row.number, day);
+    else
+        m_planner->MoveAppointment(row.number, day);
     m_dailyPane->Refill();
 }
 

@@ -214,6 +214,8 @@ TEST_F(ViewDragDropTest, AnAppointmentMovedOntoABusyDayAsksAboutTheConflict) {
         EXPECT_TRUE(asked[1].startsWith("The new appointment has time conflict")) << asked[1].toStdString();
         EXPECT_EQ(app->Document().ReadAppointment(1)->date, (store ? target : today).Text());
     }
+    // The reminder has moved with the appointment.
+    EXPECT_EQ(app->Document().ReadAppointment(1)->alarmDate, target.Text());
 }
 
 TEST_F(ViewDragDropTest, MarkedDayRowsAreWhatTheMarkedScopeDeletes) {
