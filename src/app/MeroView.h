@@ -194,10 +194,14 @@ private:
     void DeleteDropped(const DraggedRow& row);
     void DialDropped(const DraggedRow& row);
     void MoveDropped(const DraggedRow& row, const CDateStr& day);
+    /// Record > Delete; called by `ConnectContacts`.
+    void ConnectDeletion();
     /// Preferences, the user fields' captions and the notes viewer; called by `ConnectContacts`.
     void ConnectSetup();
     /// Record > Contact and the call windows' profile buttons; called by `ConnectContacts`.
     void ConnectProfile();
+    /// Record > Find; called by `ConnectContacts`.
+    void ConnectSearch();
     /// The profile of entry `entry`; a message when it is `NoRecord`.
     void ShowContactProfile(RecordNumber entry);
     [[nodiscard]] ProfileChoices CurrentProfileChoices() const;
