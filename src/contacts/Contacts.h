@@ -60,11 +60,6 @@ public:
     /// Writes the changes into the records of `oldKey`, and fills the lists anew.
     void Propagate(RecordNumber entry, const QString& oldKey);
 
-    /// The number and key of the entry last added or edited.
-    [[nodiscard]] RecordNumber LastContactRecord() const { return m_lastContactRecord; }
-    [[nodiscard]] const QString& LastContactKey() const { return m_lastContactKey; }
-    [[nodiscard]] const RecordClipboard& Clipboard() const { return m_clipboard; }
-
 signals:
     /// To-do items or appointments were rewritten: the day lists are to be filled again.
     void PlannerChanged();

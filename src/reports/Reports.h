@@ -34,8 +34,6 @@ public:
 
     void OnSetupPrinter();
 
-    [[nodiscard]] CReportRunner& Runner() { return m_runner; }
-
 private:
     Platform& m_platform;
     CReportEngine& m_engine;
