@@ -46,9 +46,9 @@ void CMeroView::ConnectContacts() {
     connect(m_dialler, &CDialler::EditRecordRequested, &contacts, &CContacts::OnOutcallEditRecord);
 
     ConnectDeletion();
+    ConnectSearch();
     ConnectSetup();
     ConnectProfile();
-    ConnectSearch();
     ConnectDragDrop();
 }
 
@@ -67,6 +67,7 @@ void CMeroView::ConnectDeletion() {
     });
 }
 
+/// Record > Find: an entry found is opened in its own editor.
 void CMeroView::ConnectSearch() {
     const auto edit = [this](SearchList list, RecordNumber number) {
         switch (list) {

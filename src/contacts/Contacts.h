@@ -57,8 +57,9 @@ public:
     void OnIncallEditRecord();
     void OnOutcallEditRecord();
 
-    /// Writes the changes into the records of `oldKey`, and fills the lists anew.
-    void Propagate(RecordNumber entry, const QString& oldKey);
+    /// Writes the changes into the records of `oldKey`, and fills the lists anew. With `values` it stores
+    /// them as the entry too, in the same change; false when that failed.
+    bool Propagate(RecordNumber entry, const QString& oldKey, const PhoneRecord* values = nullptr);
 
 signals:
     /// To-do items or appointments were rewritten: the day lists are to be filled again.

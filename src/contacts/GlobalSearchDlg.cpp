@@ -64,7 +64,8 @@ CSearchListsDlg::CSearchListsDlg(Platform& platform, std::function<FoundRecords(
     for (int i = 0; i < 4; ++i) {
         auto* list = new QListWidget;
         list->setFont(LinesFont());
-        connect(list, &QListWidget::itemDoubleClicked, this,
+        // A double click or Enter, as the desktop activates a row.
+        connect(list, &QListWidget::itemActivated, this,
                 [this, i, list](QListWidgetItem* item) { Open(SearchList(i), list->row(item)); });
         m_lists[std::size_t(i)] = list;
     }
