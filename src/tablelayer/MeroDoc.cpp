@@ -267,10 +267,6 @@ std::optional<SearchHit> CMeroDoc::SearchPhoneBook(PhoneOrder order, const QStri
     return Search(DataFile(), order, text);
 }
 
-std::optional<SearchHit> CMeroDoc::SearchCalls(CallOrder order, const QString& text) const {
-    return Search(Calls(), order, text);
-}
-
 std::optional<CDbTag> CMeroDoc::SeekAppointment(AppointmentOrder order, const QString& text) const {
     return Seek(Appointments().Tag(order), text);
 }
