@@ -79,13 +79,13 @@ bool CContacts::EditPhoneBookRecord(RecordNumber number) {
                  MessageButtons::YesNo}))
             return false;
     }
-    if (!m_document.UpdatePhoneRecord(number, *entry))
+    // The entry is renamed together with its calls, to-do items and appointments, or not at all.
+    if (!Propagate(number, oldKey, &*entry))
         return false;
     if (Signature(*entry) != Signature(*stored) || m_lists.PhoneBook().IsFilterOn())
         m_lists.PhoneBook().RefillAndSelect(number);
     m_lastContactRecord = number;
     m_lastContactKey = oldKey;
-    Propagate(number, oldKey);
     RefreshCallWindows(number);
     return true;
 }
@@ -181,14 +181,17 @@ void CContacts::EditSelectedPhoneRecord() {
         EditPhoneBookRecord(number);
 }
 
-void CContacts::Propagate(RecordNumber entry, const QString& oldKey) {
+bool CContacts::Propagate(RecordNumber entry, const QString& oldKey, const PhoneRecord* values) {
     const CWaitCursor wait;
     const RecordNumber selected = m_lists.SelectedCall();
-    const PropagationResult result = PropagateContactChange(m_document, m_platform, entry, oldKey);
+    const PropagationResult result = values
+                                         ? StoreContactChange(m_document, m_platform, entry, *values, oldKey)
+                                         : PropagateContactChange(m_document, m_platform, entry, oldKey);
     if (result.calls > 0)
         m_lists.CallLog().RefillAndSelect(selected);
     if (result.toDos > 0 || result.appointments > 0)
         emit PlannerChanged();
+    return result.stored;
 }
 
 void CContacts::RefreshCallWindows(RecordNumber number) {

@@ -57,8 +57,9 @@ public:
     void OnIncallEditRecord();
     void OnOutcallEditRecord();
 
-    /// Writes the changes into the records of `oldKey`, and fills the lists anew.
-    void Propagate(RecordNumber entry, const QString& oldKey);
+    /// Writes the changes into the records of `oldKey`, and fills the lists anew. With `values` it stores
+    /// them as the entry too, in the same change; false when that failed.
+    bool Propagate(RecordNumber entry, const QString& oldKey, const PhoneRecord* values = nullptr);
 
     /// The number and key of the entry last added or edited.
     [[nodiscard]] RecordNumber LastContactRecord() const { return m_lastContactRecord; }

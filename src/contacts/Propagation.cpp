@@ -4,26 +4,29 @@
 #include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace zeb {
 namespace {
 
-/// One record's change: what it was and what it becomes.
+/// One record's change: what it becomes.
 template <class Record>
 struct Change {
     RecordNumber number;
-    Record before;
     Record after;
 };
 
 template <class Record>
 using Changes = std::vector<Change<Record>>;
 
-/// The records of `oldKey`, at most `MaxRecordsPerRun`, after `tooMany` when there are more.
+/// The records of `oldKey`, at most `MaxRecordsPerRun`, after `tooMany` when there are more. None for
+/// `NoContactKey`, which ties no records to an entry.
 template <class Record>
 RecordNumbers Linked(CMeroDoc& document, Platform& platform, const QString& oldKey, const char* tooMany) {
+    if (oldKey == NoContactKey)
+        return {};
     RecordNumbers numbers = document.RecordsOfContact<Record>(oldKey);
     if (std::ssize(numbers) >= MaxRecordsPerRun) {
         numbers.resize(MaxRecordsPerRun);
@@ -44,31 +47,21 @@ std::optional<Changes<Record>> Plan(CMeroDoc& document, const RecordNumbers& num
             return std::nullopt;
         Record after = *record;
         if (change(after) && !(after == *record))
-            changes.push_back({number, *std::move(record), std::move(after)});
+            changes.push_back({number, std::move(after)});
     }
     return changes;
 }
 
-/// Writes every change; after a failure sets back those written and gives false.
+/// Writes every change, until one fails.
 template <class Record>
-bool Apply(CMeroDoc& document, const Changes<Record>& changes, std::vector<std::function<void()>>& undo) {
-    for (const Change<Record>& change : changes) {
-        if (!document.Update(change.number, change.after))
-            return false;
-        // The changes outlive the undo steps, which therefore keep no copy of the records.
-        undo.push_back([&document, &change] { (void)document.Update(change.number, change.before); });
-    }
-    return true;
+bool Apply(CMeroDoc& document, const Changes<Record>& changes) {
+    return std::ranges::all_of(
+        changes, [&](const Change<Record>& change) { return document.Update(change.number, change.after); });
 }
 
-} // namespace
-
-PropagationResult PropagateContactChange(CMeroDoc& document, Platform& platform, RecordNumber entry,
-                                         const QString& oldKey) {
-    PropagationResult result;
-    const std::optional<PhoneRecord> contact = document.ReadPhoneRecord(entry);
-    if (!contact || oldKey == NoContactKey)
-        return result;
+/// Carries `contact` into the records of `oldKey`, and stores it as entry `entry` first when `storeEntry`.
+PropagationResult Carry(CMeroDoc& document, Platform& platform, RecordNumber entry,
+                        const PhoneRecord& contact, const QString& oldKey, bool storeEntry) {
     const bool placeholder = IsPlaceholderKey(oldKey);
 
     const std::optional<Changes<CallRecord>> calls = Plan<CallRecord>(
@@ -77,13 +70,13 @@ PropagationResult PropagateContactChange(CMeroDoc& document, Platform& platform,
             document, platform, oldKey,
             "Too many Call Transactions to update, Only update the first 4000 Call Transactions"),
         [&](CallRecord& call) {
-            if (placeholder && !CameFromEntry(call, *contact))
+            if (placeholder && !CameFromEntry(call, contact))
                 return false;
-            CarryEntryIntoCall(*contact, call);
+            CarryEntryIntoCall(contact, call);
             return true;
         });
     const auto names = [&](auto& item) {
-        CarryEntryIntoPlanner(*contact, item);
+        CarryEntryIntoPlanner(contact, item);
         return true;
     };
     const std::optional<Changes<ToDoRecord>> toDos = Plan<ToDoRecord>(
@@ -98,25 +91,40 @@ PropagationResult PropagateContactChange(CMeroDoc& document, Platform& platform,
             "Too many Appointment Entries to update, Only update the first 4000 Appointment Entries"),
         names);
 
-    std::vector<std::function<void()>> undo;
     bool stored = calls && toDos && appointments;
     if (stored) {
+        // One change: a failure, or a crash at any moment, leaves all of it or none.
         CBulkScope bulk(document);
-        stored = Apply(document, *calls, undo) && Apply(document, *toDos, undo) &&
-                 Apply(document, *appointments, undo);
-        if (!stored) {
-            for (auto step = undo.rbegin(); step != undo.rend(); ++step)
-                (*step)();
-        }
+        stored = (!storeEntry || document.Update(entry, contact)) && Apply(document, *calls) &&
+                 Apply(document, *toDos) && Apply(document, *appointments);
+        if (!stored)
+            bulk.Abandon();
         stored = bulk.Commit() && stored;
     }
     if (!stored) {
-        platform.messages.Stop(
-            "The change of the contact could not be stored in its calls, to-do items and "
-            "appointments. They were left as they were.");
+        platform.messages.Stop(storeEntry
+                                   ? "The change of the contact could not be stored. The entry, its "
+                                     "calls, to-do items and appointments were left as they were."
+                                   : "The change of the contact could not be stored in its calls, to-do "
+                                     "items and appointments. They were left as they were.");
         return {0, 0, 0, false};
     }
     return {int(calls->size()), int(toDos->size()), int(appointments->size()), true};
+}
+
+} // namespace
+
+PropagationResult PropagateContactChange(CMeroDoc& document, Platform& platform, RecordNumber entry,
+                                         const QString& oldKey) {
+    const std::optional<PhoneRecord> contact = document.ReadPhoneRecord(entry);
+    if (!contact || oldKey == NoContactKey)
+        return {};
+    return Carry(document, platform, entry, *contact, oldKey, false);
+}
+
+PropagationResult StoreContactChange(CMeroDoc& document, Platform& platform, RecordNumber entry,
+                                     const PhoneRecord& contact, const QString& oldKey) {
+    return Carry(document, platform, entry, contact, oldKey, true);
 }
 
 } // namespace zeb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tablelayer/RecordTable.h"
+#include "tablelayer/Records.h"
 
 #include <QString>
 
@@ -24,8 +25,13 @@ struct PropagationResult {
 /// only the calls that came from one of the entry's numbers are taken. At most `MaxRecordsPerRun` of
 /// each table are changed, after a message. Nothing changes for `NoContactKey`.
 ///
-/// The changes are all made or, after a failed write, none: those already written are set back.
+/// The changes are one: after a failed write, or a crash at any moment, all are made or none.
 PropagationResult PropagateContactChange(CMeroDoc& document, Platform& platform, RecordNumber entry,
                                          const QString& oldKey);
+
+/// Stores `contact` as entry `entry` and carries it into the records of `oldKey` as
+/// `PropagateContactChange` does, all in one change: the entry is renamed with its records or not at all.
+PropagationResult StoreContactChange(CMeroDoc& document, Platform& platform, RecordNumber entry,
+                                     const PhoneRecord& contact, const QString& oldKey);
 
 } // namespace zeb

@@ -96,6 +96,11 @@ Result<> CDbTable::Reindex() {
 }
 
 Result<> CDbTable::Sync() {
+    ZEB_TRY(Store());
+    return m_store->KeepSynced();
+}
+
+Result<> CDbTable::Store() {
     ZEB_TRY(m_batchOutcome);
     const Result<> outcome = m_store->Sync();
     if (outcome)
@@ -120,14 +125,36 @@ Result<> CDbTable::BeginChange(std::string_view record) {
 Result<> CDbTable::EndChange(Result<> outcome) {
     if (!outcome)
         Abandon(outcome.error());
-    return outcome && m_openBatches == 0 ? Sync() : outcome;
+    return outcome && m_openBatches == 0 ? Store() : outcome;
 }
 
 Result<> CDbTable::EndBatch() {
     if (--m_openBatches > 0)
         return m_batchOutcome;
     ZEB_TRY(std::exchange(m_batchOutcome, {}));
-    return Sync();
+    return Store();
+}
+
+Result<> CDbTable::EnterChange() {
+    ++m_openBatches;
+    Result<> entered = Store().and_then([&] { return m_store->EnterChange(); });
+    // Nothing of the change may be stored then.
+    if (!entered)
+        m_batchOutcome = entered;
+    return entered;
+}
+
+Result<> CDbTable::StoreChange(bool store) {
+    const Result<> outcome = --m_openBatches > 0 ? m_batchOutcome : std::exchange(m_batchOutcome, {});
+    return outcome && store ? Store() : outcome;
+}
+
+Result<> CDbTable::UndoChange() {
+    // The index has seen the changes that were written, and must forget them all.
+    if (m_store->ChangeFrames())
+        m_index->Invalidate();
+    m_index->ChangesDiscarded();
+    return m_store->UndoChange();
 }
 
 Result<> CDbTable::Rewrite(bool keepDeleted) {
@@ -139,6 +166,9 @@ Result<> CDbTable::Rewrite(bool keepDeleted) {
 }
 
 void CDbTable::Abandon(const Error& error) {
+    // In a change the table goes back to where the change began, past syncs that the index has seen.
+    if (m_store->ChangeFrames())
+        m_index->Invalidate();
     m_store->Discard();
     m_index->ChangesDiscarded();
     if (m_openBatches > 0)

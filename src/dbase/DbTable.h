@@ -84,7 +84,8 @@ public:
     /// Builds every tag anew.
     [[nodiscard]] Result<> Reindex();
 
-    /// Stores at once what open batches hold so far, for a change that must not wait for their end.
+    /// Stores at once what open batches hold so far, for a change that must not wait for their end. In a
+    /// `CDbChange` the records appended by then stay even if the change is taken back.
     [[nodiscard]] Result<> Sync();
 
     /// Syncs, writes the index out and stamps it as sound, so that the next `Open` rebuilds nothing.
@@ -92,11 +93,16 @@ public:
 
 private:
     friend class CDbBatch;
+    friend class CDbChange;
     CDbTable(std::unique_ptr<CTableStore> store, std::unique_ptr<CProductionIndex> index);
 
     Result<> BeginChange(std::string_view record);
     Result<> EndChange(Result<> outcome);
     Result<> EndBatch();
+    Result<> Store();
+    Result<> EnterChange();
+    Result<> StoreChange(bool store);
+    Result<> UndoChange();
     Result<> Rewrite(bool keepDeleted);
     void Abandon(const Error& error);
 

@@ -93,6 +93,9 @@ bool CRecordFile::IsFull() const {
 Result<> CRecordFile::WriteHeld() {
     if (m_mustCut)
         ZEB_TRY(CutAfterWritten());
+    // In a change the journal's count is what takes the appends back, so it goes first.
+    if (m_inChange)
+        ZEB_TRY(Journal());
 
     // Appends go first: on a full disk they fail before any record has been overwritten.
     if (!m_appended.empty()) {
@@ -119,8 +122,9 @@ Result<> CRecordFile::Sync() {
 
     const RecordNumber synced = std::exchange(m_header.recordCount, m_written);
     Result<> outcome = m_header.WriteCount(*m_file).and_then([&] { return m_file->Sync(); });
-    // Until the journal is cleared a crash would undo what has just been stored.
-    if (outcome && m_journalDirty) {
+    // Until the journal is cleared a crash would undo what has just been stored. In a change that is
+    // what is meant, until the change has been committed.
+    if (outcome && m_journalDirty && !m_inChange) {
         outcome = m_journal->Clear();
         // What is left of the journal is unknown: the next overwrite writes all the originals again.
         m_journalCovers = m_journalCovers && outcome.has_value();
@@ -129,28 +133,40 @@ Result<> CRecordFile::Sync() {
         m_header.recordCount = synced;
         return outcome;
     }
-    m_unsynced = m_journalDirty = m_journalCovers = false;
-    m_originals = {};
+    m_unsynced = false;
+    if (!m_inChange) {
+        m_journalDirty = m_journalCovers = m_journalStale = false;
+        m_originals = {};
+    }
     return {};
 }
 
 void CRecordFile::Discard() {
-    m_appended.clear();
-    m_changed.clear();
-    m_written = m_header.recordCount;
-    m_mustCut = m_mustCut || m_unsynced;
-    // Reads must see what a crash now would leave. If this fails too, the next sync tries again.
-    if (!m_originals.records.empty())
-        std::ignore = Restore(m_originals);
-    std::ignore = Sync();
+    // If this fails too, the next sync tries again.
+    std::ignore = TakeBack();
 }
 
-Result<> CRecordFile::RollBack() {
+/// Forgets what is held and puts back the originals, so that reads see what a crash now would leave.
+Result<> CRecordFile::TakeBack() {
+    m_appended.clear();
+    m_changed.clear();
+    const RecordNumber kept =
+        m_inChange ? std::min(m_originals.count, m_header.recordCount) : m_header.recordCount;
+    m_mustCut = m_mustCut || m_unsynced || kept < m_written;
+    m_written = kept;
+    Result<> restored;
+    if (!m_originals.records.empty())
+        restored = Restore(m_originals);
+    const Result<> synced = Sync();
+    return restored ? synced : restored;
+}
+
+Result<> CRecordFile::RollBack(std::optional<std::uint32_t> committed) {
     if (!m_journal)
         return {};
     ZEB_TRY_ASSIGN(const std::optional<CUndoJournal::Contents> originals,
                    m_journal->Read(m_header.recordLength));
-    if (!originals)
+    if (!originals || m_journal->FoundGeneration() == committed)
         return m_journal->HasLeftovers() ? m_journal->Clear() : Result<>{};
     m_originals = *originals;
     m_journalCovers = m_journalDirty = true;
@@ -159,22 +175,75 @@ Result<> CRecordFile::RollBack() {
     return Sync();
 }
 
-/// Before the first overwrite of a record since the last sync, its old value goes into the journal.
-Result<> CRecordFile::Journal() {
-    if (!m_journal || m_changed.empty())
+Result<> CRecordFile::EnterChange() {
+    ZEB_TRY(Sync());
+    if (m_journal && (m_journalDirty || m_journalStale))
+        ZEB_TRY(ClearJournal());
+    m_inChange = true;
+    m_originals = {m_header.recordCount, {}};
+    m_journalCovers = false;
+    return {};
+}
+
+std::optional<std::uint32_t> CRecordFile::ChangeFrames() const {
+    if (!m_inChange || !m_journalDirty)
+        return std::nullopt;
+    return m_journal->Generation();
+}
+
+Result<> CRecordFile::KeepSynced() {
+    if (!m_inChange || m_unsynced || m_originals.count >= m_header.recordCount)
         return {};
-    CUndoJournal::Contents fresh{m_header.recordCount, {}};
+    m_originals.count = m_header.recordCount;
+    // Without a frame so far, the first will carry the count.
+    return m_journalDirty ? Journal(true) : Result<>{};
+}
+
+Result<> CRecordFile::UndoChange() {
+    return TakeBack();
+}
+
+Result<> CRecordFile::LeaveChange() {
+    if (!std::exchange(m_inChange, false))
+        return {};
+    // A table that could not be taken back keeps what takes it back after a restart, as a failed
+    // `Discard` does.
+    if (m_unsynced || !m_journalDirty)
+        return {};
+    m_originals = {};
+    const Result<> cleared = ClearJournal();
+    m_journalDirty = m_journalStale = !cleared;
+    return cleared;
+}
+
+Result<> CRecordFile::ClearJournal() {
+    ZEB_TRY(m_journal->Clear());
+    m_journalDirty = m_journalStale = m_journalCovers = false;
+    return {};
+}
+
+/// Before the first overwrite of a record since the last sync, or in a change since it entered, its old
+/// value goes into the journal. `force` writes a frame even when the journal holds all that, for its count.
+Result<> CRecordFile::Journal(bool force) {
+    const bool countNeeded = m_inChange && !m_appended.empty();
+    if (!m_journal || (m_changed.empty() && !countNeeded && !force))
+        return {};
+    // Frames of an ended change would be read together with the new ones.
+    if (m_journalStale)
+        ZEB_TRY(ClearJournal());
+    const RecordNumber kept = m_inChange ? m_originals.count : m_header.recordCount;
+    CUndoJournal::Contents fresh{kept, {}};
     for (const auto& [number, record] : m_changed) {
-        // A record appended since the last sync goes anyway when the count is taken back.
-        if (number > m_header.recordCount || m_originals.records.contains(number))
+        // A record appended since then goes anyway when the count is taken back.
+        if (number > kept || m_originals.records.contains(number))
             continue;
         std::string original(m_header.recordLength, '\0');
         ZEB_TRY(m_file->Read(EndOf(number - 1), original));
         fresh.records.emplace(number, std::move(original));
     }
-    if (fresh.records.empty() && (m_journalCovers || m_originals.records.empty()))
+    if (!force && fresh.records.empty() && (m_journalCovers || (m_originals.records.empty() && !countNeeded)))
         return {};
-    m_originals.count = m_header.recordCount;
+    m_originals.count = kept;
     if (!m_journalCovers)
         fresh.records.insert(m_originals.records.begin(), m_originals.records.end());
     // Only the records new since the last frame, unless that frame may be lost.

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,14 +57,35 @@ public:
     void SetJournal(std::unique_ptr<CUndoJournal> journal) { m_journal = std::move(journal); }
     [[nodiscard]] std::unique_ptr<CUndoJournal> TakeJournal() { return std::move(m_journal); }
 
-    /// Takes the table back to its last sync when a crash interrupted overwriting.
-    [[nodiscard]] Result<> RollBack();
+    /// Takes the table back to its last sync when a crash interrupted overwriting, unless the journal's
+    /// frames are of generation `committed`: those belong to a change that counts, and are cleared.
+    [[nodiscard]] Result<> RollBack(std::optional<std::uint32_t> committed = std::nullopt);
+
+    /// Syncs, and from then until `LeaveChange` keeps the records as they are now in the journal across
+    /// syncs, so that `UndoChange`, or a crash before the change is committed, takes the table back here.
+    [[nodiscard]] Result<> EnterChange();
+    [[nodiscard]] bool InChange() const { return m_inChange; }
+
+    /// The generation of the journal's frames of the change, when it has any. It is what a commit names.
+    [[nodiscard]] std::optional<std::uint32_t> ChangeFrames() const;
+
+    /// The records that are synced stay even when the change is undone, since they were reported stored.
+    /// Call it after a `Sync` that someone waits for.
+    [[nodiscard]] Result<> KeepSynced();
+
+    /// Takes the table back to where the change entered, for reads at once and on the disk.
+    [[nodiscard]] Result<> UndoChange();
+
+    /// Ends the change, committed or undone, and clears the journal.
+    [[nodiscard]] Result<> LeaveChange();
 
 private:
     [[nodiscard]] std::uint64_t EndOf(RecordNumber number) const;
     Result<> CutAfterWritten();
-    Result<> Journal();
+    Result<> Journal(bool force = false);
     Result<> Restore(const CUndoJournal::Contents& originals);
+    Result<> TakeBack();
+    Result<> ClearJournal();
 
     std::unique_ptr<CFile> m_file;
     TableHeader m_header;                          ///< Its count is that of the last sync.
@@ -73,9 +95,11 @@ private:
     bool m_unsynced = false;
     bool m_mustCut = false;
     std::unique_ptr<CUndoJournal> m_journal;
-    CUndoJournal::Contents m_originals; ///< Of the records overwritten since the last sync.
+    CUndoJournal::Contents m_originals; ///< Of the records overwritten since the last sync or in the change.
     bool m_journalCovers = false;       ///< The journal holds all of `m_originals`.
     bool m_journalDirty = false;        ///< The journal may hold frames, to be cleared by the next sync.
+    bool m_inChange = false;            ///< Syncs keep the journal, `m_originals` and its count.
+    bool m_journalStale = false; ///< May hold frames of an ended change, to be cleared before a new one.
 };
 
 } // namespace zeb

@@ -1,5 +1,6 @@
 #include "dbase/TableFiles.h"
 
+#include "dbase/CommitRecord.h"
 #include "dbase/Try.h"
 
 namespace zeb {
@@ -73,6 +74,7 @@ Result<FilePair> CTableFiles::Create() {
     // A memo file left without its table keeps its texts, since the table may yet be restored.
     ZEB_TRY_ASSIGN(pair.memos, CreateMemos(Memo));
     ZEB_TRY(OpenJournal(*pair.records, true));
+    ZEB_TRY(Recover(*pair.records, true));
     ZEB_TRY(AdoptDrafts());
     ZEB_TRY(SyncFolder());
     return pair;
@@ -98,7 +100,7 @@ Result<FilePair> CTableFiles::OpenExisting(std::unique_ptr<CFile> table) {
     }
     ZEB_TRY(OpenJournal(*pair.records, false));
     ZEB_TRY(SyncFolder());
-    ZEB_TRY(pair.records->RollBack());
+    ZEB_TRY(Recover(*pair.records, false));
     ZEB_TRY(pair.records->Repair());
     return pair;
 }
@@ -111,6 +113,21 @@ Result<> CTableFiles::OpenJournal(CRecordFile& records, bool forNewTable) {
         ZEB_TRY(journal->Clear());
     records.SetJournal(std::move(journal));
     return {};
+}
+
+/// A journal that a committed change left is litter; any other takes the table back. The commit record
+/// then names this table no more, since its journal's generations start afresh.
+Result<> CTableFiles::Recover(CRecordFile& records, bool forNewTable) {
+    CCommitRecord commits(m_context);
+    ZEB_TRY_ASSIGN(CommittedJournals committed, commits.Read());
+    const auto named = committed.find(m_schema.name);
+    const bool isNamed = named != committed.end();
+    if (!forNewTable)
+        ZEB_TRY(records.RollBack(isNamed ? std::optional(named->second) : std::nullopt));
+    if (!isNamed)
+        return {};
+    committed.erase(named);
+    return committed.empty() ? commits.Clear() : commits.Write(committed);
 }
 
 Result<std::unique_ptr<CMemoFile>> CTableFiles::CreateMemos(std::string_view extension) {

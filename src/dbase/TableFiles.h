@@ -46,6 +46,7 @@ private:
     Result<FilePair> OpenExisting(std::unique_ptr<CFile> table);
     Result<std::unique_ptr<CMemoFile>> CreateMemos(std::string_view extension);
     Result<> OpenJournal(CRecordFile& records, bool forNewTable);
+    Result<> Recover(CRecordFile& records, bool forNewTable);
     [[nodiscard]] std::filesystem::path PathOf(std::string_view extension) const;
     [[nodiscard]] CFileSystem& Files() const { return m_context.Files(); }
     Result<> SyncFolder() { return Files().SyncFolder(m_context.Folder()); }

@@ -88,6 +88,11 @@ void CTableStore::Discard() {
     m_pair.records->Discard();
 }
 
+Result<> CTableStore::UndoChange() {
+    ++m_changes;
+    return m_pair.records->UndoChange();
+}
+
 Result<> CTableStore::Rewrite(bool keepDeleted) {
     const Result<> switched = SwitchToCopy(keepDeleted);
     const Result<> settled = m_files.Settle();

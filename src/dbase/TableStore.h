@@ -38,6 +38,15 @@ public:
     [[nodiscard]] Result<> Sync();
     void Discard();
 
+    /// A change that spans several tables, as `CRecordFile` has it. While it lasts `Discard` takes the
+    /// table back to where it entered.
+    [[nodiscard]] Result<> EnterChange() { return m_pair.records->EnterChange(); }
+    [[nodiscard]] bool InChange() const { return m_pair.records->InChange(); }
+    [[nodiscard]] std::optional<std::uint32_t> ChangeFrames() const { return m_pair.records->ChangeFrames(); }
+    [[nodiscard]] Result<> KeepSynced() { return m_pair.records->KeepSynced(); }
+    [[nodiscard]] Result<> UndoChange();
+    [[nodiscard]] Result<> LeaveChange() { return m_pair.records->LeaveChange(); }
+
     /// Copies the table into fresh files, which then take the place of the old ones.
     [[nodiscard]] Result<> Rewrite(bool keepDeleted);
 

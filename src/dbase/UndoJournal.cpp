@@ -70,13 +70,16 @@ Result<std::optional<CUndoJournal::Contents>> CUndoJournal::Read(std::size_t rec
         if (!frame || (first && frame->generation != first->generation))
             break;
         offset += frame->length;
-        if (!first)
+        if (!first) {
             first = std::move(frame);
-        else
+        } else {
             first->contents.records.merge(frame->contents.records);
+            first->contents.count = frame->contents.count;
+        }
     }
     if (!first)
         return std::nullopt;
+    m_found = first->generation;
     m_generation = first->generation + 1;
     return std::move(first->contents);
 }

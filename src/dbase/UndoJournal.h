@@ -22,7 +22,7 @@ namespace zeb {
 class CUndoJournal {
 public:
     struct Contents {
-        RecordNumber count = 0; ///< The table's record count at its last sync.
+        RecordNumber count = 0; ///< The record count to take the table back to.
         std::map<RecordNumber, std::string> records;
 
         bool operator==(const Contents&) const = default;
@@ -31,9 +31,15 @@ public:
     explicit CUndoJournal(std::unique_ptr<CFile> file) : m_file(std::move(file)) {}
 
     /// What a crash left to undo: the records of all whole frames up to the first that is not, each
-    /// with the value of the first frame that holds it. A journal that was cleared or damaged holds
-    /// nothing.
+    /// with the value of the first frame that holds it, and the count of the last. A journal that was
+    /// cleared or damaged holds nothing.
     [[nodiscard]] Result<std::optional<Contents>> Read(std::size_t recordLength);
+
+    /// The generation of the frames that the last `Read` found.
+    [[nodiscard]] std::uint32_t FoundGeneration() const { return m_found; }
+
+    /// The generation of the frames that `Write` adds until the next `Clear`.
+    [[nodiscard]] std::uint32_t Generation() const { return m_generation; }
 
     /// Whether the last `Read` found bytes, sound or not, that a `Clear` should remove.
     [[nodiscard]] bool HasLeftovers() const { return m_leftovers; }
@@ -48,6 +54,7 @@ private:
     std::unique_ptr<CFile> m_file;
     std::uint64_t m_end = 0;        ///< Where the next frame goes.
     std::uint32_t m_generation = 1; ///< Of the frames since the last `Clear`.
+    std::uint32_t m_found = 0;
     bool m_leftovers = false;
 };
 

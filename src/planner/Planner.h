@@ -49,6 +49,10 @@ public:
     bool DeleteToDo(RecordNumber number);
     bool DeleteAppointment(RecordNumber number);
 
+    /// Asks, and moves the entry to `day` on Yes. True when it was moved.
+    bool MoveToDo(RecordNumber number, const CDateStr& day);
+    bool MoveAppointment(RecordNumber number, const CDateStr& day);
+
     /// Asks when `entry` overlaps another appointment of its day, `self` aside; true to store it. False,
     /// after a message, when the appointments of that day cannot be read.
     [[nodiscard]] bool MayStore(const AppointmentEntry& entry, RecordNumber self);

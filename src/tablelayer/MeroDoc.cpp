@@ -98,6 +98,7 @@ std::array<CRecordTable*, 4> CMeroDoc::AllTables() {
 
 bool CMeroDoc::OpenDatabase() {
     const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString(), m_files);
+    m_context = context;
     std::optional<bool> rebuild;
     const auto takeMarker = [&] {
         if (!rebuild) {
@@ -279,27 +280,43 @@ std::optional<CDbTag> CMeroDoc::SeekToDo(ToDoOrder order, const QString& text) c
 }
 
 CBulkScope::CBulkScope(CMeroDoc& document) : m_document(document) {
-    const auto join = [this](const CRecordTable& table, const Notices& notices) {
-        if (table.IsOpen())
-            m_batches.emplace_back(table.Table(), notices.updateFailed);
+    if (!document.m_context || document.m_bulkChange)
+        return;
+    std::vector<CDbTable*> tables;
+    const auto join = [&](const CRecordTable& table, const Notices& notices) {
+        if (table.IsOpen()) {
+            tables.push_back(&table.Table());
+            m_failureTexts.emplace_back(&table.Table(), notices.updateFailed);
+        }
     };
     join(document.DataFile(), NoticesOf<PhoneRecord>);
     join(document.Calls(), NoticesOf<CallRecord>);
     join(document.Appointments(), NoticesOf<AppointmentRecord>);
     join(document.ToDos(), NoticesOf<ToDoRecord>);
+    document.m_bulkChange = &m_change.emplace(*document.m_context, std::move(tables));
+}
+
+void CBulkScope::Abandon() {
+    if (m_document.m_bulkChange)
+        m_document.m_bulkChange->Abandon();
 }
 
 bool CBulkScope::Commit() {
-    QStringList failures;
-    for (auto& [batch, failure] : m_batches) {
-        if (!batch.Commit())
-            failures << failure;
-    }
-    // Every batch has ended before a box opens, so that nothing written meanwhile joins one.
-    m_batches.clear();
-    for (const QString& failure : failures)
-        m_document.m_platform.messages.Plain(failure);
-    return failures.isEmpty();
+    if (!m_change)
+        return true;
+    const Result<> stored = m_change->Commit();
+    const CDbTable* failed = m_change->Failed();
+    const bool abandoned = m_change->Abandoned();
+    // The change has ended before a box opens, so that nothing written meanwhile joins it.
+    m_change.reset();
+    m_document.m_bulkChange = nullptr;
+    if (stored || abandoned)
+        return stored.has_value();
+    const auto text =
+        std::ranges::find(m_failureTexts, failed, &std::pair<const CDbTable*, const char*>::first);
+    m_document.m_platform.messages.Plain(text != m_failureTexts.end() ? text->second
+                                                                      : m_failureTexts.front().second);
+    return false;
 }
 
 #define ZEB_INSTANTIATE(Record)                                              \

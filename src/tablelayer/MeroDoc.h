@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dbase/DbBatch.h"
+#include "dbase/DbChange.h"
 #include "tablelayer/DateStr.h"
 #include "tablelayer/Tables.h"
 
@@ -10,10 +10,10 @@
 #include <tl/expected.hpp>
 
 #include <array>
-#include <list>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace zeb {
 
@@ -94,7 +94,7 @@ public:
     }
 
     /// The new record's number. `AppendCallRecord` does not wait for the end of a `CBulkScope`, since a
-    /// call may be logged in the middle of someone else's.
+    /// call may be logged in the middle of someone else's; the call stays even if the scope's change fails.
     template <class Record>
     std::optional<RecordNumber> Append(const Record& record);
     std::optional<RecordNumber> AppendCallRecord(const CallRecord& record);
@@ -166,11 +166,14 @@ private:
 
     Platform& m_platform;
     CFileSystem& m_files;
+    std::optional<CDbContext> m_context;
     std::tuple<CDataFileTable, CCallsTable, CAppointmTable, CTodoTable> m_tables;
     std::set<QString> m_reported;
+    CDbChange* m_bulkChange = nullptr; ///< Of the outermost `CBulkScope`.
 };
 
-/// While it lives, the document's changes share one sync at its end. It is no transaction.
+/// While it lives, the document's changes are one: they are stored together at its end, or, after a
+/// failed write or a crash at any moment, none of them is. Scopes nest; the outermost stores.
 class CBulkScope {
 public:
     explicit CBulkScope(CMeroDoc& document);
@@ -178,19 +181,18 @@ public:
     CBulkScope& operator=(const CBulkScope&) = delete;
     ~CBulkScope() { Commit(); }
 
-    /// Ends the scope. False, after a message, when its changes may not all be stored.
+    /// Ends the scope. False, after a message, when its changes are not stored: then every record is as
+    /// it was at the start. An inner scope gives true, and leaves that to the outermost.
     bool Commit();
 
+    /// Makes `Commit` take back every change of the outermost scope, without a message of its own. For a
+    /// write that failed after the user was told.
+    void Abandon();
+
 private:
-    struct Batch {
-        Batch(CDbTable& table, const char* failureText) : batch(table), failure(failureText) {}
-
-        CDbBatch batch;
-        const char* failure;
-    };
-
     CMeroDoc& m_document;
-    std::list<Batch> m_batches;
+    std::optional<CDbChange> m_change; ///< Only in the outermost scope.
+    std::vector<std::pair<const CDbTable*, const char*>> m_failureTexts;
 };
 
 } // namespace zeb

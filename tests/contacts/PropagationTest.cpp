@@ -154,5 +154,81 @@ TEST_F(PropagationTest, AFailedWriteIsReportedAndLeavesEveryRecordAsItWas) {
     }
 }
 
+struct FailedRename {
+    const char* what;
+    CMemoryFileSystem::Failure failure;
+    bool crash;
+};
+
+void PrintTo(const FailedRename& param, std::ostream* out) {
+    *out << param.what;
+}
+
+class PropagationFailures : public ContactsFixture, public testing::WithParamInterface<FailedRename> {};
+
+/// Each call of the file system during a rename fails in turn, until one run needs no failure. The entry,
+/// its calls and its to-do item are renamed together or not at all, as the program and a restart see them.
+TEST_P(PropagationFailures, LeaveTheEntryAndEveryRecordAllOldOrAllNew) {
+    for (std::uint64_t failAt = 1;; ++failAt) {
+        SCOPED_TRACE(testing::Message() << "failing at " << failAt);
+        CMemoryFileSystem disk;
+        auto tables = std::make_unique<CMeroDoc>(platform, disk);
+        ASSERT_TRUE(tables->OpenDatabase());
+        PhoneRecord ann = Entry("Ann", "Lee");
+        const RecordNumber entry = *tables->Append(ann);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(tables->Append(CallOf(ann)));
+        ToDoRecord item;
+        static_cast<ContactName&>(item) = ann;
+        ASSERT_TRUE(tables->Append(item));
+        const QString oldKey = ContactKey(ann);
+        ann.lastName = "Park";
+        messages.Take();
+
+        disk.FailAt(failAt, GetParam().failure);
+        const bool stored = StoreContactChange(*tables, platform, entry, ann, oldKey).stored;
+        const bool failed = disk.HasFailed();
+        const auto names = [&] {
+            QStringList found{tables->ReadPhoneRecord(entry).value_or(PhoneRecord{}).lastName};
+            for (RecordNumber call = 1; call <= 3; ++call)
+                found << tables->ReadCallRecord(call).value_or(CallRecord{}).lastName;
+            return found << tables->ReadToDo(1).value_or(ToDoRecord{}).lastName;
+        };
+        const QString expected = stored ? "Park" : "Lee";
+        if (GetParam().crash) {
+            std::mt19937 random(static_cast<std::uint32_t>(failAt));
+            disk.PowerCut(random);
+        } else {
+            disk.StopFailing();
+            EXPECT_EQ(names(), QStringList(5, expected));
+        }
+        const QStringList shown = messages.Take();
+        tables = std::make_unique<CMeroDoc>(platform, disk);
+        ASSERT_TRUE(tables->OpenDatabase());
+        const QStringList now = names();
+        if (stored || !GetParam().crash)
+            EXPECT_EQ(now, QStringList(5, expected));
+        else
+            EXPECT_EQ(now.count(now.front()), 5) << now.join(' ').toStdString();
+        if (!failed) {
+            EXPECT_TRUE(stored);
+            break;
+        }
+        if (!stored && !GetParam().crash) {
+            EXPECT_EQ(shown.filter("were left as they were").size(), 1);
+        }
+        ASSERT_LT(failAt, 500U);
+        if (HasFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PropagationFailures,
+                         testing::Values(FailedRename{"a_full_disk", CMemoryFileSystem::Failure::Once, false},
+                                         FailedRename{"a_crash", CMemoryFileSystem::Failure::PowerCut, true},
+                                         FailedRename{"a_crash_that_tears_a_write",
+                                                      CMemoryFileSystem::Failure::HalfWrite, true}),
+                         [](const auto& param) { return std::string(param.param.what); });
+
 } // namespace
 } // namespace zeb

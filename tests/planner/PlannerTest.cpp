@@ -75,6 +75,23 @@ TEST_F(PlannerTest, ANoToTheConflictQuestionStoresNothing) {
         << question.toStdString();
 }
 
+TEST_F(PlannerTest, AMoveAsksAndCarriesTheDueDateAndTheConflictQuestionAlong) {
+    const RecordNumber toDo = AddToDo("20270315", "Call the bank", "20270316");
+    messages.answers = {false, true};
+    EXPECT_FALSE(planner.MoveToDo(toDo, Day("20270320")));
+    EXPECT_TRUE(planner.MoveToDo(toDo, Day("20270320")));
+    EXPECT_THAT(messages.Take(), ElementsAre("Moving ToDo entry 'Call the bank' to Mar 20/2027 ?",
+                                             "Moving ToDo entry 'Call the bank' to Mar 20/2027 ?"));
+    EXPECT_THAT(ToDosOn("20270320"), ElementsAre("Call the bank due 20270320"));
+
+    AddAppointment("20270320", 10 * 60, 11 * 60, "Dentist");
+    const RecordNumber lunch = AddAppointment("20270315", 10 * 60 + 30, 11 * 60 + 30, "Lunch");
+    messages.answers = {true, false};
+    EXPECT_FALSE(planner.MoveAppointment(lunch, Day("20270320")));
+    EXPECT_EQ(messages.Take().size(), 2);
+    EXPECT_THAT(AppointmentsOn("20270315"), ElementsAre("10:30-11:30 Lunch"));
+}
+
 TEST_F(PlannerTest, AStoredAppointmentWithMalformedTimesStillConflicts) {
     // A time without its leading zero, and an end stored before the start.
     for (const auto& [date, start, end] :

@@ -193,10 +193,8 @@ void KillRun::ExpectWhole(const TableLines& before, const TableLines& after, con
     }
     ++counts.patterns[states];
     counts.partlyMade += !allBefore && !allAfter;
-    if (FromEnvironment("ZEB_KILL_ALL_OR_NONE", 0) == 1) {
-        EXPECT_TRUE(allBefore || allAfter)
-            << "A kill left a change that must be all or none partly made: " << states;
-    }
+    EXPECT_TRUE(allBefore || allAfter)
+        << "A kill left a change that must be all or none partly made: " << states;
     for (std::size_t table = 0; table < now.size(); ++table) {
         SCOPED_TRACE(testing::Message() << "table " << table);
         const QList<QByteArray>& was = before[table];

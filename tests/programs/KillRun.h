@@ -23,9 +23,7 @@ using TableLines = std::array<QList<QByteArray>, 4>;
 enum class Change {
     InPlace, ///< Records are overwritten or appended: each is as it was before, or as after the run.
     Packed,  ///< Renumbered by a pack: the live records stay, and no record appears that was not there.
-    /// `InPlace`, and meant to be, with the other tables so marked, wholly as before or as after. The
-    /// tables commit one after another, so a kill between two commits can leave the change partly made:
-    /// the kills that do are counted, and fail the test only with ZEB_KILL_ALL_OR_NONE=1.
+    /// `InPlace`, and with the other tables so marked wholly as before or wholly as after.
     AllOrNone,
 };
 
@@ -35,7 +33,7 @@ struct KillCounts {
     int during = 0;
     int after = 0;      ///< Everything was written.
     int reported = 0;   ///< After the program said that it was done.
-    int partlyMade = 0; ///< Left the `AllOrNone` tables some as before and some as after.
+    int partlyMade = 0; ///< Left the `AllOrNone` tables some as before and some as after: a fault.
     /// How often each pattern of tables was left: a letter a table, B(efore), A(fter) or M(ixed).
     std::map<std::string, int> patterns;
 };

@@ -98,7 +98,7 @@ TEST_F(PropagationKillTest, AKillWhileARenameReachesTheCallsAndPlannerLeavesEver
         ASSERT_NE(after[table], before[table]) << "The rename did not reach table " << table;
 
     KillRepeatedly(8, "mero", before, after,
-                   {Change::InPlace, Change::AllOrNone, Change::AllOrNone, Change::AllOrNone});
+                   {Change::AllOrNone, Change::AllOrNone, Change::AllOrNone, Change::AllOrNone});
 }
 
 } // namespace
