@@ -153,8 +153,9 @@ void CMeroView::LayOut() {
         }
     }
     auto* grid = static_cast<QGridLayout*>(layout());
-    // The daily pane and its calendar need the room more than the list of the day's calls.
-    grid->setRowStretch(0, daily ? 3 : 0);
+    // In the daily view the pane and the list of the day's calls share the room beyond their own sizes, so
+    // that a small window shows as many calls as to-dos and appointments.
+    grid->setRowStretch(0, daily ? 1 : 0);
     MarkView();
     setUpdatesEnabled(true);
 }
