@@ -72,8 +72,8 @@ void CMeroView::BuildLayout() {
     }
 
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(Scaled(6), Scaled(6), Scaled(6), Scaled(6));
-    grid->setSpacing(Scaled(6));
+    grid->setContentsMargins(Scaled(4), Scaled(4), Scaled(4), Scaled(4));
+    grid->setSpacing(Scaled(4));
     // The list buttons take no room while they are hidden. The pictures beside the list take only their
     // own width, not the clock's, so that a small window leaves the list's columns as much room as it can.
     auto* lists = new QHBoxLayout;
