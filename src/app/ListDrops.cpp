@@ -82,51 +82,62 @@ CListDragger::CListDragger(QListView& list, DragSource source, std::function<Rec
 }
 
 bool CListDragger::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_list) {
-        // The space key opens the selected row, as a double click does.
-        const bool space =
-            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
-        if (space && m_open)
-            m_open();
-        return space && m_open;
+    if (watched == &m_list)
+        return event->type() == QEvent::KeyPress && OnKey(*static_cast<QKeyEvent*>(event));
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return OnPress(*static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease:
+        m_pressed.reset();
+        return false;
+    case QEvent::MouseMove:
+        return m_pressed && OnMove(*static_cast<QMouseEvent*>(event));
+    default:
+        return false;
     }
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QModelIndex index = m_list.indexAt(mouse->position().toPoint());
-        auto* records = qobject_cast<CRecordListView*>(&m_list);
-        if (mouse->button() == Qt::RightButton && index.isValid()) {
-            // The right button marks a row, for Record > Delete, and selects it.
-            if (records) {
-                records->Model().ToggleMark(index.row());
-                records->SetCurrent(index.row());
-                return true;
-            }
-            if (auto* day = qobject_cast<CDayListModel*>(m_list.model())) {
-                day->ToggleMark(index.row());
-                m_list.setCurrentIndex(index);
-                return true;
-            }
+}
+
+bool CListDragger::OnKey(const QKeyEvent& key) {
+    // The space key opens the selected row, as a double click does.
+    if (key.key() != Qt::Key_Space || !m_open)
+        return false;
+    m_open();
+    return true;
+}
+
+bool CListDragger::OnPress(const QMouseEvent& mouse) {
+    const QModelIndex index = m_list.indexAt(mouse.position().toPoint());
+    if (mouse.button() == Qt::RightButton && index.isValid()) {
+        // The right button marks a row, for Record > Delete, and selects it.
+        if (auto* records = qobject_cast<CRecordListView*>(&m_list)) {
+            records->Model().ToggleMark(index.row());
+            records->SetCurrent(index.row());
+            return true;
         }
-        m_pressed = mouse->button() == Qt::LeftButton && index.isValid()
-                        ? std::optional<QPoint>(mouse->position().toPoint())
-                        : std::nullopt;
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        m_pressed.reset();
-    } else if (event->type() == QEvent::MouseMove && m_pressed) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if ((mouse->position().toPoint() - *m_pressed).manhattanLength() < QApplication::startDragDistance())
-            return false;
-        const QPoint pressed = *m_pressed;
-        m_pressed.reset();
-        const RecordNumber number = m_current();
-        if (number == NoRecord)
-            return false;
-        auto* drag = new QDrag(&m_list);
-        drag->setMimeData(RowMimeData(DraggedRowOf(m_list, m_source, number, pressed)));
-        drag->exec(Qt::MoveAction | Qt::CopyAction);
-        return true;
+        if (auto* day = qobject_cast<CDayListModel*>(m_list.model())) {
+            day->ToggleMark(index.row());
+            m_list.setCurrentIndex(index);
+            return true;
+        }
     }
+    m_pressed = mouse.button() == Qt::LeftButton && index.isValid()
+                    ? std::optional<QPoint>(mouse.position().toPoint())
+                    : std::nullopt;
     return false;
+}
+
+bool CListDragger::OnMove(const QMouseEvent& mouse) {
+    if ((mouse.position().toPoint() - *m_pressed).manhattanLength() < QApplication::startDragDistance())
+        return false;
+    const QPoint pressed = *m_pressed;
+    m_pressed.reset();
+    const RecordNumber number = m_current();
+    if (number == NoRecord)
+        return false;
+    auto* drag = new QDrag(&m_list);
+    drag->setMimeData(RowMimeData(DraggedRowOf(m_list, m_source, number, pressed)));
+    drag->exec(Qt::MoveAction | Qt::CopyAction);
+    return true;
 }
 
 void AcceptRows(QWidget& target, std::function<bool(const DraggedRow&, QPoint)> accepts,

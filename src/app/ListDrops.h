@@ -6,8 +6,10 @@
 
 #include <optional>
 
+class QKeyEvent;
 class QListView;
 class QMimeData;
+class QMouseEvent;
 
 namespace zeb {
 
@@ -42,6 +44,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Each returns whether it took the event.
+    bool OnKey(const QKeyEvent& key);
+    bool OnPress(const QMouseEvent& mouse);
+    /// While the left button is held on a row.
+    bool OnMove(const QMouseEvent& mouse);
+
     QListView& m_list;
     DragSource m_source;
     std::function<RecordNumber()> m_current;

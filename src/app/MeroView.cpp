@@ -1,18 +1,17 @@
 #include "app/MeroView.h"
 
 #include "app/ClockPanel.h"
-#include "app/Commands.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 #include "tablelayer/MeroDoc.h"
 #include "widgets/Busy.h"
-
-#include <QAction>
 
 namespace zeb {
 namespace {
 
 constexpr Milliseconds TickPeriod{400};
 
+/// A negative code (an empty value) counts as 1, one above 2 as 2.
 MainView StartupView(int code) {
     switch (code) {
     case 0:
@@ -27,11 +26,7 @@ MainView StartupView(int code) {
 } // namespace
 
 CMeroView::CMeroView(CMeroDoc& document, Platform& platform, CCommands& commands, QWidget* parent)
-    : QWidget(parent),
-      m_document(document),
-      m_platform(platform),
-      m_commands(commands),
-      m_settings(ViewSettings::Read(platform.settings)) {
+    : QWidget(parent), m_document(document), m_platform(platform), m_commands(commands) {
     BuildLayout();
     BindViewCommands();
     ConnectLists();
@@ -43,14 +38,11 @@ CMeroView::CMeroView(CMeroDoc& document, Platform& platform, CCommands& commands
 
 CMeroView::~CMeroView() {
     StopTelephony();
-    StopPlanner();
     m_timer.reset();
 }
 
 bool CMeroView::OnInitialUpdate() {
     const CWaitCursor wait;
-    m_commands[Command::HangUpModem]->setVisible(m_settings.hardware == HardwareType::Modem);
-    m_clock->SetLineShown(m_settings.hardware != HardwareType::None);
     m_clock->SetTime(m_platform.clock.Now());
     SetColorScheme();
     LayOut();
@@ -60,7 +52,7 @@ bool CMeroView::OnInitialUpdate() {
     m_document.PackTables();
     StartLists();
     StartPlanner();
-    ShowView(StartupView(m_settings.startupView));
+    ShowView(StartupView(m_platform.settings.Get(setting::StartupView)));
     StartTelephony();
     StartTimer();
     return true;

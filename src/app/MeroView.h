@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ViewSettings.h"
 #include "dbase/Schema.h"
 #include "printing/ReportEngine.h"
 #include "widgets/ColorScheme.h"
@@ -84,8 +83,6 @@ public:
     /// Nothing when it is the mode already.
     void ShowListMode(ListMode mode);
 
-    /// The settings read when the view was made.
-    [[nodiscard]] const ViewSettings& Settings() const { return m_settings; }
     /// The colours of the lists and captions; the system's when there is no scheme.
     [[nodiscard]] const CColorScheme& Colors() const { return m_colors; }
     /// Chooses the scheme of the [Color] setting anew, after it was changed.
@@ -132,20 +129,21 @@ private:
     void StartPlanner();
     void StartTelephony();
 
-    // Each runs the feature's part of the shut-down, in this order; called by the destructor.
+    // The telephony's part of the shut-down, called by the destructor. The other features store every
+    // change when it is made, and have nothing left to do at the end.
     void StopTelephony();
-    void StopPlanner();
 
     // The form's own part, in MeroViewLayout.cpp.
     void BuildLayout();
     void BindViewCommands();
     void LayOut();
+    /// The check mark of the view's command.
+    void MarkView();
     void StartTimer();
 
     CMeroDoc& m_document;
     Platform& m_platform;
     CCommands& m_commands;
-    ViewSettings m_settings;
     CColorScheme m_colors;
 
     MainView m_view = MainView::CallLog;
@@ -183,10 +181,6 @@ private:
     // of the view.
     CContacts* m_contacts = nullptr;
     CDeleter* m_deleter = nullptr;
-    /// While a dropped row is dialled: whether it is a call (else an entry), and its record.
-    std::optional<std::pair<bool, RecordNumber>> m_droppedEntry;
-    /// The number of that row that the dial dialog offers first, as `DialRequest::defaultPhone`.
-    int m_droppedPhone = 0;
     /// Dragging rows of the four lists onto the form's targets (ViewDragDrop.cpp); called by
     /// `ConnectContacts`.
     void ConnectDragDrop();
@@ -194,6 +188,9 @@ private:
     void DeleteDropped(const DraggedRow& row);
     void DialDropped(const DraggedRow& row);
     void MoveDropped(const DraggedRow& row, const CDateStr& day);
+    /// Record > Delete and Record > Find; called by `ConnectContacts`.
+    void ConnectDeletion();
+    void ConnectSearch();
     /// Preferences, the user fields' captions and the notes viewer; called by `ConnectContacts`.
     void ConnectSetup();
     /// Record > Contact and the call windows' profile buttons; called by `ConnectContacts`.

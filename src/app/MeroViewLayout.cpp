@@ -117,7 +117,7 @@ void CMeroView::BindViewCommands() {
 
 void CMeroView::ShowView(MainView view) {
     if (view == m_view) {
-        LayOut(); // the check marks, should a click have moved them
+        MarkView(); // should a click have moved the check mark
         return;
     }
     const ListMode mode = view == MainView::PhoneBook ? ListMode::PhoneBook
@@ -155,10 +155,14 @@ void CMeroView::LayOut() {
     auto* grid = static_cast<QGridLayout*>(layout());
     // The daily pane and its calendar need the room more than the list of the day's calls.
     grid->setRowStretch(0, daily ? 3 : 0);
+    MarkView();
+    setUpdatesEnabled(true);
+}
+
+void CMeroView::MarkView() {
     m_commands[Command::PhoneBookView]->setChecked(m_view == MainView::PhoneBook);
     m_commands[Command::CallLogView]->setChecked(m_view == MainView::CallLog);
-    m_commands[Command::DailyView]->setChecked(daily);
-    setUpdatesEnabled(true);
+    m_commands[Command::DailyView]->setChecked(m_view == MainView::Daily);
 }
 
 } // namespace zeb

@@ -15,10 +15,6 @@ void CMeroView::ConnectCalls(CPhoneLine& line) {
     line.SetIncomingWindow(m_incomingWindow);
 
     const auto selected = [this]() -> std::optional<SelectedEntry> {
-        // A row dropped on the dial picture is dialled in place of the selected one.
-        if (m_droppedEntry) {
-            return SelectedEntry{m_droppedEntry->first, m_droppedEntry->second, m_droppedPhone};
-        }
         const RecordNumber number = m_selectedRecord ? m_selectedRecord() : NoRecord;
         if (number == NoRecord) {
             return std::nullopt;
@@ -32,8 +28,11 @@ void CMeroView::ConnectCalls(CPhoneLine& line) {
     m_commands.Bind(Command::MakeCall, [this] { m_dialler->OnMakeOutgoingCall(); });
     m_commands.Bind(Command::SpeedDialer, [this] { m_dialler->OnSpeedDial(); });
     m_commands.Bind(Command::LineStatus, [this] { m_incomingWindow->Present(true); });
-    connect(m_dialler, &CDialler::WindowChanged, this,
-            [this](bool exists) { m_commands[Command::SpeedDialer]->setEnabled(!exists); });
+    // While the outgoing-call window is open no other call can be made.
+    connect(m_dialler, &CDialler::WindowChanged, this, [this](bool exists) {
+        m_commands[Command::MakeCall]->setEnabled(!exists);
+        m_commands[Command::SpeedDialer]->setEnabled(!exists);
+    });
 }
 
 } // namespace zeb

@@ -45,7 +45,15 @@ void CMeroView::ConnectContacts() {
             &CContacts::OnIncallEditRecord);
     connect(m_dialler, &CDialler::EditRecordRequested, &contacts, &CContacts::OnOutcallEditRecord);
 
-    m_deleter = new CDeleter(m_document, m_platform, contacts, lists, this);
+    ConnectDeletion();
+    ConnectSearch();
+    ConnectSetup();
+    ConnectProfile();
+    ConnectDragDrop();
+}
+
+void CMeroView::ConnectDeletion() {
+    m_deleter = new CDeleter(m_document, m_platform, *m_contacts, *m_listsController, this);
     connect(m_deleter, &CDeleter::PlannerChanged, m_dailyPane, &CDailyPane::Refill);
     m_commands.Bind(Command::DeleteRecords, [this] {
         const auto marked = [](const QListView* list) {
@@ -57,10 +65,10 @@ void CMeroView::ConnectContacts() {
                                     m_planner->CurrentDay(), marked(m_dailyPane->ToDoList()),
                                     marked(m_dailyPane->AppointmentList())});
     });
-    ConnectSetup();
-    ConnectProfile();
-    ConnectDragDrop();
+}
 
+/// Record > Find: an entry found is opened in its own editor.
+void CMeroView::ConnectSearch() {
     const auto edit = [this](SearchList list, RecordNumber number) {
         switch (list) {
         case SearchList::PhoneBook:

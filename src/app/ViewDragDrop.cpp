@@ -9,8 +9,6 @@
 #include "lists/ListsController.h"
 #include "planner/DailyPane.h"
 #include "planner/Planner.h"
-#include "planner/PlannerEntries.h"
-#include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
 #include "telephony/Dialler.h"
 #include "widgets/MonthGrid.h"
@@ -49,18 +47,6 @@ ProfileSource ProfileSourceOf(const DraggedRow& row) {
         break;
     }
     return ProfileSource::Appointment;
-}
-
-/// The number of a dropped row that the dial dialog offers first: for a phone-book row the home or the
-/// business phone, by where the row was taken; for a call the number it was on.
-int DefaultPhoneOf(CMeroDoc& document, const DraggedRow& row) {
-    constexpr int home = 0, mobile = 1, fax = 2, business = 3;
-    if (row.source == DragSource::PhoneBook)
-        return row.homePhone ? home : business;
-    if (row.source != DragSource::CallLog)
-        return home;
-    const QString id = document.ReadCallRecord(row.number).value_or(CallRecord{}).phoneId;
-    return id == u"1" ? business : id == u"3" ? fax : id == u"4" ? mobile : home;
 }
 
 } // namespace
@@ -142,50 +128,27 @@ void CMeroView::DeleteDropped(const DraggedRow& row) {
 }
 
 void CMeroView::DialDropped(const DraggedRow& row) {
-    if (m_dialler->Window()) {
-        m_platform.messages.Stop("Please Close Outgoing Call Dialog before you can make another Call.");
-        return;
+    switch (row.source) {
+    case DragSource::CallLog:
+    case DragSource::PhoneBook:
+        m_dialler->DialFromList({row.source == DragSource::CallLog, row.number}, row.homePhone);
+        break;
+    case DragSource::ToDo:
+        if (const std::optional<ToDoRecord> item = m_document.ReadToDo(row.number))
+            m_dialler->DialFromPlanner(*item);
+        break;
+    case DragSource::Appointment:
+        if (const std::optional<AppointmentRecord> item = m_document.ReadAppointment(row.number))
+            m_dialler->DialFromPlanner(*item);
+        break;
     }
-    if (FromMainList(row)) {
-        m_droppedEntry = std::pair{row.source == DragSource::CallLog, row.number};
-    } else if (const RecordNumber entry = ProfileEntry(m_document, ProfileSourceOf(row), ChoicesOf(row));
-               entry != NoRecord) {
-        m_droppedEntry = std::pair{false, entry};
-    }
-    m_droppedPhone = DefaultPhoneOf(m_document, row);
-    m_dialler->OnMakeOutgoingCall();
-    m_droppedEntry.reset();
-    m_droppedPhone = 0;
 }
 
 void CMeroView::MoveDropped(const DraggedRow& row, const CDateStr& day) {
-    // No reminder or roll-over comes between the question and the store.
-    const CBusyPlanner busy(*m_planner);
-    const QString shown = day.Format("MMM DD/CCYY");
-    if (row.source == DragSource::ToDo) {
-        std::optional<ToDoRecord> item = m_document.ReadToDo(row.number);
-        if (!item ||
-            !m_platform.messages.Ask("Moving ToDo entry '" + item->description + "' to " + shown + " ?"))
-            return;
-        item->date = day.Text();
-        if (item->dueDate < item->date)
-            item->dueDate = item->date;
-        m_document.UpdateToDo(row.number, *item);
-    } else {
-        std::optional<AppointmentRecord> item = m_document.ReadAppointment(row.number);
-        if (!item || !m_platform.messages.Ask("Moving Appointment entry '" + item->description + "' to " +
-                                              shown + " ?"))
-            return;
-        // A new day can bring a time conflict, which the planner asks about.
-        std::optional<AppointmentEntry> moved = LoadAppointmentToView(m_document, row.number);
-        if (!moved)
-            return;
-        moved->date = day;
-        if (!m_planner->MayStore(*moved, row.number))
-            return;
-        item->date = day.Text();
-        m_document.UpdateAppointment(row.number, *item);
-    }
+    if (row.source == DragSource::ToDo)
+        m_planner->MoveToDo(row.number, day);
+    else
+        m_planner->MoveAppointment(row.number, day);
     m_dailyPane->Refill();
 }
 

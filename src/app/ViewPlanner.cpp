@@ -54,8 +54,4 @@ void CMeroView::StartPlanner() {
     m_reminders->ShowStartupReminders();
 }
 
-void CMeroView::StopPlanner() {
-    // Every change is stored when it is made, so the planner has nothing left to do at the end.
-}
-
 } // namespace zeb

@@ -10,7 +10,6 @@
 #include "widgets/HelpWindow.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QPushButton>
 
 namespace zeb {
@@ -51,22 +50,14 @@ void CMeroView::ConnectReports() {
     ConnectEnvelope();
 }
 
-/// The Envelope button is the phone book's, below the list buttons, and of its detailed view alone.
+/// The Envelope button is the phone book's, under New, and of its detailed view alone.
 void CMeroView::ConnectEnvelope() {
     QPushButton* envelope = Button("&Envelope", [this] {
         if (const std::optional<PhoneRecord> entry = m_listsController->SelectedEntryRecord())
             m_reports->OnEnvelope(*entry);
     });
     envelope->setToolTip("Print an envelope for the selected entry");
-    CListButtons& buttons = m_listsController->Buttons();
-    auto* column = qobject_cast<QBoxLayout*>(buttons.layout());
-    // Under the New button when there is one, else above the record counter and the stretch that end the
-    // column.
-    int place = column->count() - 2;
-    for (const QPushButton* button : buttons.findChildren<QPushButton*>())
-        if (button->text() == "&New")
-            place = column->indexOf(button) + 1;
-    column->insertWidget(place, envelope);
+    m_listsController->Buttons().AddButton(envelope);
     const auto showEnvelope = [this, envelope] {
         envelope->setVisible(m_listMode == ListMode::PhoneBook && m_view != MainView::Daily);
     };

@@ -55,6 +55,7 @@ void CMeroView::ConnectTelephony() {
     });
     connect(line, &CPhoneLine::LineTextChanged, this,
             [this](const QString& text) { m_clock->SetLineText(text); });
+    m_clock->SetLineShown(line->Hardware() != HardwareType::None);
     enable();
 }
 

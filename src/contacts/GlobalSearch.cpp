@@ -3,111 +3,226 @@
 #include "contacts/ContactRules.h"
 #include "contacts/ProfileLines.h"
 #include "dbase/DbTable.h"
-#include "dbase/UpperCase.h"
 #include "platform/CodePage.h"
 #include "tablelayer/MeroDoc.h"
 #include "widgets/DisplayForms.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <tuple>
 
 namespace zeb {
 namespace {
 
-bool AnyHas(std::initializer_list<QString> fields, const QString& text) {
-    return std::ranges::any_of(fields, [&](const QString& field) { return AnsiUpper(field).contains(text); });
+using namespace std::string_view_literals;
+
+/// The fields that the matcher of each table tests, in the order it tests them.
+template <class Record>
+struct Searched;
+
+template <>
+struct Searched<PhoneRecord> {
+    static constexpr std::array<QString PhoneRecord::*, 27> fields{
+        &Contact::firstName,  &Contact::lastName,   &Contact::business,    &Contact::category,
+        &Contact::position,   &Contact::email,      &Contact::userDef1,    &Contact::userDef2,
+        &Contact::userDef3,   &Contact::homeAddr1,  &Contact::homeAddr2,   &Contact::homeCity,
+        &Contact::homeState,  &Contact::homeZip,    &Contact::homeCountry, &Contact::busAddr1,
+        &Contact::busAddr2,   &Contact::busCity,    &Contact::busState,    &Contact::busZip,
+        &Contact::busCountry, &Contact::busPhone,   &Contact::homePhone,   &Contact::fax,
+        &Contact::mobile,     &Contact::callIdName, &Contact::notes};
+};
+
+template <>
+struct Searched<CallRecord> {
+    static constexpr std::array<QString CallRecord::*, 9> fields{
+        &CallRecord::firstName, &CallRecord::lastName, &CallRecord::business,
+        &CallRecord::category,  &CallRecord::phoneUse, &CallRecord::callLog,
+        &CallRecord::duration,  &CallRecord::callTime, &CallRecord::callDate};
+};
+
+template <>
+struct Searched<ToDoRecord> {
+    static constexpr std::array<QString ToDoRecord::*, 8> fields{
+        &ToDoRecord::description, &ToDoRecord::details, &ToDoRecord::firstName, &ToDoRecord::lastName,
+        &ToDoRecord::business,    &ToDoRecord::phone,   &ToDoRecord::date,      &ToDoRecord::dueDate};
+};
+
+template <>
+struct Searched<AppointmentRecord> {
+    static constexpr std::array<QString AppointmentRecord::*, 9> fields{
+        &AppointmentRecord::description, &AppointmentRecord::details,   &AppointmentRecord::firstName,
+        &AppointmentRecord::lastName,    &AppointmentRecord::business,  &AppointmentRecord::phone,
+        &AppointmentRecord::date,        &AppointmentRecord::startTime, &AppointmentRecord::endTime};
+};
+
+template <class Record>
+bool HasText(const Record& record, const QString& text) {
+    return std::ranges::any_of(Searched<Record>::fields, [&](QString Record::*member) {
+        const QString& value = record.*member;
+        const bool isDate = FieldOf<Record>(member).type == FieldType::Date;
+        return AnsiUpper(isDate ? SlashDate(value) : value).contains(text);
+    });
 }
 
-/// Whether the bytes hold `upperText` in any case. It looks for the first letter in each of its cases,
-/// `starts`, and compares the rest only there.
-bool Holds(std::string_view bytes, std::string_view upperText, std::string_view starts) {
-    if (upperText.empty())
-        return true;
-    for (const char start : starts) {
-        for (std::size_t at = bytes.find(start);
-             at != std::string_view::npos && at + upperText.size() <= bytes.size();
-             at = bytes.find(start, at + 1)) {
-            if (std::ranges::equal(bytes.substr(at + 1, upperText.size() - 1), upperText.substr(1), {},
-                                   [](char c) { return UpperCase(c); }))
+/// What the texts of the fields are made of, byte by byte, so that a search can stay with the bytes.
+struct ByteRules {
+    std::array<char, 256> capitals{}; ///< The byte of the character that `AnsiUpper` makes of it.
+    std::array<bool, 256> blanks{};   ///< Whether `QString::trimmed` removes it.
+
+    static const ByteRules& Get() {
+        static const ByteRules rules = [] {
+            ByteRules made;
+            for (int byte = 0; byte < 256; ++byte) {
+                const char stored = static_cast<char>(byte);
+                const QString character = FromWindows1252({&stored, 1});
+                made.capitals[byte] = ToWindows1252(AnsiUpper(character)).value_or(std::string(1, stored))[0];
+                made.blanks[byte] = character[0].isSpace();
+            }
+            return made;
+        }();
+        return rules;
+    }
+
+    [[nodiscard]] char Capital(char c) const { return capitals[static_cast<unsigned char>(c)]; }
+    [[nodiscard]] bool IsBlank(char c) const { return blanks[static_cast<unsigned char>(c)]; }
+};
+
+/// Finds the text of a search in records as they are stored, with the outcome of `Matches` on the record
+/// read, but without making values of them: only a memo that is not empty is read, and only when the
+/// other fields do not hold the text.
+template <class Record>
+class CStoredMatcher {
+public:
+    enum class Outcome : std::uint8_t { Miss, Hit, Unknown };
+
+    CStoredMatcher(const CMeroDoc::TableType<Record>& table, const QString& text) : m_table(table) {
+        // The fields hold only characters that the code page has; a text with any other is in none.
+        if (const std::optional<std::string> bytes = ToWindows1252(text);
+            bytes && FromWindows1252(*bytes) == text)
+            m_text = *bytes;
+        for (QString Record::*member : Searched<Record>::fields) {
+            const FieldInfo& field = table.Field(member);
+            if (field.type == FieldType::Memo)
+                m_memo = &field;
+            else
+                m_fields.push_back(&field);
+        }
+    }
+
+    /// `Unknown` when the memo could not be read, which `CMeroDoc::Read` then deals with.
+    [[nodiscard]] Outcome Test(const RecordView& record) const {
+        if (!m_text)
+            return Outcome::Miss;
+        for (const FieldInfo* field : m_fields) {
+            std::array<char, 10> date{};
+            const std::string_view value =
+                field->type == FieldType::Date ? ShownDate(record.Text(*field), date) : record.Text(*field);
+            if (Holds(value))
+                return Outcome::Hit;
+        }
+        if (!m_memo || record.Slot(*m_memo).find_first_not_of(" \0"sv) == std::string_view::npos)
+            return Outcome::Miss;
+        const Result<std::string> memo = m_table.Table().ReadMemo(record);
+        if (!memo)
+            return Outcome::Unknown;
+        return Holds(std::string_view(*memo).substr(0, memo->find('\0'))) ? Outcome::Hit : Outcome::Miss;
+    }
+
+private:
+    /// Whether `value`, upper-cased, holds the text.
+    [[nodiscard]] bool Holds(std::string_view value) const {
+        const std::string_view text = *m_text;
+        for (std::size_t at = 0; at + text.size() <= value.size(); ++at) {
+            std::size_t same = 0;
+            while (same < text.size() && m_rules.Capital(value[at + same]) == text[same])
+                ++same;
+            if (same == text.size())
                 return true;
         }
+        return false;
     }
-    return false;
-}
 
-/// The records that may hold `text`, found in their stored bytes without making values of them: those
-/// whose fields or memo hold it. Every record may when the text could be part of a date, which is
-/// searched in another form than it is stored in.
-template <class Record>
-std::vector<bool> Candidates(const CRecordTable& table, const QString& text) {
-    std::vector<bool> candidates;
-    const bool anyDate = text.contains(u'/');
-    const std::string bytes = KeyBytes(text);
-    std::string starts;
-    for (int byte = 0; byte < 256 && !bytes.empty(); ++byte) {
-        if (UpperCase(char(byte)) == bytes.front())
-            starts += char(byte);
+    /// A date field as it is matched: "MM/DD/CCYY" when it holds a whole date, which is then built in
+    /// `shown`; else its value without the blanks around it.
+    [[nodiscard]] std::string_view ShownDate(std::string_view value, std::array<char, 10>& shown) const {
+        while (!value.empty() && m_rules.IsBlank(value.front()))
+            value.remove_prefix(1);
+        while (!value.empty() && m_rules.IsBlank(value.back()))
+            value.remove_suffix(1);
+        if (value.size() != 8 || value.find(' ') != std::string_view::npos)
+            return value;
+        const std::string_view parts[]{value.substr(4, 2), "/", value.substr(6, 2), "/", value.substr(0, 4)};
+        char* end = shown.data();
+        for (const std::string_view part : parts)
+            end = std::ranges::copy(part, end).out;
+        return {shown.data(), shown.size()};
     }
-    const auto& fields = table.GetSchema().fields;
-    const auto memoField =
-        std::ranges::find_if(fields, [](const FieldInfo& field) { return field.type == FieldType::Memo; });
-    const FieldInfo* memoInfo = memoField == fields.end() ? nullptr : &*memoField;
-    const Result<> scanned = table.Scan([&](const RecordView& record) {
-        bool may = anyDate || Holds(record.bytes, bytes, starts);
-        if (!may && memoInfo && record.Text(*memoInfo).find_first_not_of(' ') != std::string_view::npos) {
-            const Result<std::string> memo = table.Table().ReadMemo(record);
-            may = memo && Holds(*memo, bytes, starts);
-        }
-        if (may) {
-            candidates.resize(std::max<std::size_t>(candidates.size(), record.number + 1));
-            candidates[record.number] = true;
-        }
-        return true;
-    });
-    if (!scanned)
-        candidates.assign(table.RecordCount() + 1, true);
-    return candidates;
-}
 
+    const CMeroDoc::TableType<Record>& m_table;
+    const ByteRules& m_rules = ByteRules::Get();
+    std::optional<std::string> m_text;
+    std::vector<const FieldInfo*> m_fields;
+    const FieldInfo* m_memo = nullptr;
+};
+
+/// Adds the hits among `numbers`, in their order. The table is read once, in large blocks, from the
+/// first of them to the last; a record is read again whole only when the scan could not tell.
 template <class Record>
 void Collect(CMeroDoc& document, const RecordNumbers& numbers, const QString& text, int maxPhone,
              std::vector<FoundRecord>& hits) {
-    const std::vector<bool> candidates = Candidates<Record>(document.Table<Record>(), text);
+    using Outcome = typename CStoredMatcher<Record>::Outcome;
+    if (numbers.empty())
+        return;
+    const auto& table = document.Table<Record>();
+    const CStoredMatcher<Record> matcher(table, text);
+
+    const auto [first, last] = std::ranges::minmax(numbers);
+    std::vector<std::optional<Outcome>> outcomes(last + 1); // Nothing for those not wanted.
+    for (const RecordNumber number : numbers)
+        outcomes[number] = Outcome::Unknown;
+    std::vector<FoundRecord> found; // In record order.
+    std::ignore = table.Scan(
+        [&](const RecordView& record) {
+            if (record.number > last)
+                return false;
+            if (std::optional<Outcome>& outcome = outcomes[record.number]) {
+                outcome = matcher.Test(record);
+                if (outcome == Outcome::Hit)
+                    found.push_back({record.number, SearchLine(table.Decoded(record), maxPhone)});
+            }
+            return true;
+        },
+        first);
+
     for (const RecordNumber number : numbers) {
-        if (number >= candidates.size() || !candidates[number])
-            continue;
-        if (const std::optional<Record> record = document.Read<Record>(number);
-            record && Matches(*record, text))
-            hits.push_back({number, SearchLine(*record, maxPhone)});
+        if (outcomes[number] == Outcome::Hit) {
+            hits.push_back(*std::ranges::lower_bound(found, number, {}, &FoundRecord::number));
+        } else if (outcomes[number] == Outcome::Unknown) {
+            if (const std::optional<Record> record = document.Read<Record>(number);
+                record && Matches(*record, text))
+                hits.push_back({number, SearchLine(*record, maxPhone)});
+        }
     }
 }
 
 } // namespace
 
-bool Matches(const PhoneRecord& e, const QString& text) {
-    return AnyHas(
-        {e.firstName,   e.lastName,  e.business,  e.category,  e.position,   e.email,     e.userDef1,
-         e.userDef2,    e.userDef3,  e.homeAddr1, e.homeAddr2, e.homeCity,   e.homeState, e.homeZip,
-         e.homeCountry, e.busAddr1,  e.busAddr2,  e.busCity,   e.busState,   e.busZip,    e.busCountry,
-         e.busPhone,    e.homePhone, e.fax,       e.mobile,    e.callIdName, e.notes},
-        text);
+bool Matches(const PhoneRecord& entry, const QString& text) {
+    return HasText(entry, text);
 }
 
-bool Matches(const CallRecord& c, const QString& text) {
-    return AnyHas({c.firstName, c.lastName, c.business, c.category, c.phoneUse, c.callLog, c.duration,
-                   c.callTime, SlashDate(c.callDate)},
-                  text);
+bool Matches(const CallRecord& call, const QString& text) {
+    return HasText(call, text);
 }
 
-bool Matches(const ToDoRecord& t, const QString& text) {
-    return AnyHas({t.description, t.details, t.firstName, t.lastName, t.business, t.phone, SlashDate(t.date),
-                   SlashDate(t.dueDate)},
-                  text);
+bool Matches(const ToDoRecord& item, const QString& text) {
+    return HasText(item, text);
 }
 
-bool Matches(const AppointmentRecord& a, const QString& text) {
-    return AnyHas({a.description, a.details, a.firstName, a.lastName, a.business, a.phone, SlashDate(a.date),
-                   a.startTime, a.endTime},
-                  text);
+bool Matches(const AppointmentRecord& item, const QString& text) {
+    return HasText(item, text);
 }
 
 QString SearchLine(const PhoneRecord& entry, int maxPhone) {

@@ -1,14 +1,17 @@
 #include "contacts/GlobalSearchDlg.h"
 
+#include "contacts/ProfileLines.h"
 #include "platform/CodePage.h"
 #include "platform/Platform.h"
 #include "widgets/Busy.h"
 #include "widgets/DateField.h"
 #include "widgets/Fields.h"
 #include "widgets/Layout.h"
+#include "widgets/Look.h"
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QScreen>
 
 namespace zeb {
 
@@ -60,8 +63,9 @@ CSearchListsDlg::CSearchListsDlg(Platform& platform, std::function<FoundRecords(
       m_editor(std::move(editor)) {
     for (int i = 0; i < 4; ++i) {
         auto* list = new QListWidget;
-        list->setFont(QFont("Liberation Mono"));
-        connect(list, &QListWidget::itemDoubleClicked, this,
+        list->setFont(LinesFont());
+        // A double click or Enter, as the desktop activates a row.
+        connect(list, &QListWidget::itemActivated, this,
                 [this, i, list](QListWidgetItem* item) { Open(SearchList(i), list->row(item)); });
         m_lists[std::size_t(i)] = list;
     }
@@ -69,7 +73,9 @@ CSearchListsDlg::CSearchListsDlg(Platform& platform, std::function<FoundRecords(
         Group{"Phone Book", m_lists[0]}, Group{"Call List", m_lists[1]},
         Row{Group{"ToDo List", m_lists[2]}, Group{"Appointment List", m_lists[3]}},
         Buttons{Button("&Refresh", [this] { Fill(); }), Cancel("&Exit"), Help(HelpTopic::GlobalSearch)}});
-    resize(780, 600);
+    // The lists give way on a small screen, so that the buttons stay in sight.
+    const QSize room = screen()->availableGeometry().size() - QSize(Scaled(8), Scaled(32));
+    resize(QSize(Scaled(780), Scaled(600)).boundedTo(room).expandedTo(minimumSizeHint()));
     Fill();
 }
 
@@ -78,36 +84,23 @@ void CSearchListsDlg::Fill() {
     const FoundRecords hits = m_fill();
     for (std::size_t i = 0; i < 4; ++i) {
         m_lists[i]->clear();
-        for (const FoundRecord& hit : hits[i]) {
-            auto* item = new QListWidgetItem(hit.line, m_lists[i]);
-            item->setData(Qt::UserRole, qint64(hit.number));
-        }
+        for (const FoundRecord& hit : hits[i])
+            AddLine(*m_lists[i], hit.number, hit.line);
         m_lists[i]->setCurrentRow(0);
     }
 }
 
 void CSearchListsDlg::Open(SearchList list, int row) {
-    QListWidget* rows = m_lists[std::size_t(list)];
-    QListWidgetItem* item = rows->item(row);
-    if (!item)
+    QListWidget& rows = *m_lists[std::size_t(list)];
+    const RecordNumber number = NumberOfLine(rows, row);
+    if (number == NoRecord)
         return;
-    const auto number = RecordNumber(item->data(Qt::UserRole).toLongLong());
     const bool deleted = m_editor(list, number);
-    const std::optional<QString> line = deleted ? std::nullopt : m_lineOf(list, number);
-    if (line) {
-        // The line stays where it was, even when its sort key changed.
-        item->setText(*line);
-        return;
-    }
-    delete rows->takeItem(row);
-    rows->setCurrentRow(std::min(std::max(row - 1, 0), rows->count() - 1));
+    RefreshLine(rows, row, deleted ? std::nullopt : m_lineOf(list, number));
 }
 
 QStringList CSearchListsDlg::Lines(SearchList list) const {
-    QStringList lines;
-    for (int row = 0; row < m_lists[std::size_t(list)]->count(); ++row)
-        lines << m_lists[std::size_t(list)]->item(row)->text();
-    return lines;
+    return LinesOf(*m_lists[std::size_t(list)]);
 }
 
 } // namespace zeb

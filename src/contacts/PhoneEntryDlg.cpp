@@ -45,7 +45,6 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
       m_context(context),
       m_clipboard(clipboard),
       m_soundFile(entry.soundFile),
-      m_notesWereEmpty(entry.notes.trimmed().isEmpty()),
       m_notes(new CTextEdit(5000)),
       m_paste(Button("&Paste Record", [this] { OnPasteRecord(); })) {
     m_notes->SetVisibleLines(4);
@@ -67,6 +66,7 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
     FitToScreen(*scroller, *fields);
     Load(entry);
     m_paste->setEnabled(m_clipboard.has_value());
+    m_fields.front().edit->setFocus();
 }
 
 CLineEdit* CPhoneEntryDlg::Edit(QString Contact::*member, int maxLength) {
@@ -75,17 +75,18 @@ CLineEdit* CPhoneEntryDlg::Edit(QString Contact::*member, int maxLength) {
     return edit;
 }
 
+// The labels' letters leave Alt+U, X, A, C, R, P, I and H to the buttons.
 QWidget* CPhoneEntryDlg::PersonGroup() {
     return Group{"Name",
-                 Grid{{"&First Name:", Edit(&Contact::firstName, 30)},
+                 Grid{{"Fir&st Name:", Edit(&Contact::firstName, 30)},
                       {"&Last Name:", Edit(&Contact::lastName, 30)},
                       {"P&osition:", Edit(&Contact::position, 50)},
-                      {"Ca&tegory:", Edit(&Contact::category, 30)},
+                      {"Cate&gory:", Edit(&Contact::category, 30)},
                       // The field keeps 30, and the control takes no more, so that nothing is cut unseen.
-                      {"CallerID &Name:", Edit(&Contact::callIdName, 30)},
-                      {"&Home#:", Edit(&Contact::homePhone, 20)},
-                      {"&Mobile#:", Edit(&Contact::mobile, 20)},
-                      {"Fa&x#:", Edit(&Contact::fax, 20)}}};
+                      {"CallerI&D Name:", Edit(&Contact::callIdName, 30)},
+                      {"Ho&me#:", Edit(&Contact::homePhone, 20)},
+                      {"Mo&bile#:", Edit(&Contact::mobile, 20)},
+                      {"&Fax#:", Edit(&Contact::fax, 20)}}};
 }
 
 QWidget* CPhoneEntryDlg::OtherGroup() {
@@ -102,12 +103,12 @@ QWidget* CPhoneEntryDlg::HomeGroup() {
                               {"Cit&y:", Edit(&Contact::homeCity, 30)},
                               {province ? "State/Prov:" : "State:", Edit(&Contact::homeState, 30)},
                               {province ? "Zip/Postal:" : "Zip:", Edit(&Contact::homeZip, 30)},
-                              {"Co&untry:", Edit(&Contact::homeCountry, 30)}}};
+                              {"Country:", Edit(&Contact::homeCountry, 30)}}};
 }
 
 QWidget* CPhoneEntryDlg::BusinessGroup() {
     const bool province = m_context.stateIsProvince;
-    return Group{"Business", Grid{{"&Company:", Edit(&Contact::business, 50)},
+    return Group{"Business", Grid{{"Compa&ny:", Edit(&Contact::business, 50)},
                                   {"Address1:", Edit(&Contact::busAddr1, 50)},
                                   {"Address2:", Edit(&Contact::busAddr2, 50)},
                                   {"City:", Edit(&Contact::busCity, 30)},

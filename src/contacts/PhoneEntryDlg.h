@@ -68,7 +68,6 @@ private:
     EntryDialogContext m_context;
     RecordClipboard& m_clipboard;
     QString m_soundFile;
-    bool m_notesWereEmpty;
     bool m_continue = false;
     std::vector<Field> m_fields;
     CTextEdit* m_notes;

@@ -106,7 +106,7 @@ CContactProfileDlg::CContactProfileDlg(Platform& platform, CMeroDoc& document, C
         value = new CValueLabel;
     for (int list = 0; list < 3; ++list) {
         m_lists[std::size_t(list)] = new QListWidget;
-        m_lists[std::size_t(list)]->setFont(QFont("Liberation Mono"));
+        m_lists[std::size_t(list)]->setFont(LinesFont());
         connect(m_lists[std::size_t(list)], &QListWidget::itemDoubleClicked, this,
                 [this, list](QListWidgetItem* item) { OnOpen(list, item); });
     }
@@ -147,8 +147,7 @@ void CContactProfileDlg::Fill() {
     for (QListWidget* list : m_lists)
         list->clear();
     const auto add = [this](int list, RecordNumber number, const QString& text) {
-        auto* item = new QListWidgetItem(text, m_lists[std::size_t(list)]);
-        item->setData(Qt::UserRole, qint64(number));
+        AddLine(*m_lists[std::size_t(list)], number, text);
     };
     for (const auto& [number, call] : InDateOrder<CallRecord>(m_document, key))
         add(Calls, number, ProfileCallLine(call, m_maxPhone));
@@ -174,31 +173,21 @@ std::optional<QString> CContactProfileDlg::LineOf(int list, RecordNumber number)
 }
 
 void CContactProfileDlg::OnOpen(int list, QListWidgetItem* item) {
-    const auto number = RecordNumber(item->data(Qt::UserRole).toLongLong());
     const std::function<bool(RecordNumber)>& editor = list == Calls   ? m_editors.call
                                                       : list == ToDos ? m_editors.toDo
                                                                       : m_editors.appointment;
     if (!editor)
         return;
-    QListWidget* rows = m_lists[std::size_t(list)];
-    const int row = rows->row(item);
+    QListWidget& rows = *m_lists[std::size_t(list)];
+    const int row = rows.row(item);
+    const RecordNumber number = NumberOfLine(rows, row);
     const bool deleted = editor(number);
-    const std::optional<QString> line = deleted ? std::nullopt : LineOf(list, number);
-    if (line) {
-        // The line keeps its place, even when its date changed.
-        item->setText(*line);
-    } else {
-        delete rows->takeItem(row);
-        rows->setCurrentRow(std::min(std::max(row - 1, 0), rows->count() - 1));
-    }
+    RefreshLine(rows, row, deleted ? std::nullopt : LineOf(list, number));
     ShowContact();
 }
 
 QStringList CContactProfileDlg::Lines(int list) const {
-    QStringList lines;
-    for (int row = 0; row < m_lists[std::size_t(list)]->count(); ++row)
-        lines << m_lists[std::size_t(list)]->item(row)->text();
-    return lines;
+    return LinesOf(*m_lists[std::size_t(list)]);
 }
 
 } // namespace zeb

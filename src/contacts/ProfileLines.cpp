@@ -2,6 +2,8 @@
 
 #include "widgets/DisplayForms.h"
 
+#include <QListWidget>
+
 namespace zeb {
 namespace {
 
@@ -26,6 +28,11 @@ QString Mark(const PlannerRecord& item) {
 }
 
 } // namespace
+
+QFont LinesFont() {
+    // Of the widths that the blanks stand for; Arial has the same.
+    return QFont(QStringList{"Liberation Sans", "Arial"});
+}
 
 QString PaddedPhone(const QString& number, int maxPhone) {
     QString shown = GroupPhoneNumber(number);
@@ -61,6 +68,32 @@ QString DateOrder(const ToDoRecord& item) {
 
 QString DateOrder(const AppointmentRecord& item) {
     return item.date + item.startTime + item.endTime;
+}
+
+void AddLine(QListWidget& list, RecordNumber number, const QString& text) {
+    auto* item = new QListWidgetItem(text, &list);
+    item->setData(Qt::UserRole, qint64(number));
+}
+
+RecordNumber NumberOfLine(const QListWidget& list, int row) {
+    const QListWidgetItem* item = list.item(row);
+    return item ? RecordNumber(item->data(Qt::UserRole).toLongLong()) : NoRecord;
+}
+
+void RefreshLine(QListWidget& list, int row, const std::optional<QString>& line) {
+    if (line) {
+        list.item(row)->setText(*line);
+        return;
+    }
+    delete list.takeItem(row);
+    list.setCurrentRow(std::min(std::max(row - 1, 0), list.count() - 1));
+}
+
+QStringList LinesOf(const QListWidget& list) {
+    QStringList lines;
+    for (int row = 0; row < list.count(); ++row)
+        lines << list.item(row)->text();
+    return lines;
 }
 
 } // namespace zeb

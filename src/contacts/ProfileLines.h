@@ -2,7 +2,13 @@
 
 #include "tablelayer/Records.h"
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QListWidget;
 
 namespace zeb {
 
@@ -20,7 +26,20 @@ namespace zeb {
 [[nodiscard]] QString DateOrder(const ToDoRecord& item);
 [[nodiscard]] QString DateOrder(const AppointmentRecord& item);
 
+/// The font of the profile's and the search's lines. Their blanks are counted for its widths: a digit is
+/// two blanks wide, a dash and " I " about one and three, "x" two, so that the columns line up.
+[[nodiscard]] QFont LinesFont();
+
 /// The phone in the lists' form, right-aligned in `maxPhone` digits.
 [[nodiscard]] QString PaddedPhone(const QString& number, int maxPhone);
+
+/// Adds a line that holds record `number`.
+void AddLine(QListWidget& list, RecordNumber number, const QString& text);
+/// The record number that a line holds.
+[[nodiscard]] RecordNumber NumberOfLine(const QListWidget& list, int row);
+/// After the record of a line was opened: its line anew in its place (even when its date changed), or,
+/// for a record that is gone, no line, and the line above it selected.
+void RefreshLine(QListWidget& list, int row, const std::optional<QString>& line);
+[[nodiscard]] QStringList LinesOf(const QListWidget& list);
 
 } // namespace zeb

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "widgets/Fields.h"
 #include "widgets/Layout.h"
+#include "widgets/Look.h"
 
 #include <QCheckBox>
 
@@ -91,8 +92,11 @@ void CPreferencesDlg::OnOK() {
 }
 
 CUserFieldsDlg::CUserFieldsDlg(Platform& platform) : CDialog(platform, "Setup User Define Fields") {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         m_captions[std::size_t(i)] = new CLineEdit(29, platform.settings.Get(setting::UserFields[i]));
+        // Room for a long caption, and for the window's title above.
+        m_captions[std::size_t(i)]->setMinimumWidth(Scaled(200));
+    }
     setLayout(Column{Grid{{"User-Defined Field &1:", m_captions[0]},
                           {"User-Defined Field &2:", m_captions[1]},
                           {"User-Defined Field &3:", m_captions[2]}},

@@ -15,6 +15,21 @@ bool ReadsRelated(const ExpressionNode& node) {
     return node.table > 0 || std::ranges::any_of(node.operands, ReadsRelated);
 }
 
+bool Differs(const ExpressionNode& node, const RecordView& one, const RecordView& other) {
+    using enum ExpressionNode::Kind;
+    if (node.table > 0)
+        return true;
+    if (node.kind == Field)
+        return one.bytes.substr(node.offset, node.maxLength) !=
+               other.bytes.substr(node.offset, node.maxLength);
+    if (node.kind == Deleted)
+        return one.IsDeleted() != other.IsDeleted();
+    if (node.kind == RecordNumber)
+        return one.number != other.number;
+    return std::ranges::any_of(node.operands,
+                               [&](const ExpressionNode& operand) { return Differs(operand, one, other); });
+}
+
 void AppendNumber(double value, std::size_t maxLength, std::string& out) {
     std::array<char, 32> digits{};
     const char* end = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, 15).ptr;
@@ -70,6 +85,10 @@ std::vector<CExpression> CExpression::Terms() const {
 
 bool CExpression::ReadsRelatedTables() const {
     return ReadsRelated(*m_root);
+}
+
+bool CExpression::MayDiffer(const RecordView& one, const RecordView& other) const {
+    return Differs(*m_root, one, other);
 }
 
 bool CExpression::operator==(const CExpression& other) const {

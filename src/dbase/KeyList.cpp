@@ -64,4 +64,27 @@ std::vector<std::uint32_t> CKeyList::SortedOrder() const {
     return order;
 }
 
+std::vector<std::uint32_t> CKeyList::EntryOrder() const {
+    std::vector<std::uint32_t> order = SortedOrder();
+    const auto byRecord = [this](std::uint32_t one, std::uint32_t other) {
+        return Record(one) < Record(other);
+    };
+    for (auto run = order.begin(); run != order.end();) {
+        const std::string_view key = Key(*run);
+        const auto end =
+            std::find_if(run, order.end(), [&](std::uint32_t index) { return Key(index) != key; });
+        if (!std::is_sorted(run, end, byRecord))
+            std::sort(run, end, byRecord);
+        run = end;
+    }
+    return order;
+}
+
+int CompareEntries(const CKeyList& ones, std::uint32_t one, const CKeyList& others, std::uint32_t other) {
+    const int order = ones.Key(one).compare(others.Key(other));
+    if (order != 0)
+        return order;
+    return ones.Record(one) < others.Record(other) ? -1 : ones.Record(one) > others.Record(other) ? 1 : 0;
+}
+
 } // namespace zeb

@@ -23,10 +23,17 @@ public:
     /// The indexes in the order of their keys as unsigned bytes; equal keys stay as they were added.
     [[nodiscard]] std::vector<std::uint32_t> SortedOrder() const;
 
+    /// The indexes in the order of their keys and then of their records, which is a tag's order.
+    [[nodiscard]] std::vector<std::uint32_t> EntryOrder() const;
+
 private:
     std::string m_text;
     std::vector<std::size_t> m_starts{0};
     std::vector<RecordNumber> m_records;
 };
+
+/// Compares entry `one` of `ones` with entry `other` of `others` in a tag's order.
+[[nodiscard]] int CompareEntries(const CKeyList& ones, std::uint32_t one, const CKeyList& others,
+                                 std::uint32_t other);
 
 } // namespace zeb

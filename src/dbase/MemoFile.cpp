@@ -23,6 +23,8 @@ constexpr std::size_t PrefixLength = 8;
 constexpr std::string_view Trailer = "\x1F\x1F";
 constexpr char EndMark = 0x1A;
 
+constexpr std::uint64_t WindowSize = 64 << 10;
+
 /// A next free block further than this beyond the file's end is taken for noise.
 constexpr std::uint64_t MaxLostBlocks = 1 << 20;
 
@@ -102,6 +104,7 @@ Result<std::string> CMemoFile::Append(std::string_view text, std::size_t width) 
     Store<std::uint32_t>(&blocks[Signature.size()], PrefixLength + text.size());
     blocks.append(text).append(Trailer);
     blocks.resize(BlocksFor(blocks.size(), m_blockSize) * m_blockSize);
+    m_window.clear();
     ZEB_TRY(m_file->Write(m_nextBlock * m_blockSize, blocks));
 
     std::string reference = std::string(width, ' ') + std::to_string(m_nextBlock);
@@ -116,6 +119,7 @@ Result<> CMemoFile::Sync() {
         return {};
     std::array<char, sizeof(std::uint32_t)> next{};
     Store<std::uint32_t>(next.data(), m_nextBlock);
+    m_window.clear();
     ZEB_TRY(m_file->Write(0, {next.data(), next.size()}));
     ZEB_TRY(m_file->Sync());
     m_unsynced = false;
@@ -124,7 +128,7 @@ Result<> CMemoFile::Sync() {
 
 Result<std::string> CMemoFile::ReadCounted(std::uint64_t offset) const {
     std::string bytes(std::min<std::uint64_t>(StandardBlockSize, m_size - offset), '\0');
-    ZEB_TRY(m_file->Read(offset, bytes));
+    ZEB_TRY(ReadBytes(offset, bytes));
     if (bytes.size() < PrefixLength || !bytes.starts_with(Signature))
         return DamagedMemo();
     const std::size_t length = Load<std::uint32_t>(&bytes[Signature.size()]);
@@ -134,7 +138,7 @@ Result<std::string> CMemoFile::ReadCounted(std::uint64_t offset) const {
     const std::size_t have = bytes.size();
     bytes.resize(length);
     if (length > have)
-        ZEB_TRY(m_file->Read(offset + have, std::span(bytes).subspan(have)));
+        ZEB_TRY(ReadBytes(offset + have, std::span(bytes).subspan(have)));
     return std::move(bytes.erase(0, PrefixLength));
 }
 
@@ -143,13 +147,34 @@ Result<std::string> CMemoFile::ReadTerminated(std::uint64_t offset) const {
     std::string block;
     for (; offset < m_size; offset += m_blockSize) {
         block.resize(std::min<std::uint64_t>(m_blockSize, m_size - offset));
-        ZEB_TRY(m_file->Read(offset, block));
+        ZEB_TRY(ReadBytes(offset, block));
         const std::size_t end = block.find(EndMark);
         text.append(block, 0, end);
         if (end != std::string::npos)
             break;
     }
     return text;
+}
+
+Result<> CMemoFile::ReadBytes(std::uint64_t offset, std::span<char> out) const {
+    const auto inWindow = [&] {
+        return offset >= m_windowStart && offset + out.size() <= m_windowStart + m_window.size();
+    };
+    const bool goesOn = m_lastRead && offset > *m_lastRead && offset - *m_lastRead <= WindowSize;
+    m_lastRead = offset;
+    if (!inWindow() && goesOn && out.size() < WindowSize && offset + out.size() <= m_size) {
+        std::string window = std::exchange(m_window, {});
+        window.resize(std::min(WindowSize, m_size - offset));
+        // When the window cannot be read, the bytes asked for may still be.
+        if (m_file->Read(offset, window)) {
+            m_window = std::move(window);
+            m_windowStart = offset;
+        }
+    }
+    if (!inWindow())
+        return m_file->Read(offset, out);
+    std::copy_n(m_window.data() + (offset - m_windowStart), out.size(), out.data());
+    return {};
 }
 
 } // namespace zeb

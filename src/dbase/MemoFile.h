@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,7 @@ public:
 private:
     Result<std::string> ReadCounted(std::uint64_t offset) const;
     Result<std::string> ReadTerminated(std::uint64_t offset) const;
+    Result<> ReadBytes(std::uint64_t offset, std::span<char> out) const;
 
     std::unique_ptr<CFile> m_file;
     MemoForm m_form;
@@ -48,6 +51,12 @@ private:
     std::uint64_t m_size = 0;
     std::uint64_t m_nextBlock = 0;
     bool m_unsynced = false;
+
+    // Memos lie in the order they were written, which a scan of the table follows: reads that go on
+    // forward are served from a window of the bytes ahead, read at once.
+    mutable std::string m_window;
+    mutable std::uint64_t m_windowStart = 0;
+    mutable std::optional<std::uint64_t> m_lastRead;
 };
 
 } // namespace zeb

@@ -16,6 +16,30 @@ bool IsWorthRebuilding(RecordNumber missing, RecordNumber total) {
     return missing >= 1000 && missing >= total / 4;
 }
 
+/// Drops the entries that both lists hold, once from each for each time they are in both.
+void CancelOut(const CKeyList& one, std::vector<std::uint32_t>& oneOrder, const CKeyList& other,
+               std::vector<std::uint32_t>& otherOrder) {
+    if (oneOrder.empty() || otherOrder.empty())
+        return;
+    std::vector<std::uint32_t> oneKept;
+    std::vector<std::uint32_t> otherKept;
+    auto a = oneOrder.begin();
+    auto b = otherOrder.begin();
+    while (a != oneOrder.end() && b != otherOrder.end()) {
+        const int order = CompareEntries(one, *a, other, *b);
+        if (order < 0)
+            oneKept.push_back(*a++);
+        else if (order > 0)
+            otherKept.push_back(*b++);
+        else
+            ++a, ++b;
+    }
+    oneKept.insert(oneKept.end(), a, oneOrder.end());
+    otherKept.insert(otherKept.end(), b, otherOrder.end());
+    oneOrder = std::move(oneKept);
+    otherOrder = std::move(otherKept);
+}
+
 } // namespace
 
 CProductionIndex::CProductionIndex(std::unique_ptr<CFile> file, const CTableStore& table)
@@ -52,13 +76,14 @@ Result<> CProductionIndex::EraseStamp() {
 void CProductionIndex::RecordChanged(const RecordView& before, const RecordView& after) {
     m_aheadOfTable = true;
     for (Tag& tag : m_tags) {
-        if (!m_stale && after.number <= tag.covered && !Update(tag, before, after))
-            Invalidate();
+        if (!m_stale && after.number <= tag.covered)
+            Note(tag, before, after);
     }
 }
 
 void CProductionIndex::ChangesStored() {
-    if (!m_stale && !CatchUp(m_tags))
+    const auto settled = [&] { return std::ranges::all_of(m_tags, [&](Tag& tag) { return !!Settle(tag); }); };
+    if (!m_stale && !(settled() && CatchUp(m_tags)))
         Invalidate();
     m_aheadOfTable = false;
 }
@@ -100,12 +125,16 @@ void CProductionIndex::Adopt(const IndexState& state) {
     for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
         m_tags[tag].tree.SetRoot(state.roots[tag]);
         m_tags[tag].covered = m_table.Count();
+        m_tags[tag].erased = {};
+        m_tags[tag].inserted = {};
     }
     m_stale = false;
     ++m_version;
 }
 
 Result<> CProductionIndex::Prepare(std::size_t tag) {
+    if (!m_stale)
+        ZEB_TRY(Settle(m_tags[tag]));
     if (m_stale || m_tags[tag].covered != m_table.Count()) {
         m_aheadOfTable = true;
         ZEB_TRY(m_stale ? Rebuild() : CatchUp({&m_tags[tag], 1}));
@@ -140,17 +169,33 @@ Result<> CProductionIndex::TakeIn(Tag& tag, const RecordView& record) {
     return m_blocks.Trim();
 }
 
-Result<> CProductionIndex::Update(Tag& tag, const RecordView& before, const RecordView& after) {
+void CProductionIndex::Note(Tag& tag, const RecordView& before, const RecordView& after) {
+    if (!tag.keys.MayDiffer(before, after))
+        return;
     const bool wasIn = tag.keys.Make(before, m_oldKey);
     const bool isIn = tag.keys.Make(after, m_key);
     if (wasIn == isIn && m_oldKey == m_key)
-        return {};
-    ++m_version;
+        return;
     if (wasIn)
-        ZEB_TRY(tag.tree.Erase(m_oldKey, before.number));
+        tag.erased.Add(m_oldKey, before.number);
     if (isIn)
-        ZEB_TRY(tag.tree.Insert(m_key, after.number));
-    return m_blocks.Trim();
+        tag.inserted.Add(m_key, after.number);
+}
+
+/// The pending entries go in sorted, which costs far less than one change after the other in any
+/// order. A record changed more than once has put in entries that it took out again later, or the
+/// other way round; those cancel out.
+Result<> CProductionIndex::Settle(Tag& tag) {
+    if (tag.erased.Size() == 0 && tag.inserted.Size() == 0)
+        return {};
+    const CKeyList erased = std::exchange(tag.erased, {});
+    const CKeyList inserted = std::exchange(tag.inserted, {});
+    std::vector<std::uint32_t> toErase = erased.EntryOrder();
+    std::vector<std::uint32_t> toInsert = inserted.EntryOrder();
+    CancelOut(erased, toErase, inserted, toInsert);
+    ++m_version;
+    ZEB_TRY(tag.tree.EraseInOrder(erased, toErase));
+    return tag.tree.InsertInOrder(inserted, toInsert);
 }
 
 Result<> CProductionIndex::Rebuild() {

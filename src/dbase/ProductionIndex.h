@@ -3,6 +3,7 @@
 #include "dbase/BlockCache.h"
 #include "dbase/DbContext.h"
 #include "dbase/IndexHeader.h"
+#include "dbase/KeyList.h"
 #include "dbase/Result.h"
 #include "dbase/TableStore.h"
 #include "dbase/TagKeys.h"
@@ -68,6 +69,11 @@ private:
         CTagKeys keys;
         CTagTree tree;
         RecordNumber covered = 0; ///< The records after this one are not yet taken in.
+        /// The entries that changes of records up to `covered` take out of the tree and put in. The
+        /// tree takes them all at once and in its order: before the tag is next read, or once the
+        /// table's changes are stored.
+        CKeyList erased;
+        CKeyList inserted;
     };
 
     Result<> AddTag(const TagDefinition& definition);
@@ -76,7 +82,8 @@ private:
     Result<> Prepare(std::size_t tag);
     Result<> CatchUp(std::span<Tag> tags);
     Result<> TakeIn(Tag& tag, const RecordView& record);
-    Result<> Update(Tag& tag, const RecordView& before, const RecordView& after);
+    void Note(Tag& tag, const RecordView& before, const RecordView& after);
+    Result<> Settle(Tag& tag);
     Result<> Rebuild();
     Result<> WriteOut();
 

@@ -21,6 +21,11 @@ public:
     /// Puts the record's key, unpadded, into `key`. False when the tag leaves the record out.
     [[nodiscard]] bool Make(const RecordView& record, std::string& key) const;
 
+    /// Whether the two records may differ in key or in being left out. Far cheaper than `Make`.
+    [[nodiscard]] bool MayDiffer(const RecordView& one, const RecordView& other) const {
+        return m_key.MayDiffer(one, other) || (m_filter && m_filter->MayDiffer(one, other));
+    }
+
 private:
     CTagKeys(CExpression key, std::optional<CExpression> filter);
 

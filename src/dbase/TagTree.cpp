@@ -85,6 +85,82 @@ Result<> CTagTree::InsertNewest(std::string_view key, RecordNumber record) {
 
 Result<> CTagTree::Erase(std::string_view key, RecordNumber record) {
     ZEB_TRY(Locate(m_path, key, record));
+    return EraseAtPath(record);
+}
+
+/// Each entry is sought first in the leaf of the one before, since entries that follow each other
+/// in the tree's order can only lie in that leaf or after it.
+Result<> CTagTree::EraseInOrder(const CKeyList& keys, std::span<const std::uint32_t> order) {
+    PageNumber leaf = NoPage;
+    for (const std::uint32_t index : order) {
+        const std::string_view key = keys.Key(index);
+        const RecordNumber record = keys.Record(index);
+        ZEB_TRY_ASSIGN(bool done, leaf == NoPage ? false : EraseWithin(leaf, key, record));
+        if (!done) {
+            ZEB_TRY(Locate(m_path, key, record));
+            leaf = m_path.back().page;
+            ZEB_TRY_ASSIGN(done, EraseWithin(leaf, key, record));
+        }
+        if (!done) {
+            ZEB_TRY(EraseAtPath(record));
+            leaf = NoPage;
+        }
+        ZEB_TRY(m_blocks->Trim());
+    }
+    return {};
+}
+
+Result<> CTagTree::InsertInOrder(const CKeyList& keys, std::span<const std::uint32_t> order) {
+    PageNumber leaf = NoPage;
+    for (const std::uint32_t index : order) {
+        const std::string_view key = keys.Key(index);
+        const RecordNumber record = keys.Record(index);
+        ZEB_TRY_ASSIGN(bool done, leaf == NoPage ? false : InsertWithin(leaf, key, record));
+        if (!done) {
+            ZEB_TRY(Locate(m_path, key, record));
+            leaf = m_path.back().page;
+            ZEB_TRY_ASSIGN(done, InsertWithin(leaf, key, record));
+        }
+        if (!done) {
+            ++m_root.keyCount;
+            ZEB_TRY(InsertAtPath(record, key));
+            leaf = NoPage;
+        }
+        ZEB_TRY(m_blocks->Trim());
+    }
+    return {};
+}
+
+/// Erases the entry from that leaf, where it must be, when that changes nothing above the leaf: when
+/// another entry follows it there. False when it does not.
+Result<bool> CTagTree::EraseWithin(PageNumber leafPage, std::string_view key, RecordNumber record) {
+    ZEB_TRY_ASSIGN(const CIndexNode leaf, Node(leafPage));
+    ZEB_TRY_ASSIGN(const std::size_t slot, LowerBound(leaf, key, record));
+    if (!leaf.IsLeaf() || slot + 1 >= leaf.KeyCount())
+        return false;
+    if (leaf.Number(slot) != record)
+        return DamagedTree();
+    ZEB_TRY_ASSIGN(CIndexNode edited, EditNode(leafPage));
+    edited.Erase(slot);
+    --m_root.keyCount;
+    return true;
+}
+
+/// Inserts the entry into that leaf when it has room and the entry goes before one already there, so
+/// that the leaf's highest key stays. False when it does not.
+Result<bool> CTagTree::InsertWithin(PageNumber leafPage, std::string_view key, RecordNumber record) {
+    ZEB_TRY_ASSIGN(const CIndexNode leaf, Node(leafPage));
+    ZEB_TRY_ASSIGN(const std::size_t slot, LowerBound(leaf, key, record));
+    if (!leaf.IsLeaf() || leaf.IsFull() || slot >= leaf.KeyCount())
+        return false;
+    ZEB_TRY_ASSIGN(CIndexNode edited, EditNode(leafPage));
+    edited.Insert(slot, record, key);
+    ++m_root.keyCount;
+    return true;
+}
+
+/// Erases the entry at the end of `m_path`, which must hold `record`.
+Result<> CTagTree::EraseAtPath(RecordNumber record) {
     const auto [page, slot] = m_path.back();
     m_path.pop_back();
     ZEB_TRY_ASSIGN(CIndexNode leaf, EditNode(page));

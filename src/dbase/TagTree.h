@@ -2,9 +2,11 @@
 
 #include "dbase/BlockCache.h"
 #include "dbase/IndexNode.h"
+#include "dbase/KeyList.h"
 #include "dbase/Result.h"
 #include "dbase/TreePosition.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +47,11 @@ public:
     [[nodiscard]] Result<> InsertNewest(std::string_view key, RecordNumber record);
     [[nodiscard]] Result<> Erase(std::string_view key, RecordNumber record);
 
+    /// Many `Erase` or `Insert` calls, with the entries of `keys` taken in `order`, which must be the
+    /// tree's. The entries that fall into one leaf then cost little more than one of them.
+    [[nodiscard]] Result<> EraseInOrder(const CKeyList& keys, std::span<const std::uint32_t> order);
+    [[nodiscard]] Result<> InsertInOrder(const CKeyList& keys, std::span<const std::uint32_t> order);
+
 private:
     Result<CIndexNode> Node(PageNumber page);
     Result<CIndexNode> EditNode(PageNumber page);
@@ -56,6 +63,9 @@ private:
     Result<> Advance(TreePath& path, Direction direction);
     Result<> Arrive(TreePosition& position);
 
+    Result<bool> EraseWithin(PageNumber leafPage, std::string_view key, RecordNumber record);
+    Result<bool> InsertWithin(PageNumber leafPage, std::string_view key, RecordNumber record);
+    Result<> EraseAtPath(RecordNumber record);
     Result<> InsertAtPath(std::uint32_t number, std::string_view key);
     Result<> Split(TreeStep step, std::uint32_t number, std::string_view key);
     Result<> RemoveChildAtPath();

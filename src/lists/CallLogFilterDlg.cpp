@@ -7,6 +7,8 @@
 #include "widgets/Look.h"
 #include "widgets/SpinFields.h"
 
+#include <QLayout>
+
 namespace zeb {
 namespace {
 
@@ -59,6 +61,8 @@ CCallLogFilterDlg::CCallLogFilterDlg(Platform& platform, const CallFilterChoice&
                      Group{"Range", Column{Row{"&Range Field:", m_field, Stretch}, m_textRange,
                                            m_durationRange, m_dateRange}},
                      Buttons{m_ok, Cancel(), Help(HelpTopic::CallLog)}});
+    // The dialog takes the size of the range group shown, also when it shrinks.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     ShowRangeOf(m_field->currentIndex());
     connect(m_field, &QComboBox::activated, this, &CCallLogFilterDlg::ShowRangeOf);
     connect(m_period, &CRadioGroup::Chosen, this, &CCallLogFilterDlg::ApplyPeriod);
@@ -105,7 +109,6 @@ void CCallLogFilterDlg::ShowRangeOf(int field) {
     if (range == CallRangeField::DateTime)
         ApplyPeriod(m_period->Current());
     m_dateRange->setEnabled(!m_dailyView);
-    adjustSize();
 }
 
 void CCallLogFilterDlg::ApplyPeriod(int period) {

@@ -5,9 +5,9 @@
 #include "widgets/Layout.h"
 #include "widgets/Look.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
-#include <QLayout>
 
 namespace zeb {
 
@@ -56,6 +56,11 @@ void CListButtons::OrderTabs() {
     collect(layout());
     for (qsizetype at = 1; at < controls.size(); ++at)
         setTabOrder(controls[at - 1], controls[at]);
+}
+
+void CListButtons::AddButton(QPushButton* button) {
+    auto* column = static_cast<QBoxLayout*>(layout());
+    column->insertWidget(column->indexOf(m_new) + 1, button);
 }
 
 void CListButtons::SetNewHandler(std::function<void()> handler) {

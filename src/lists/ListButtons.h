@@ -21,6 +21,8 @@ public:
     [[nodiscard]] QString CounterText() const;
     /// Sort and Find want rows; Next and Previous a Find that found something.
     void Enable(bool hasRows, bool canFindAgain);
+    /// Puts a button of another feature under New.
+    void AddButton(QPushButton* button);
     /// What New does; the button stays disabled without it.
     void SetNewHandler(std::function<void()> handler);
 

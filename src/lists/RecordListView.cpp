@@ -107,6 +107,13 @@ void CRecordListView::SetFirstNameFirst(bool firstNameFirst) {
     viewport()->update();
 }
 
+QSize CRecordListView::minimumSizeHint() const {
+    constexpr int LeastRows = 5;
+    const int rows = LeastRows * (fontMetrics().height() + 2);
+    return {QListView::minimumSizeHint().width(),
+            rows + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height()};
+}
+
 int CRecordListView::RowWidth() const {
     return std::max(RowEnd() * CharWidth() + 4, viewport()->width());
 }

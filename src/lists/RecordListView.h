@@ -45,6 +45,9 @@ public:
 
     [[nodiscard]] virtual QList<Heading> Headings() const = 0;
 
+    /// However small the window, the list shows five whole rows.
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
     /// How wide a row is, in pixels: its last column and that column's text.
     [[nodiscard]] int RowWidth() const;
 

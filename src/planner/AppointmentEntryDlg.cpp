@@ -30,9 +30,7 @@ CAppointmentEntryDlg::CAppointmentEntryDlg(Platform& platform, const ContactBook
       m_alarmTune(form.entry.alarmTune) {
     QLayout* right = Column{DateTimeGroup(), ReminderGroup(),
                             RepetitionGroup("Re&peat", "First Day Every  n Month(s)"), m_completed, Stretch};
-    QLayout* left = Column{DescriptionGroup(), PhoneGroup(), Grow(DetailsGroup()), LinkGroup(), SortGroup()};
-    setLayout(Column{Grow(Row{Grow(left, 3), Grow(right, 2)}),
-                     Buttons{Ok(), Cancel(), DeleteButton("&Delete"), Help(HelpTopic::AppointmentEntry)}});
+    LayOut(right, "&Delete", HelpTopic::AppointmentEntry);
     ShowShared(form);
     m_completed->setChecked(form.entry.completed);
     m_reminder->setChecked(form.entry.reminder);
@@ -100,17 +98,6 @@ void CAppointmentEntryDlg::OnSetupTune() {
                               .hideNoSound = true};
     if (const std::optional<QString> chosen = ChooseTune(m_platform, request))
         m_alarmTune = *chosen;
-}
-
-EditorResult EditAppointmentForm(Platform& platform, const ContactBook& contacts, EditorMode mode,
-                                 AppointmentForm& form) {
-    CAppointmentEntryDlg editor(platform, contacts, mode, form);
-    if (!editor.DoModal())
-        return EditorResult::Cancelled;
-    if (editor.DeleteRequested())
-        return EditorResult::DeleteRequested;
-    form = editor.Form();
-    return EditorResult::Stored;
 }
 
 } // namespace zeb

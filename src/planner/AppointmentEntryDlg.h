@@ -41,8 +41,4 @@ private:
     QString m_alarmTune;
 };
 
-/// Runs the editor on `form`, which changes only when the result is `Stored`.
-EditorResult EditAppointmentForm(Platform& platform, const ContactBook& contacts, EditorMode mode,
-                                 AppointmentForm& form);
-
 } // namespace zeb

@@ -17,7 +17,7 @@ Page StartPage(Report& report, const CalendarPrintLook& look) {
             report.pageSize.height() - report.margins.bottom() - 500, portrait};
 }
 
-Styles StylesOf(const CalendarPrintLook& look, double plainPoints) {
+Styles StylesOf(const CalendarPrintLook& look, double plainPoints, Typeface holidayFace) {
     const auto tinted = [&](QColor color) { return look.inColor ? color : QColor(Qt::black); };
     const QColor navy = tinted(color::Navy);
     const QColor red = tinted(color::Red);
@@ -26,7 +26,7 @@ Styles StylesOf(const CalendarPrintLook& look, double plainPoints) {
         .title = {Typeface::Sans, 14, true, false, navy},
         .number = {Typeface::Sans, 14, true, false, navy},
         .sundayNumber = {Typeface::Sans, 14, true, false, red},
-        .holiday = {Typeface::Serif, 8, false, true, red},
+        .holiday = {holidayFace, 8, false, true, red},
         .heading = {Typeface::Sans, 10, true, false, navy},
         .sundayHeading = {Typeface::Sans, 10, true, false, red},
     };
@@ -93,6 +93,9 @@ Markers MarkersOf(const CalendarPrintLook& look) {
 
 class CMonthDay {
 public:
+    /// Where the text behind a marker starts. It ends short of the grid line, as the others do.
+    static constexpr int MarkedIndent = 120;
+
     CMonthDay(ReportArea& area, const MonthGeometry& month, const Styles& styles, int x, int row)
         : m_area(area), m_month(month), m_styles(styles), m_x(x), m_top(row * month.rowHeight) {}
 
@@ -101,7 +104,7 @@ public:
         if (IsFull())
             return false;
         AddMarker(entry.completed ? markers.appointmentDone : markers.appointment);
-        AddLine(120, m_month.columnWidth - 70, CalendarTimes(entry) + ":");
+        AddLine(MarkedIndent, m_month.columnWidth - MarkedIndent - 40, CalendarTimes(entry) + ":");
         return !IsFull() && AddLine(0, m_month.columnWidth - 40, "  " + entry.description);
     }
 
@@ -109,7 +112,7 @@ public:
         if (IsFull())
             return false;
         AddMarker(entry.completed ? markers.toDoDone : markers.toDo);
-        return AddLine(120, m_month.columnWidth - 70, entry.description);
+        return AddLine(MarkedIndent, m_month.columnWidth - MarkedIndent - 40, entry.description);
     }
 
 private:
@@ -165,7 +168,7 @@ Report MonthPrint(const CDateStr& date, const PeriodEntries& entries, const Cale
     const Page page = StartPage(report, look);
     const CDateStr first = FirstOfMonth(date);
     const MonthGeometry month = MonthGeometryOf(page, first);
-    const Styles styles = StylesOf(look, page.portrait ? 7 : 8);
+    const Styles styles = StylesOf(look, page.portrait ? 7 : 8, Typeface::Serif);
     ReportArea& area = report.title.front();
     area.height = month.height;
     AddMonthGrid(area, month, styles, MonthTitle(first));

@@ -49,7 +49,7 @@ struct Page {
 /// A report of one area on the paper of `look`, and the room it gives.
 [[nodiscard]] Page StartPage(Report& report, const CalendarPrintLook& look);
 
-/// The styles, in colour only when the look asks for it.
+/// The styles, in colour only when the look asks for it. The month names its holidays in a serif face.
 struct Styles {
     ReportStyle plain;
     ReportStyle title;
@@ -59,7 +59,8 @@ struct Styles {
     ReportStyle heading;
     ReportStyle sundayHeading;
 };
-[[nodiscard]] Styles StylesOf(const CalendarPrintLook& look, double plainPoints);
+[[nodiscard]] Styles StylesOf(const CalendarPrintLook& look, double plainPoints,
+                              Typeface holidayFace = Typeface::Sans);
 
 /// The pictures at the two ends of the title.
 void AddHeadingPictures(ReportArea& area, const CalendarPrintLook& look, int left, int right, int top);

@@ -67,18 +67,22 @@ CDailyPane::CDailyPane(CMeroDoc& document, Platform& platform, CPlanner& planner
       m_appointmentRows(new CDayListModel(RowTextOf(document, &AppointmentRowText), this)),
       m_toDoList(DayList(m_toDoRows, "ToDo List")),
       m_appointmentList(DayList(m_appointmentRows, "Appointments")) {
+    // The month is there to move through the days: the room beyond its own size goes to the lists.
     m_month->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_month->setMaximumSize(Scaled(300), Scaled(220));
     m_holiday->setAlignment(Qt::AlignCenter);
     m_holiday->setStyleSheet("color: red");
     auto* today = Button("To&Day", [this] { m_planner.SetCurrentDay(CDateStr::Today(m_platform.clock)); });
     // Two columns, so that the pane fits beside the lists of a small window as well as in a large one.
-    QLayout* calendar = Column{Row{StepRow("year", m_year, Year), StepRow("month", m_monthName, Month)},
-                               Row{StepRow("day", m_day, Day), today}, Grow(m_month), m_holiday};
+    QWidget* calendar =
+        Panel(Column{Row{StepRow("year", m_year, Year), StepRow("month", m_monthName, Month)},
+                     Row{StepRow("day", m_day, Day), today}, Grow(m_month, 100), m_holiday, Stretch});
+    calendar->setMaximumWidth(m_month->maximumWidth());
     QLayout* lists =
         Column{Row{Grow(m_toDoCaption), Button("&New", [this] { m_planner.NewToDo(); })}, Grow(m_toDoList),
                Row{Grow(m_appointmentCaption), Button("Ne&w", [this] { m_planner.NewAppointment(); })},
                Grow(m_appointmentList)};
-    setLayout(Row{Grow(calendar, 2), Grow(lists, 3)});
+    setLayout(Row{Grow(calendar), Grow(lists, 3)});
     layout()->setContentsMargins({});
     for (QListView* list : {m_toDoList, m_appointmentList}) {
         connect(list, &QListView::doubleClicked, this, [this, list] { OpenSelected(list); });
@@ -230,7 +234,9 @@ QString ToDoRowText(const ToDoEntry& entry) {
 }
 
 QString AppointmentRowText(const AppointmentEntry& entry) {
-    return (entry.completed ? "  x " : "     ") + ('@' + TimeSpanText(entry, " - ")) + ' ' +
+    // The currency sign of the code page marks an appointment that has a reminder.
+    const QString reminder = entry.reminder ? QString(QChar(0xA4)) : QString(2, ' ');
+    return (entry.completed ? "  x " : "     ") + reminder + TimeSpanText(entry, " - ") + ' ' +
            entry.description;
 }
 

@@ -78,7 +78,8 @@ private:
 
 /// "     P1          Call the bank", with "x" for a completed item.
 [[nodiscard]] QString ToDoRowText(const ToDoEntry& entry);
-/// "     @09:00a - 10:00a Dentist", with "x" for a completed appointment.
+/// "     ¤09:00a - 10:00a Dentist", with "x" for a completed appointment and the ¤ only for one that
+/// has a reminder.
 [[nodiscard]] QString AppointmentRowText(const AppointmentEntry& entry);
 
 } // namespace zeb

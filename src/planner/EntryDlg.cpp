@@ -121,24 +121,12 @@ bool CEntryDlg::CheckShared(const QString& caption, const QString& missingDescri
     return CanStore({m_description, m_phone, m_details});
 }
 
-QWidget* CEntryDlg::DescriptionGroup() {
-    return Group("Description", m_description);
-}
-
-QWidget* CEntryDlg::PhoneGroup() {
-    return Group("Phone Number", m_phone);
-}
-
-QWidget* CEntryDlg::DetailsGroup() {
-    return Group("Details", m_details);
-}
-
-QWidget* CEntryDlg::LinkGroup() {
-    return Group("Link to Contact", m_contact);
-}
-
-QWidget* CEntryDlg::SortGroup() {
-    return Group("Sort Contact List", m_sort);
+void CEntryDlg::LayOut(QLayout* own, const QString& deleteText, HelpTopic topic) {
+    QLayout* shared = Column{Group("Description", m_description), Group("Phone Number", m_phone),
+                             Grow(Group("Details", m_details)), Group("Link to Contact", m_contact),
+                             Group("Sort Contact List", m_sort)};
+    setLayout(Column{Grow(Row{Grow(shared, 3), Grow(own, 2)}),
+                     Buttons{Ok(), Cancel(), DeleteButton(deleteText), Help(topic)}});
 }
 
 QWidget* CEntryDlg::RepetitionGroup(const QString& repeatText, const QString& firstDayText) {

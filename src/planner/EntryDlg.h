@@ -42,17 +42,14 @@ protected:
     /// The checks that both editors make, after the editor's own; false after a refusal.
     [[nodiscard]] bool CheckShared(const QString& caption, const QString& missingDescription);
 
-    [[nodiscard]] QWidget* DescriptionGroup();
-    [[nodiscard]] QWidget* PhoneGroup();
-    [[nodiscard]] QWidget* DetailsGroup();
-    [[nodiscard]] QWidget* LinkGroup();
-    [[nodiscard]] QWidget* SortGroup();
+    /// The shared groups on the left, the editor's own on the right, and the buttons under them.
+    void LayOut(QLayout* own, const QString& deleteText, HelpTopic topic);
     /// `firstDayText`, when given, is how this editor words the rule of the first day of the month.
     [[nodiscard]] QWidget* RepetitionGroup(const QString& repeatText, const QString& firstDayText = {});
-    [[nodiscard]] QPushButton* DeleteButton(const QString& text);
     [[nodiscard]] bool IsAdding() const { return m_mode == EditorMode::Add; }
 
 private:
+    [[nodiscard]] QPushButton* DeleteButton(const QString& text);
     void OnRepeatChanged();
     void OnSortChosen(int byBusiness);
     void OnContactChosen();
@@ -78,5 +75,17 @@ private:
     RecordNumber m_link = NoRecord;
     bool m_deleteRequested = false;
 };
+
+/// Runs an editor on `form`, which changes only when the result is `Stored`.
+template <class Editor, class Form>
+EditorResult RunEditor(Platform& platform, const ContactBook& contacts, EditorMode mode, Form& form) {
+    Editor editor(platform, contacts, mode, form);
+    if (!editor.DoModal())
+        return EditorResult::Cancelled;
+    if (editor.DeleteRequested())
+        return EditorResult::DeleteRequested;
+    form = editor.Form();
+    return EditorResult::Stored;
+}
 
 } // namespace zeb

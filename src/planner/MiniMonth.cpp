@@ -54,13 +54,14 @@ QRect CMiniMonth::CellRect(int row, int column) const {
 }
 
 QSize CMiniMonth::sizeHint() const {
-    return {Scaled(150), Scaled(100)};
+    return {Scaled(150), minimumSizeHint().height() + Scaled(8)};
 }
 
 QSize CMiniMonth::minimumSizeHint() const {
+    // A line for the letters and one for each of six weeks, none on top of the next.
     const QFontMetrics metrics = fontMetrics();
     return {(metrics.horizontalAdvance("00") + Scaled(6)) * DaysInWeek + 2,
-            TitleHeight() + (metrics.height() - 2) * 7};
+            TitleHeight() + metrics.height() * 7 + 2};
 }
 
 void CMiniMonth::paintEvent(QPaintEvent* /*event*/) {

@@ -1,12 +1,9 @@
 #include "planner/MonthCells.h"
 
 #include "planner/CalendarPainting.h"
-#include "widgets/DisplayForms.h"
 #include "widgets/Look.h"
 #include "widgets/Months.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace zeb {
@@ -17,24 +14,11 @@ constexpr const char* WeekdayNames[]{"Sunday",   "Monday", "Tuesday", "Wednesday
 
 } // namespace
 
-CMonthCells::CMonthCells() {
-    setAccessibleName("Days of the month");
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setFocusPolicy(Qt::StrongFocus);
-}
+CMonthCells::CMonthCells() : CDayCells("Days of the month") {}
 
 void CMonthCells::SetMonth(const CDateStr& date, const CDateStr& today, CountryCode country) {
     m_first = FirstOfMonth(date);
-    m_current = date;
-    m_today = today;
-    setAccessibleDescription(date.Format("MMM DD, CCYY"));
-    m_country = country;
-    update();
-}
-
-void CMonthCells::SetEntries(const PeriodEntries* entries) {
-    m_entries = entries;
-    update();
+    SetDays(date, today, country);
 }
 
 int CMonthCells::HeadingHeight() const {
@@ -78,6 +62,13 @@ void CMonthCells::paintEvent(QPaintEvent* /*event*/) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    PaintGrid(painter);
+    for (CDateStr day = m_first; day.IsValid() && day.Month() == m_first.Month(); day.NextDay())
+        PaintDay(painter, day);
+    PaintCurrentDay(painter, DayRect(m_current), hasFocus());
+}
+
+void CMonthCells::PaintGrid(QPainter& painter) const {
     painter.fillRect(rect(), Qt::white);
     const int rows = WeekRowsInMonth(m_first);
     painter.setFont(BoldFont(*this));
@@ -104,9 +95,6 @@ void CMonthCells::paintEvent(QPaintEvent* /*event*/) {
         const int x = column < DaysInWeek ? CellRect(column).left() : width() - 1;
         painter.drawLine(x, 0, x, height() - 1);
     }
-    for (CDateStr day = m_first; day.IsValid() && day.Month() == m_first.Month(); day.NextDay())
-        PaintDay(painter, day);
-    PaintCurrentDay(painter, DayRect(m_current), hasFocus());
 }
 
 void CMonthCells::PaintDay(QPainter& painter, const CDateStr& day) const {
@@ -124,53 +112,10 @@ void CMonthCells::PaintDay(QPainter& painter, const CDateStr& day) const {
         PaintClippedText(painter, number.adjusted(offset, 0, 0, 0), holiday,
                          Qt::AlignRight | Qt::AlignVCenter);
     }
-    painter.setPen(Qt::black);
-    const int room = (cell.height() - lineHeight) / lineHeight;
-    const auto lines = LinesOf(day, cell.width());
-    for (int line = 0; line < room && line < static_cast<int>(lines.size()); ++line) {
-        const QRect place(cell.left(), cell.top() + (line + 1) * lineHeight, cell.width(), lineHeight);
-        const bool isLast = line == room - 1 && static_cast<int>(lines.size()) > room;
-        if (isLast)
-            PaintClippedText(painter, place, QString("%1 more ...").arg(lines.size() - line));
-        else
-            PaintEntryLine(painter, place, lines[line].first, lines[line].second);
-    }
-}
-
-std::vector<std::pair<QString, QString>> CMonthCells::LinesOf(const CDateStr& day, int width) const {
-    std::vector<std::pair<QString, QString>> lines;
-    if (!m_entries)
-        return lines;
-    const QFontMetrics metrics = fontMetrics();
     // A narrow cell shows the start time alone, so that some of the description still fits.
-    const bool wide = width > Scaled(15) + metrics.horizontalAdvance("00:00a-00:00a Description");
-    for (const auto* entry : m_entries->AppointmentsOn(day)) {
-        const QString times = wide ? CalendarTimes(*entry) : TwelveHourTime(entry->start);
-        lines.emplace_back(MarkerOf(true, entry->completed), times + " " + entry->description);
-    }
-    for (const auto* entry : m_entries->ToDosOn(day))
-        lines.emplace_back(MarkerOf(false, entry->completed), entry->description);
-    return lines;
-}
-
-void CMonthCells::keyPressEvent(QKeyEvent* event) {
-    if (const int days = ArrowStep(event->key()))
-        emit DayMoved(CDateStr(m_current.PlusDays(days)));
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void CMonthCells::mousePressEvent(QMouseEvent* event) {
-    if (const CDateStr day = DateAt(event->position().toPoint()); day.IsValid() && day != m_current)
-        emit DayMoved(day);
-    QWidget::mousePressEvent(event);
-}
-
-void CMonthCells::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (const CDateStr day = DateAt(event->position().toPoint()); day.IsValid())
-        emit DayPicked(day);
-    else
-        QWidget::mouseDoubleClickEvent(event);
+    const bool narrow =
+        cell.width() <= Scaled(15) + fontMetrics().horizontalAdvance("00:00a-00:00a Description");
+    PaintLines(painter, cell.adjusted(0, lineHeight, 0, 0), lineHeight, LinesOf(day, false, narrow));
 }
 
 } // namespace zeb

@@ -93,7 +93,7 @@ void CPlanner::NewAppointmentForContact(ContactSource source, RecordNumber row) 
 
 void CPlanner::AddToDo(ToDoForm form) {
     const CBusyPlanner busy(*this);
-    if (EditToDoForm(m_platform, m_contacts, EditorMode::Add, form) != EditorResult::Stored)
+    if (RunEditor<CToDoEntryDlg>(m_platform, m_contacts, EditorMode::Add, form) != EditorResult::Stored)
         return;
     TakeLink(form.link, form.phones, form.entry);
     const std::optional<RecordNumber> number = m_document.AppendToDo(RecordOf(form.entry));
@@ -105,11 +105,15 @@ void CPlanner::AddToDo(ToDoForm form) {
 
 void CPlanner::AddAppointment(AppointmentForm form) {
     const CBusyPlanner busy(*this);
-    if (EditAppointmentForm(m_platform, m_contacts, EditorMode::Add, form) != EditorResult::Stored)
+    if (RunEditor<CAppointmentEntryDlg>(m_platform, m_contacts, EditorMode::Add, form) !=
+        EditorResult::Stored)
         return;
     TakeLink(form.link, form.phones, form.entry);
+    const std::optional<bool> store = AskConflict(form.entry, NoRecord);
+    if (!store)
+        return;
     std::optional<RecordNumber> number;
-    if (MayStore(form.entry, NoRecord)) {
+    if (*store) {
         number = m_document.AppendAppointment(RecordOf(form.entry));
         if (!number)
             return m_platform.messages.Stop("Error in Adding Appointment Record to DataBase !");
@@ -119,80 +123,73 @@ void CPlanner::AddAppointment(AppointmentForm form) {
     emit AppointmentsChanged(number.value_or(NoRecord));
 }
 
+template <class Editor, class Entry>
+CPlanner::Edited<Entry> CPlanner::EditStored(RecordNumber number) {
+    Edited<Entry> edited{EditorResult::Cancelled, FreshForm<EntryForm<Entry>>(m_currentDay), {}};
+    const auto record = m_document.Table<typename Entry::Record>().IsLive(number)
+                            ? m_document.Read<typename Entry::Record>(number)
+                            : std::nullopt;
+    if (!record)
+        return edited;
+    edited.stored = EntryOf(*record);
+    EntryForm<Entry>& form = edited.form;
+    form.entry = edited.stored;
+    FindLink(form.entry, form.link, form.phones);
+    edited.result = RunEditor<Editor>(m_platform, m_contacts, EditorMode::Edit, form);
+    if (edited.result == EditorResult::Stored)
+        TakeLink(form.link, form.phones, form.entry);
+    return edited;
+}
+
 bool CPlanner::EditToDo(RecordNumber number) {
     const CBusyPlanner busy(*this);
-    if (!m_document.ToDos().IsLive(number))
-        return false;
-    const std::optional<ToDoEntry> stored = LoadToDoToView(m_document, number);
-    if (!stored)
-        return false;
-    ToDoForm form = FreshForm<ToDoForm>(m_currentDay);
-    form.entry = *stored;
-    FindLink(form.entry, form.link, form.phones);
-    switch (EditToDoForm(m_platform, m_contacts, EditorMode::Edit, form)) {
-    case EditorResult::Cancelled:
-        return false;
-    case EditorResult::DeleteRequested:
+    const Edited<ToDoEntry> edited = EditStored<CToDoEntryDlg, ToDoEntry>(number);
+    if (edited.result == EditorResult::DeleteRequested)
         return DeleteToDo(number);
-    case EditorResult::Stored:
-        break;
-    }
-    TakeLink(form.link, form.phones, form.entry);
-    if (m_document.UpdateToDo(number, RecordOf(form.entry)))
+    if (edited.result == EditorResult::Stored && m_document.UpdateToDo(number, RecordOf(edited.form.entry)))
         emit ToDosChanged(number);
     return false;
 }
 
 bool CPlanner::EditAppointment(RecordNumber number) {
     const CBusyPlanner busy(*this);
-    if (!m_document.Appointments().IsLive(number))
-        return false;
-    const std::optional<AppointmentEntry> stored = LoadAppointmentToView(m_document, number);
-    if (!stored)
-        return false;
-    AppointmentForm form = FreshForm<AppointmentForm>(m_currentDay);
-    form.entry = *stored;
-    FindLink(form.entry, form.link, form.phones);
-    switch (EditAppointmentForm(m_platform, m_contacts, EditorMode::Edit, form)) {
-    case EditorResult::Cancelled:
-        return false;
-    case EditorResult::DeleteRequested:
+    const Edited<AppointmentEntry> edited = EditStored<CAppointmentEntryDlg, AppointmentEntry>(number);
+    if (edited.result == EditorResult::DeleteRequested)
         return DeleteAppointment(number);
-    case EditorResult::Stored:
-        break;
-    }
-    AppointmentEntry& entry = form.entry;
-    TakeLink(form.link, form.phones, entry);
+    if (edited.result != EditorResult::Stored)
+        return false;
+    const AppointmentEntry& entry = edited.form.entry;
+    const AppointmentEntry& stored = edited.stored;
     // Only a move in time can make a new conflict.
-    const bool moved = entry.date != stored->date || entry.start != stored->start || entry.end != stored->end;
+    const bool moved = entry.date != stored.date || entry.start != stored.start || entry.end != stored.end;
     if ((!moved || MayStore(entry, number)) && m_document.UpdateAppointment(number, RecordOf(entry)))
         emit AppointmentsChanged(number);
     return false;
 }
 
-bool CPlanner::DeleteToDo(RecordNumber number) {
+template <class Entry>
+bool CPlanner::Delete(RecordNumber number, const QString& kind) {
+    using Record = typename Entry::Record;
     const CBusyPlanner busy(*this);
-    if (!m_document.ToDos().IsLive(number))
+    if (!m_document.Table<Record>().IsLive(number))
         return false;
-    const std::optional<ToDoEntry> entry = LoadToDoToView(m_document, number);
-    if (!entry || !m_platform.messages.Ask("Delete ToDo entry '" + entry->description + "' ?"))
+    const std::optional<Record> record = m_document.Read<Record>(number);
+    if (!record ||
+        !m_platform.messages.Ask("Delete " + kind + " entry '" + EntryOf(*record).description + "' ?"))
         return false;
     const CWaitCursor wait;
-    if (!m_document.DeleteToDo(number))
+    return m_document.Delete<Record>(number);
+}
+
+bool CPlanner::DeleteToDo(RecordNumber number) {
+    if (!Delete<ToDoEntry>(number, "ToDo"))
         return false;
     emit ToDosChanged(NoRecord);
     return true;
 }
 
 bool CPlanner::DeleteAppointment(RecordNumber number) {
-    const CBusyPlanner busy(*this);
-    if (!m_document.Appointments().IsLive(number))
-        return false;
-    const std::optional<AppointmentEntry> entry = LoadAppointmentToView(m_document, number);
-    if (!entry || !m_platform.messages.Ask("Delete Appointment entry '" + entry->description + "' ?"))
-        return false;
-    const CWaitCursor wait;
-    if (!m_document.DeleteAppointment(number))
+    if (!Delete<AppointmentEntry>(number, "Appointment"))
         return false;
     emit AppointmentsChanged(NoRecord);
     return true;

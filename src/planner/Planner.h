@@ -49,7 +49,12 @@ public:
     bool DeleteToDo(RecordNumber number);
     bool DeleteAppointment(RecordNumber number);
 
-    /// Asks when `entry` overlaps another appointment of its day, `self` aside; true to store it.
+    /// Asks, and moves the entry to `day` on Yes. True when it was moved.
+    bool MoveToDo(RecordNumber number, const CDateStr& day);
+    bool MoveAppointment(RecordNumber number, const CDateStr& day);
+
+    /// Asks when `entry` overlaps another appointment of its day, `self` aside; true to store it. False,
+    /// after a message, when the appointments of that day cannot be read.
     [[nodiscard]] bool MayStore(const AppointmentEntry& entry, RecordNumber self);
 
     /// The phone book as the editors see it.
@@ -64,6 +69,19 @@ signals:
 private:
     friend class CBusyPlanner;
 
+    /// How an editor run on a stored entry ended, what it left to store, and the entry as it was stored.
+    template <class Entry>
+    struct Edited {
+        EditorResult result;
+        EntryForm<Entry> form;
+        Entry stored;
+    };
+    template <class Editor, class Entry>
+    [[nodiscard]] Edited<Entry> EditStored(RecordNumber number);
+    /// Asks, and deletes on Yes; `kind` names it in the question.
+    template <class Entry>
+    [[nodiscard]] bool Delete(RecordNumber number, const QString& kind);
+
     void MakeContactBook();
     [[nodiscard]] ToDoForm NewToDoForm(const CDateStr& day) const;
     [[nodiscard]] AppointmentForm NewAppointmentForm(const CDateStr& day, int start, int end) const;
@@ -77,6 +95,8 @@ private:
     void TakeLink(RecordNumber link, const PhoneChoices& offered, PlannerEntry& entry);
     /// The contact of a stored entry: its record number and numbers, found by the entry's names.
     void FindLink(const PlannerEntry& entry, RecordNumber& link, PhoneChoices& phones);
+    /// `MayStore`, or nothing when the day could not be read.
+    [[nodiscard]] std::optional<bool> AskConflict(const AppointmentEntry& entry, RecordNumber self);
     void AddToDoRepeats(const ToDoForm& form);
     void AddAppointmentRepeats(const AppointmentForm& form);
 

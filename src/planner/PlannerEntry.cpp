@@ -72,10 +72,14 @@ ToDoEntry EntryOf(const ToDoRecord& record) {
 
 AppointmentEntry EntryOf(const AppointmentRecord& record) {
     const std::optional<int> end = LenientTime(record.endTime);
+    const int start = LenientTime(record.startTime).value_or(end.value_or(0));
+    const int stop = end.value_or(start);
     const std::optional<int> unit = DigitUpTo(static_cast<int>(LeadUnit::Weeks), record.leadType);
     AppointmentEntry entry{Unpack(record)};
-    entry.start = LenientTime(record.startTime).value_or(end.value_or(0));
-    entry.end = std::max(entry.start, end.value_or(0));
+    // Another program may have stored the two the wrong way round: the appointment still takes the time
+    // between them, so that it conflicts with whatever overlaps that time.
+    entry.start = std::min(start, stop);
+    entry.end = std::max(start, stop);
     entry.reminder = IsTrue(record.reminder);
     entry.leadValue = std::clamp(record.leadValue.toInt(), 0, AppointmentEntry::LongestLead);
     entry.leadUnit = unit ? static_cast<LeadUnit>(*unit) : LeadUnit::Invalid;

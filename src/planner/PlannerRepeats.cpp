@@ -23,31 +23,40 @@ bool MayConflict(std::string_view key, const AppointmentEntry& entry) {
     const std::optional<int> end = time(DateLength + TimeLength);
     if (!start || !end)
         return true;
-    return *start < entry.end && entry.start < std::max(*start, *end);
+    return std::min(*start, *end) < entry.end && entry.start < std::max(*start, *end);
 }
 
 } // namespace
 
 bool CPlanner::MayStore(const AppointmentEntry& entry, RecordNumber self) {
+    return AskConflict(entry, self).value_or(false);
+}
+
+std::optional<bool> CPlanner::AskConflict(const AppointmentEntry& entry, RecordNumber self) {
     if (!entry.date.IsValid())
         return true;
     const std::string day = entry.date.Text().toStdString();
     std::optional<Numbered<AppointmentEntry>> conflict;
+    bool unreadable = false;
     const auto visit = [&](std::string_view key, RecordNumber number) {
         if (!key.starts_with(day))
             return false;
         if (number == self || !MayConflict(key, entry))
             return true;
-        if (const auto record = m_document.Peek<AppointmentRecord>(number)) {
-            if (const AppointmentEntry existing = EntryOf(*record); Conflicts(entry, existing))
-                conflict = Numbered<AppointmentEntry>{existing, number};
+        const auto record = m_document.Peek<AppointmentRecord>(number);
+        if (!record) {
+            unreadable = true;
+            return false;
         }
+        if (const AppointmentEntry existing = EntryOf(*record); Conflicts(entry, existing))
+            conflict = Numbered<AppointmentEntry>{existing, number};
         return !conflict;
     };
-    std::ignore = m_document.Checked<AppointmentRecord>(
-        m_document.Appointments().WalkKeys(AppointmentOrder::Date, day, visit).map([] {
-            return RecordNumbers{};
-        }));
+    // An appointment whose day cannot be read through is not stored: it might overlap what was not read.
+    if (!m_document.Appointments().WalkKeys(AppointmentOrder::Date, day, visit) || unreadable) {
+        m_platform.messages.Stop("Error in Reading APPOINTMENT record (3)!");
+        return std::nullopt;
+    }
     return !conflict || m_platform.messages.Ask(ConflictQuestion(*conflict));
 }
 
@@ -71,7 +80,10 @@ void CPlanner::AddAppointmentRepeats(const AppointmentForm& form) {
     const CBulkScope bulk(m_document);
     for (const CDateStr& date : RepeatDates(form.entry.date, form.repetition)) {
         const AppointmentEntry occurrence = MovedTo(form.entry, date);
-        if (MayStore(occurrence, NoRecord) && !m_document.AppendAppointment(RecordOf(occurrence)))
+        const std::optional<bool> store = AskConflict(occurrence, NoRecord);
+        if (!store)
+            return;
+        if (*store && !m_document.AppendAppointment(RecordOf(occurrence)))
             return m_platform.messages.Stop("Error in Adding Appointment Repeat Record to DataBase !");
     }
 }

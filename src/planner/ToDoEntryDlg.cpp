@@ -22,9 +22,7 @@ CToDoEntryDlg::CToDoEntryDlg(Platform& platform, const ContactBook& contacts, Ed
     connect(m_dueFlag, &QCheckBox::toggled, this, enableDue);
     QLayout* right = Column{Group("Priority", m_priority), Group("Due Date", Row{m_dueFlag, m_dueDate}),
                             RepetitionGroup("&Repeat"), m_completed, Stretch};
-    QLayout* left = Column{DescriptionGroup(), PhoneGroup(), Grow(DetailsGroup()), LinkGroup(), SortGroup()};
-    setLayout(Column{Grow(Row{Grow(left, 3), Grow(right, 2)}),
-                     Buttons{Ok(), Cancel(), DeleteButton("D&elete"), Help(HelpTopic::ToDoEntry)}});
+    LayOut(right, "D&elete", HelpTopic::ToDoEntry);
     ShowShared(form);
     m_completed->setChecked(form.entry.completed);
     m_priority->SetCurrent(std::clamp(form.entry.priority, 0, ToDoEntry::LowestPriority));
@@ -45,16 +43,6 @@ ToDoForm CToDoEntryDlg::Form() const {
 void CToDoEntryDlg::OnOK() {
     if (CheckShared("ToDo", "Description field must be entered"))
         accept();
-}
-
-EditorResult EditToDoForm(Platform& platform, const ContactBook& contacts, EditorMode mode, ToDoForm& form) {
-    CToDoEntryDlg editor(platform, contacts, mode, form);
-    if (!editor.DoModal())
-        return EditorResult::Cancelled;
-    if (editor.DeleteRequested())
-        return EditorResult::DeleteRequested;
-    form = editor.Form();
-    return EditorResult::Stored;
 }
 
 } // namespace zeb

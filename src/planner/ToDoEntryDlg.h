@@ -26,7 +26,4 @@ private:
     CDateField* m_dueDate;
 };
 
-/// Runs the editor on `form`, which changes only when the result is `Stored`.
-EditorResult EditToDoForm(Platform& platform, const ContactBook& contacts, EditorMode mode, ToDoForm& form);
-
 } // namespace zeb

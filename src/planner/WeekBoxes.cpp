@@ -3,8 +3,6 @@
 #include "planner/CalendarPainting.h"
 #include "widgets/Look.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace zeb {
@@ -15,24 +13,11 @@ constexpr const char* WeekdayNames[]{"Monday", "Tuesday",  "Wednesday", "Thursda
 
 } // namespace
 
-CWeekBoxes::CWeekBoxes() {
-    setAccessibleName("Days of the week");
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setFocusPolicy(Qt::StrongFocus);
-}
+CWeekBoxes::CWeekBoxes() : CDayCells("Days of the week") {}
 
 void CWeekBoxes::SetWeek(const CDateStr& date, const CDateStr& today, CountryCode country) {
     m_monday = MondayOf(date);
-    m_current = date;
-    setAccessibleDescription(date.Format("MMM DD, CCYY"));
-    m_today = today;
-    m_country = country;
-    update();
-}
-
-void CWeekBoxes::SetEntries(const PeriodEntries* entries) {
-    m_entries = entries;
-    update();
+    SetDays(date, today, country);
 }
 
 int CWeekBoxes::HeadingHeight() const {
@@ -92,54 +77,8 @@ void CWeekBoxes::PaintDay(QPainter& painter, int index) const {
     painter.fillRect(box, Qt::white);
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
-
-    std::vector<std::pair<QString, QString>> lines;
-    if (const QString holiday = GetHolidayName(day.AsLong(), m_country, HolidayWording::Brief);
-        !holiday.isEmpty())
-        lines.emplace_back(QString(), holiday);
-    if (m_entries) {
-        for (const auto* entry : m_entries->AppointmentsOn(day))
-            lines.emplace_back(MarkerOf(true, entry->completed),
-                               CalendarTimes(*entry) + " " + entry->description);
-        for (const auto* entry : m_entries->ToDosOn(day))
-            lines.emplace_back(MarkerOf(false, entry->completed), entry->description);
-    }
-    const int lineHeight = fontMetrics().height() + 1;
-    const QRect inner = box.adjusted(Scaled(3), 2, -Scaled(3), -2);
-    const int room = inner.height() / lineHeight;
-    for (int line = 0; line < room && line < static_cast<int>(lines.size()); ++line) {
-        const QRect place(inner.left(), inner.top() + line * lineHeight, inner.width(), lineHeight);
-        painter.setPen(Qt::black);
-        if (line == room - 1 && static_cast<int>(lines.size()) > room) {
-            PaintClippedText(painter, place.adjusted(Scaled(15), 0, 0, 0),
-                             QString("%1 more ...").arg(lines.size() - line));
-        } else if (lines[line].first.isEmpty()) {
-            painter.setPen(color::Red);
-            PaintClippedText(painter, place.adjusted(Scaled(15), 0, 0, 0), lines[line].second);
-        } else {
-            PaintEntryLine(painter, place, lines[line].first, lines[line].second);
-        }
-    }
-}
-
-void CWeekBoxes::keyPressEvent(QKeyEvent* event) {
-    if (const int days = ArrowStep(event->key()))
-        emit DayMoved(CDateStr(m_current.PlusDays(days)));
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void CWeekBoxes::mousePressEvent(QMouseEvent* event) {
-    if (const CDateStr day = DateAt(event->position().toPoint()); day.IsValid() && day != m_current)
-        emit DayMoved(day);
-    QWidget::mousePressEvent(event);
-}
-
-void CWeekBoxes::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (const CDateStr day = DateAt(event->position().toPoint()); day.IsValid())
-        emit DayPicked(day);
-    else
-        QWidget::mouseDoubleClickEvent(event);
+    PaintLines(painter, box.adjusted(Scaled(3), 2, -Scaled(3), -2), fontMetrics().height() + 1,
+               LinesOf(day, true, false));
 }
 
 } // namespace zeb

@@ -7,6 +7,8 @@
 #include "widgets/SpinFields.h"
 
 #include <QComboBox>
+#include <QLayout>
+#include <QScreen>
 
 namespace zeb {
 namespace {
@@ -114,6 +116,16 @@ void CCallLogReportDlg::ShowRangeGroup() {
     if (field == CallRangeField::DateTime && m_period->GetPeriod() != Period::Range)
         OnPeriod();
     m_times->setEnabled(m_period->GetPeriod() == Period::Range);
+    KeepOnScreen();
+}
+
+void CCallLogReportDlg::KeepOnScreen() {
+    if (!isVisible())
+        return;
+    layout()->activate();
+    const QRect room = screen()->availableGeometry();
+    if (const int overflow = frameGeometry().bottom() - room.bottom(); overflow > 0)
+        move(x(), std::max(room.top(), y() - overflow));
 }
 
 void CCallLogReportDlg::OnPeriod() {

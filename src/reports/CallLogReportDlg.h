@@ -42,6 +42,8 @@ private:
     [[nodiscard]] static Duration MakeDuration(const ClockTime& value);
     [[nodiscard]] static ClockTime DurationOf(const Duration& fields);
     void ShowRangeGroup();
+    /// A group shown makes the window taller: it moves up as far as it must to stay whole on the screen.
+    void KeepOnScreen();
     void OnPeriod();
     void OnRequest(Output output);
     [[nodiscard]] std::optional<CallRange> CheckedRange();

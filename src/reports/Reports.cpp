@@ -43,8 +43,8 @@ void CReports::OnReportCallLog() {
 void CReports::OnReportToDo() {
     CPeriodReportDlg dialog(m_platform, "ToDo Report", HelpTopic::ToDoReport, m_toDos);
     connect(&dialog, &CPeriodReportDlg::Requested, this, [&](Output output) {
-        const PeriodReportChoices choices = dialog.Choices();
-        m_runner.RunToDoReport(choices.variant, choices.days, output, &dialog);
+        m_toDos = dialog.Choices();
+        m_runner.RunToDoReport(m_toDos.variant, m_toDos.days, output, &dialog);
     });
     if (dialog.DoModal())
         m_toDos = dialog.Choices();
@@ -53,8 +53,8 @@ void CReports::OnReportToDo() {
 void CReports::OnReportAppointment() {
     CPeriodReportDlg dialog(m_platform, "Appointment Report", HelpTopic::AppointmentReport, m_appointments);
     connect(&dialog, &CPeriodReportDlg::Requested, this, [&](Output output) {
-        const PeriodReportChoices choices = dialog.Choices();
-        m_runner.RunAppointmentReport(choices.variant, choices.days, output, &dialog);
+        m_appointments = dialog.Choices();
+        m_runner.RunAppointmentReport(m_appointments.variant, m_appointments.days, output, &dialog);
     });
     if (dialog.DoModal())
         m_appointments = dialog.Choices();

@@ -5,6 +5,7 @@
 #include "tablelayer/TableDefinitions.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zeb {
 namespace {
@@ -30,13 +31,17 @@ void ShiftPriority(QString& priority, int offset) {
         priority[0] = QChar(static_cast<char16_t>(priority[0].unicode() + offset));
 }
 
-/// Only character fields are padded with NULs: other programs could not read such a date or number.
-void Store(CFieldStr value, FieldType type, std::string text) {
-    if (type == FieldType::Numeric && text.size() < value.Len())
-        text.insert(0, value.Len() - text.size(), ' ');
-    value.Assign(text);
+/// Only character fields are padded with NULs, trailing blanks included: other programs could not read
+/// such a date or number. Numbers are aligned right, everything else left; what is too long is cut.
+void Store(RecordBuffer& buffer, const FieldInfo& field, FieldType type, std::string_view text) {
+    const std::span<char> bytes = std::span(buffer.bytes).subspan(field.offset, field.width);
+    text = text.substr(0, bytes.size());
     if (type == FieldType::Character)
-        value.TrimRight();
+        text = text.substr(0, text.find_last_not_of(' ') + 1);
+    const std::size_t padding = bytes.size() - text.size();
+    const auto start = type == FieldType::Numeric ? bytes.begin() + padding : bytes.begin();
+    std::ranges::fill(bytes, type == FieldType::Character ? '\0' : ' ');
+    std::ranges::copy(text, start);
 }
 
 /// An unchanged memo keeps its blocks, and its length even if another program made it longer than ours.
@@ -57,7 +62,7 @@ Result<> EncodeFields(const Record& record, const Schema& schema, RecordBuffer& 
         if (field.type == FieldType::Memo)
             Store(CMemoStr(buffer, *place++, field.width), *text);
         else
-            Store(CFieldStr(buffer, *place++), field.type, *std::move(text));
+            Store(buffer, *place++, field.type, *text);
     }
     return {};
 }
@@ -143,6 +148,12 @@ Result<StoredRecord<Record>> CTableOf<Record, Order>::ReadRecord(RecordNumber nu
             return StoredRecord<Record>{Decode<Record>(GetSchema(), buffer), view.IsDeleted(),
                                         buffer.memoChanged};
         });
+}
+
+template <class Record, class Order>
+Record CTableOf<Record, Order>::Decoded(const RecordView& stored) const {
+    RecordBuffer buffer{std::string(stored.bytes)};
+    return Decode<Record>(GetSchema(), buffer);
 }
 
 template <class Record, class Order>

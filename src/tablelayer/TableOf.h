@@ -41,6 +41,10 @@ public:
 
     [[nodiscard]] Result<StoredRecord<Record>> ReadRecord(RecordNumber number) const;
 
+    /// The record that these stored bytes hold, for instance those that `Scan` visits. Its memo is not
+    /// read and stays empty.
+    [[nodiscard]] Record Decoded(const RecordView& stored) const;
+
     /// Both fail, and store nothing, unless the record `IsStorable`. A deleted record stays deleted.
     [[nodiscard]] Result<RecordNumber> AppendRecord(const Record& record);
     [[nodiscard]] Result<> UpdateRecord(RecordNumber number, const Record& record);

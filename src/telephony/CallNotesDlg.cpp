@@ -1,6 +1,5 @@
 #include "telephony/CallNotesDlg.h"
 
-#include "tablelayer/Records.h"
 #include "widgets/DisplayForms.h"
 #include "widgets/Fields.h"
 #include "widgets/Layout.h"
@@ -40,6 +39,15 @@ void CCallNotesDlg::OnOK() {
     if (CanStore({m_notes})) {
         CDialog::OnOK();
     }
+}
+
+CallNotesRequest NotesRequestOf(const CallRecord& call, bool incoming) {
+    return {DDX_FullName(call.firstName, call.lastName),
+            call.business,
+            call.callDate,
+            call.callTime,
+            call.callLog,
+            incoming};
 }
 
 std::optional<QString> EditCallNotes(Platform& platform, const CallNotesRequest& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tablelayer/Records.h"
 #include "widgets/Dialog.h"
 
 namespace zeb {
@@ -15,6 +16,9 @@ struct CallNotesRequest {
     QString notes;
     bool incoming = true;
 };
+
+/// What the notes editor shows of `call`: its contact's name and business, its time and its notes.
+[[nodiscard]] CallNotesRequest NotesRequestOf(const CallRecord& call, bool incoming);
 
 /// Edits the notes of the call in progress.
 class CCallNotesDlg : public CDialog {

@@ -97,6 +97,9 @@ CCallWindow::CCallWindow(Platform& platform, CallDirection direction, const Dial
     m_notesGroup->setMinimumHeight(Scaled(70));
     setLayout(Column{TopPart(), InformationGroup(), Grow(m_notesGroup)});
     setMinimumWidth(Scaled(600));
+    // Enter closes a new call window, as its default button shows, and does not reset the clock, whose
+    // button comes first in the Tab order.
+    m_close->setFocus();
     Connect();
     Open(dialled);
 }
@@ -108,7 +111,8 @@ QWidget* CCallWindow::TopPart() {
     return Panel(Column{
         Row{Grow(Column{m_statusText, m_callTimeText, m_numberText, m_callerName, m_clockLine}), clock},
         Row{m_answered, m_logged, m_callEnded, Stretch},
-        Row{Ok("&Close"), m_notes, m_editRecord, m_contact, Stretch, m_expand, Help(HelpOf(m_direction))}});
+        Row{m_close = Ok("&Close"), m_notes, m_editRecord, m_contact, Stretch, m_expand,
+            Help(HelpOf(m_direction))}});
 }
 
 QWidget* CCallWindow::InformationGroup() {

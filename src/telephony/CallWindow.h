@@ -133,6 +133,7 @@ private:
     QPushButton* m_editRecord;
     QPushButton* m_contact;
     QPushButton* m_expand;
+    QPushButton* m_close = nullptr;
     QWidget* m_notesGroup;
     CValueLabel* m_nameText;
     CValueLabel* m_businessLine;

@@ -60,12 +60,12 @@ void CDialler::OnMakeOutgoingCall() {
         return;
     }
     const std::optional<SelectedEntry> selected = m_selected ? m_selected() : std::nullopt;
-    if (selected) {
-        TakeSelectedEntry(*selected);
+    if (selected && TakeSelectedEntry(*selected)) {
+        m_call.record.phoneId = " ";
+        m_call.record.phoneUse.clear();
     }
     const CallRecord& record = m_call.record;
-    CDialDlg dialog(m_platform, {record.homePhone, record.mobile, record.fax, record.busPhone,
-                                 selected ? selected->defaultPhone : 0});
+    CDialDlg dialog(m_platform, {record.homePhone, record.mobile, record.fax, record.busPhone, 0});
     m_dialDlg = &dialog;
     const bool dialled = dialog.DoModal();
     m_dialDlg = nullptr;
@@ -79,19 +79,56 @@ void CDialler::OnMakeOutgoingCall() {
     if (m_call.record.phoneId == u" ") {
         LookupDialledNumber(m_call.dialNumber);
     } else if (selected && selected->callLog) {
-        const std::optional<CMeroDoc::Entry> entry = m_document.LookupKey(ContactKey(m_call.record));
-        m_call.record.newNumber = entry ? "N" : "Y";
-        m_call.calleePhoneRecord = entry ? entry->number : NoRecord;
+        LinkToContactOfCall();
     }
-    StartCall({}, dialog.DialString());
+    StartCall({}, dialog.DialString(), dialog.DialString());
 }
 
-void CDialler::TakeSelectedEntry(const SelectedEntry& entry) {
+void CDialler::DialFromList(const SelectedEntry& entry, bool homePhone) {
+    if (RefusedWhileWindow() || !TakeSelectedEntry(entry)) {
+        return;
+    }
+    CallRecord& record = m_call.record;
+    if (entry.callLog) {
+        // The call keeps the number it was on.
+        LinkToContactOfCall();
+    } else {
+        record.phoneId = homePhone ? "2" : "1";
+        record.phoneUse = homePhone ? record.homePhone : record.busPhone;
+    }
+    m_call.dialNumber = record.phoneUse;
+    StartCall({}, record.phoneUse, WithPrefixAndSuffix(record.phoneUse));
+}
+
+void CDialler::DialFromPlanner(const PlannerRecord& item) {
+    if (RefusedWhileWindow()) {
+        return;
+    }
+    ResetOutgoingCall();
+    CallRecord& record = m_call.record;
+    m_call.dialNumber = item.phone;
+    if (const std::optional<CMeroDoc::Entry> entry = m_document.LookupKey(ContactKey(item))) {
+        FillOutgoingFromPhone(entry->record, entry->number);
+        record.newNumber = "N";
+        SetPhoneId();
+    } else {
+        static_cast<ContactName&>(record) = item;
+        record.homePhone = item.phone;
+        record.phoneId = "0";
+        m_call.calleePhoneRecord = NoRecord;
+    }
+    record.phoneUse = item.phone;
+    record.duration = "00:00:00";
+    m_call.sourceCallRecord = NoRecord;
+    StartCall({}, item.phone, WithPrefixAndSuffix(item.phone));
+}
+
+bool CDialler::TakeSelectedEntry(const SelectedEntry& entry) {
     CallRecord& record = m_call.record;
     if (entry.callLog) {
         const std::optional<CallRecord> call = m_document.ReadCallRecord(entry.number);
         if (!call) {
-            return;
+            return false;
         }
         record = *call;
         m_call.sourceCallRecord = entry.number;
@@ -99,7 +136,7 @@ void CDialler::TakeSelectedEntry(const SelectedEntry& entry) {
     } else {
         const std::optional<PhoneRecord> phone = m_document.ReadPhoneRecord(entry.number);
         if (!phone) {
-            return;
+            return false;
         }
         record = {};
         FillOutgoingFromPhone(*phone, entry.number);
@@ -107,9 +144,20 @@ void CDialler::TakeSelectedEntry(const SelectedEntry& entry) {
     }
     record.duration = "00:00:00";
     MarkOutgoing(record);
-    record.phoneId = " ";
-    record.phoneUse.clear();
     record.callLog.clear();
+    return true;
+}
+
+void CDialler::LinkToContactOfCall() {
+    const std::optional<CMeroDoc::Entry> entry = m_document.LookupKey(ContactKey(m_call.record));
+    m_call.record.newNumber = entry ? "N" : "Y";
+    m_call.calleePhoneRecord = entry ? entry->number : NoRecord;
+}
+
+QString CDialler::WithPrefixAndSuffix(const QString& number) const {
+    const CSettings& settings = m_platform.settings;
+    return (settings.Get(setting::DialPrefix) ? settings.Get(setting::Prefix) : QString()) + number +
+           (settings.Get(setting::DialSuffix) ? settings.Get(setting::Suffix) : QString());
 }
 
 void CDialler::RefreshCallee(const Contact& contact, RecordNumber entry) {
@@ -145,7 +193,7 @@ void CDialler::OnSpeedDial() {
     m_call.dialNumber = pad.Chosen().number;
     m_call.record.phoneUse = m_call.dialNumber;
     LookupDialledNumber(m_call.dialNumber);
-    StartCall(pad.Chosen().alias, pad.Chosen().DialString());
+    StartCall(pad.Chosen().alias, pad.Chosen().DialString(), pad.Chosen().DialString());
 }
 
 void CDialler::LookupDialledNumber(const QString& number) {
@@ -179,9 +227,9 @@ void CDialler::FillOutgoingFromPhone(const PhoneRecord& entry, RecordNumber numb
     m_call.sourceCallRecord = NoRecord;
 }
 
-void CDialler::StartCall(const QString& alias, const QString& text) {
+void CDialler::StartCall(const QString& alias, const QString& shown, const QString& text) {
     m_alias = alias;
-    m_textToDial = text;
+    m_shownNumber = shown;
     m_call.dialledByProgram = true;
     m_call.notesRecord = NoRecord;
     m_call.loggedRecord = NoRecord;

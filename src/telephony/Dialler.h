@@ -23,7 +23,6 @@ struct Platform;
 struct SelectedEntry {
     bool callLog = false; ///< A call of the call log, else an entry of the phone book.
     RecordNumber number = NoRecord;
-    int defaultPhone = 0; ///< The number the dial dialog offers first, as `DialRequest::defaultPhone`.
 };
 
 /// The outgoing calls: Make Call through the dial dialog, the speed dialer, dialling through a modem,
@@ -57,6 +56,12 @@ public slots:
     void OnMakeOutgoingCall();
     /// The speed dialer, and the entry chosen there.
     void OnSpeedDial();
+    /// A row of the phone book or the call log dropped on the dial picture, dialled at once with the
+    /// prefix and suffix of the dialling rules: an entry by its home or its business phone, a call by the
+    /// number it was on.
+    void DialFromList(const SelectedEntry& entry, bool homePhone);
+    /// A to-do item or an appointment dropped on the dial picture, dialled likewise by its own phone.
+    void DialFromPlanner(const PlannerRecord& item);
     /// Edits the notes of the outgoing call, in its record once it is logged.
     void OnOutgoingCallNotes();
 
@@ -69,12 +74,15 @@ signals:
 private:
     // Choosing what to dial.
     [[nodiscard]] bool RefusedWhileWindow();
-    void TakeSelectedEntry(const SelectedEntry& entry);
+    [[nodiscard]] bool TakeSelectedEntry(const SelectedEntry& entry);
+    void LinkToContactOfCall();
     void SetPhoneId();
     void LookupDialledNumber(const QString& number);
     void ResetOutgoingCall();
     void FillOutgoingFromPhone(const PhoneRecord& entry, RecordNumber number);
-    void StartCall(const QString& alias, const QString& text);
+    /// Dials `text`; the window shows `shown`, the number without the prefix and suffix of a drop.
+    void StartCall(const QString& alias, const QString& shown, const QString& text);
+    [[nodiscard]] QString WithPrefixAndSuffix(const QString& number) const;
 
     // Dialling.
     void DialNumber(const QString& text);
@@ -98,7 +106,7 @@ private:
     OutgoingCall m_call;
     QString m_minimumDuration; ///< "HH:MM:SS"; a shorter call is not logged.
     QString m_alias;
-    QString m_textToDial;
+    QString m_shownNumber; ///< The number that the window shows.
     QPointer<CCallWindow> m_window;
     bool m_logged = true;    ///< The window's Logged box, kept when the window has gone.
     bool m_answered = false; ///< Its Answered box, likewise.

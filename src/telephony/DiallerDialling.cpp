@@ -166,7 +166,7 @@ void CDialler::CreateWindow() {
         return;
     }
     m_window =
-        new CCallWindow(m_platform, CallDirection::Outgoing, {m_alias, m_textToDial, m_line.IsPortOpen()});
+        new CCallWindow(m_platform, CallDirection::Outgoing, {m_alias, m_shownNumber, m_line.IsPortOpen()});
     m_window->AllowRecordActions(m_edit, m_profile);
     m_window->ShowCall(m_call.record);
     connect(m_window, &CCallWindow::Closed, this, &CDialler::OnOutgoingCallClosed, Qt::QueuedConnection);

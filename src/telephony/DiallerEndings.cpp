@@ -125,13 +125,7 @@ void CDialler::OnOutgoingCallNotes() {
             m_call.record = *stored;
         }
     }
-    const CallRecord& record = m_call.record;
-    const CallNotesRequest request{DDX_FullName(record.firstName, record.lastName),
-                                   record.business,
-                                   record.callDate,
-                                   record.callTime,
-                                   record.callLog,
-                                   false};
+    const CallNotesRequest request = NotesRequestOf(m_call.record, false);
     m_call.notesRecord = m_call.loggedRecord;
     m_call.notesOpen = true;
     const std::optional<QString> notes = EditCallNotes(m_platform, request);

@@ -5,7 +5,6 @@
 #include "telephony/CallNotesDlg.h"
 #include "telephony/CallWindow.h"
 #include "telephony/PhoneLine.h"
-#include "widgets/DisplayForms.h"
 
 #include <QScopedValueRollback>
 
@@ -143,13 +142,7 @@ void CIncomingWindow::AllowRecordActions(bool edit, bool profile) {
 void CIncomingWindow::OnIncomingCallNotes() {
     IncomingCall& call = m_line.Incoming();
     call.notesRecord = call.loggedRecord;
-    const CallRecord& record = call.record;
-    const CallNotesRequest request{DDX_FullName(record.firstName, record.lastName),
-                                   record.business,
-                                   record.callDate,
-                                   record.callTime,
-                                   record.callLog,
-                                   true};
+    const CallNotesRequest request = NotesRequestOf(call.record, true);
     std::optional<QString> notes;
     {
         const QScopedValueRollback running(m_notesRunning, true);

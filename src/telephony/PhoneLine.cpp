@@ -171,10 +171,13 @@ void CPhoneLine::SetRing(bool on) {
 }
 
 void CPhoneLine::OnSetupRingTune() {
-    const auto tune = ChooseTune(m_platform, {"Setup Default Sound Tune", m_defaultRingTune, false, true});
+    // The default tune has no default of its own; no sound is kept as no tune.
+    const auto tune = ChooseTune(
+        m_platform,
+        {.title = "Setup Default Sound Tune", .currentTune = m_defaultRingTune, .hideDefault = true});
     if (!tune)
         return;
-    m_defaultRingTune = *tune;
+    m_defaultRingTune = *tune == QLatin1String(NoSoundFile) ? QString() : *tune;
     m_platform.settings.Set(setting::RingTune, m_defaultRingTune);
 }
 

@@ -3,6 +3,7 @@
 #include "lists/CallListView.h"
 #include "lists/ListFrame.h"
 #include "platform/Settings.h"
+#include "telephony/HardwareType.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -61,6 +62,21 @@ TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsThePhoneUsedWhole) {
         ASSERT_NE(phone, headings.end());
         const int end = phone->x + list->fontMetrics().horizontalAdvance(phone->text);
         EXPECT_LE(end, list->viewport()->width()) << static_cast<int>(view);
+    }
+}
+
+TEST_F(MeroViewTest, AtTheSmallestWindowEachListShowsFiveWholeRowsInEveryView) {
+    ASSERT_TRUE(Start());
+    Frame().resize(Frame().minimumSize());
+    for (const MainView view : {MainView::Daily, MainView::CallLog, MainView::PhoneBook}) {
+        View().ShowView(view);
+        QCoreApplication::processEvents();
+        for (const CRecordListView* list : View().findChildren<CRecordListView*>()) {
+            if (!list->isVisible())
+                continue;
+            EXPECT_GE(list->viewport()->height(), 5 * (list->fontMetrics().height() + 2))
+                << static_cast<int>(view) << " " << list->accessibleName().toStdString();
+        }
     }
 }
 
@@ -137,14 +153,18 @@ TEST_F(MeroViewTest, AFeaturesWidgetTakesItsPlace) {
 }
 
 TEST(HardwareType, TheSettingsTextNamesTheHardware) {
-    const std::pair<const char*, HardwareType> cases[]{
-        {"MODEM", HardwareType::Modem}, {"ZEB", HardwareType::Zeb},
-        {"ZEBUNIT", HardwareType::Zeb}, {"ROCHELLE", HardwareType::Rochelle},
-        {"NONE", HardwareType::None},   {"modem", HardwareType::None},
-        {"", HardwareType::None},       {"FAX", HardwareType::None},
+    const std::pair<const char*, std::optional<HardwareType>> cases[]{
+        {"MODEM", HardwareType::Modem},
+        {"ZEB", HardwareType::Zeb},
+        {"ZEBUNIT", HardwareType::Zeb},
+        {"ROCHELLE", HardwareType::Rochelle},
+        {"NONE", HardwareType::None},
+        {"modem", std::nullopt},
+        {"", std::nullopt},
+        {"FAX", std::nullopt},
     };
     for (const auto& [text, type] : cases)
-        EXPECT_EQ(ParseHardwareType(text), type) << text;
+        EXPECT_EQ(HardwareFromText(text), type) << text;
 }
 
 TEST_F(MeroViewTest, HangUpModemAndTheLineAreOnlyThereForTheirHardware) {

@@ -25,6 +25,7 @@ using ViewCallsTest = MainWindowTest;
 TEST_F(ViewCallsTest, ACallStillGoingWhenTheProgramEndsIsLogged) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Action(Command::SpeedDialer).isEnabled());
+    EXPECT_TRUE(Action(Command::MakeCall).isEnabled());
     messages.answers = {true};
     dialogs.Expect<CDialDlg>([](CDialDlg& dialog) {
         Type(dialog, "Phone Number", "5550101");
@@ -34,6 +35,7 @@ TEST_F(ViewCallsTest, ACallStillGoingWhenTheProgramEndsIsLogged) {
     EXPECT_THAT(messages.Take().value(0).toStdString(), testing::HasSubstr("555-0101"));
     ASSERT_TRUE(ShownCallWindow("Outgoing Call"));
     EXPECT_FALSE(Action(Command::SpeedDialer).isEnabled());
+    EXPECT_FALSE(Action(Command::MakeCall).isEnabled());
     Ticks(75);
     Run(Command::LineStatus);
     EXPECT_TRUE(ShownCallWindow("Incoming Call"));

@@ -10,7 +10,6 @@
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "planner/DailyPane.h"
-#include "telephony/DialDlg.h"
 #include "widgets/MonthGrid.h"
 
 #include <QListView>
@@ -113,7 +112,7 @@ TEST_F(ViewDragDropTest, WherePhoneBookRowIsPressedSaysWhichOfItsNumbersItStands
     EXPECT_FALSE(DraggedRowOf(list, DragSource::PhoneBook, 1, {edge - 1, y}).homePhone);
 }
 
-TEST_F(ViewDragDropTest, ARowDroppedOnDialOffersTheNumberItWasTakenBy) {
+TEST_F(ViewDragDropTest, ARowDroppedOnDialIsDialledByTheNumberItWasTakenBy) {
     {
         CMeroDoc document(platform);
         ASSERT_TRUE(document.OpenDatabase());
@@ -126,25 +125,32 @@ TEST_F(ViewDragDropTest, ARowDroppedOnDialOffersTheNumberItWasTakenBy) {
         static_cast<Contact&>(call) = ann;
         call.phoneId = "3";
         ASSERT_TRUE(document.AppendCallRecord(call));
+        ToDoRecord item;
+        static_cast<ContactName&>(item) = ann;
+        item.date = CDateStr::Today(clock).Text();
+        item.priority = "0";
+        item.description = "Ask about the roof";
+        item.phone = "2025550177";
+        ASSERT_TRUE(document.AppendToDo(item));
     }
     ASSERT_TRUE(Start());
     View().ShowView(MainView::PhoneBook);
     const struct {
         DraggedRow row;
-        QString offered;
+        QString dialled;
     } cases[] = {
-        {{DragSource::PhoneBook, 1, true}, "3015550188"},
-        {{DragSource::PhoneBook, 1, false}, "2025550101"},
-        {{DragSource::CallLog, 1, false}, "2025550199"},
+        {{DragSource::PhoneBook, 1, true}, "301-555-0188"},
+        {{DragSource::PhoneBook, 1, false}, "202-555-0101"},
+        {{DragSource::CallLog, 1, false}, "202-555-0199"},
+        {{DragSource::ToDo, 1, false}, "202-555-0177"},
     };
     for (const auto& c : cases) {
-        QString offered;
-        dialogs.Expect<CDialDlg>([&offered](CDialDlg& dialog) {
-            offered = dialog.Number();
-            Click(dialog, "Exit");
-        });
+        // Without telephony hardware the user is asked to dial by hand; no dial dialog comes first.
+        messages.answers = {false};
         Drop(View().DropPicture(DropTarget::Dial), c.row);
-        EXPECT_EQ(offered, c.offered);
+        EXPECT_THAT(messages.Take(),
+                    ElementsAre("Please pick up the phone and dial manually\r\n" + QString(20, ' ') +
+                                c.dialled + "\r\nThen select OK to continue."));
     }
 }
 
@@ -208,6 +214,8 @@ TEST_F(ViewDragDropTest, AnAppointmentMovedOntoABusyDayAsksAboutTheConflict) {
         EXPECT_TRUE(asked[1].startsWith("The new appointment has time conflict")) << asked[1].toStdString();
         EXPECT_EQ(app->Document().ReadAppointment(1)->date, (store ? target : today).Text());
     }
+    // The reminder has moved with the appointment.
+    EXPECT_EQ(app->Document().ReadAppointment(1)->alarmDate, target.Text());
 }
 
 TEST_F(ViewDragDropTest, MarkedDayRowsAreWhatTheMarkedScopeDeletes) {

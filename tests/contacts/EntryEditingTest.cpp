@@ -8,9 +8,12 @@
 #include "lists/ListsController.h"
 #include "telephony/EditCallDlg.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gmock/gmock.h>
@@ -47,6 +50,8 @@ TEST_F(EntryEditingTest, NewAddsEntriesUntilOneEndsWithoutAddAndATabBecomesABlan
     View().ShowView(MainView::PhoneBook);
 
     dialogs.Expect<CPhoneEntryDlg>([](CPhoneEntryDlg& dialog) {
+        // What the user types at once goes into the first name.
+        EXPECT_EQ(dialog.focusWidget(), &Find<QLineEdit>(dialog, "First Name"));
         Click(dialog, "Add & Exit");
         Type(dialog, "First Name", "Ann\tMarie");
         Type(dialog, "CallerID Name", QString(40, 'N'));
@@ -143,6 +148,27 @@ TEST_F(EntryEditingTest, TheCallEditorKeepsTheCallsOwnFieldsAndCancelStillMarksI
     stored = *Document().ReadCallRecord(1);
     EXPECT_EQ(stored.lastName, "Park");
     EXPECT_EQ(stored.callLog, "about the order");
+}
+
+TEST_F(EntryEditingTest, EveryAltLetterOfTheEntryDialogsReachesOneControl) {
+    for (const EntryDialogKind kind : {EntryDialogKind::Edit, EntryDialogKind::Add}) {
+        RecordClipboard clipboard;
+        CPhoneEntryDlg dialog(platform, kind, {}, {{"User1", "User2", "User3"}}, clipboard);
+        std::map<int, QString> letters;
+        for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+            const bool labelled =
+                qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control);
+            if (!labelled || !control->isVisibleTo(&dialog))
+                continue;
+            const QString text = control->property("text").toString();
+            const int key = QKeySequence::mnemonic(text)[0].toCombined();
+            if (key == 0)
+                continue;
+            const auto [at, added] = letters.emplace(key, text);
+            EXPECT_TRUE(added) << text.toStdString() << " and " << at->second.toStdString()
+                               << " share a letter";
+        }
+    }
 }
 
 } // namespace

@@ -168,6 +168,31 @@ TEST_F(DbTable, ABatchSyncsOnceAtItsEnd) {
     ExpectHolds(*Open(), model);
 }
 
+TEST_F(DbTable, ChangesInABatchReachTheTagsWhetherTheyAreReadMidwayOrOnlyAfterIt) {
+    Model model = Fill(600);
+    auto table = Open();
+    CModelChanges changes(23);
+    for (int round = 0; round < 6; ++round) {
+        CDbBatch batch(*table);
+        // Many changes to few records, so that records change again before the tags are read.
+        const int count = 200 + int(changes.Random()() % 800);
+        ASSERT_TRUE(changes.Apply(*table, model));
+        const std::string index = files.Bytes(Path(".MDX"));
+        for (int i = 1; i < count; ++i) {
+            ASSERT_TRUE(changes.Apply(*table, model));
+            if (changes.Random()() % 300 == 0)
+                ExpectHolds(*table, model);
+        }
+        ExpectHolds(*table, model);
+        // The tags took the changes in, rather than giving up and being built anew.
+        EXPECT_EQ(files.Bytes(Path(".MDX")), index);
+        ASSERT_TRUE(batch.Commit());
+        ExpectHolds(*table, model);
+    }
+    table.reset();
+    ExpectHolds(*Open(), model);
+}
+
 TEST_F(DbTable, PackDropsTheDeletedAndKeepsTheRest) {
     Model model = Fill(150);
     auto table = Open();
@@ -178,6 +203,40 @@ TEST_F(DbTable, PackDropsTheDeletedAndKeepsTheRest) {
     ExpectHolds(*table, model);
     table.reset();
     ExpectHolds(*Open(), model);
+}
+
+TEST_F(DbTable, MemosReadInAnyOrderAreTheOnesWritten) {
+    // Lengths about a block and about the stretch that forward reads take at once.
+    constexpr std::size_t Lengths[]{1, 503, 504, 505, 1500, (64 << 10) - 8, 64 << 10, 200'000, 0, 37};
+    CModelChanges changes(5);
+    Model model;
+    auto table = Open();
+    const auto append = [&] {
+        ModelRecord record = changes.NewRecord();
+        const std::size_t length = Lengths[model.size() % std::size(Lengths)];
+        for (std::size_t i = 0; i < length; ++i)
+            record.memo += static_cast<char>('a' + (i * 7 + model.size()) % 26);
+        ASSERT_TRUE(table->Append(PeopleRecord(record), record.memo));
+        model.push_back(std::move(record));
+    };
+    for (int i = 0; i < 300; ++i)
+        append();
+    const auto memoOf = [&](RecordNumber number) {
+        std::string buffer;
+        return table->Read(number, buffer).and_then([&](const RecordView& record) {
+            return table->ReadMemo(record);
+        });
+    };
+
+    ExpectHolds(*table, model);
+    for (RecordNumber number = RecordNumber(model.size()); number > 0; --number)
+        ASSERT_EQ(memoOf(number), model[number - 1].memo) << number;
+    for (RecordNumber number = 1; number <= model.size(); number += 3) {
+        ASSERT_EQ(memoOf(number), model[number - 1].memo) << number;
+        if (number % 31 == 0)
+            append();
+    }
+    ExpectHolds(*table, model);
 }
 
 TEST_F(DbTable, ASecondHolderIsRefusedAndChangesNothing) {

@@ -5,6 +5,7 @@
 #include "lists/SortDlg.h"
 #include "widgets/SpinFields.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -140,8 +141,18 @@ TEST_F(ListDialogsTest, TheCallFilterShowsTheControlsOfItsRangeField) {
     EXPECT_EQ(month->period, CallPeriod::Month);
 
     dialogs.Expect<CCallLogFilterDlg>([&](CCallLogFilterDlg& dialog) {
+        QCoreApplication::processEvents();
+        const int small = dialog.height();
         Choose(dialog, "Range Field", "Call Date");
         EXPECT_FALSE(Find(dialog, "Current Week").isEnabled());
+        QCoreApplication::processEvents();
+        EXPECT_GT(dialog.height(), small);
+        // Back without a range, the dialog is as small as it opened.
+        Choose(dialog, "Range Field", "None");
+        // The groups take in what they show, then the dialog its groups.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.height(), small);
         Choose(dialog, "Range Field", "Last Name");
         Type(dialog, "Filter From", "B");
         Type(dialog, "Filter To", "A");

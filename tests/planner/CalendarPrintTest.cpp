@@ -90,5 +90,39 @@ TEST(CalendarPrintLayout, LetterPortraitGivesTwelveLinesADayInAFiveRowMonth) {
     EXPECT_EQ(tasks, 12);
 }
 
+TEST(CalendarPrintLayout, NoTextOfADayCrossesIntoTheNext) {
+    PeriodEntries entries;
+    for (int day = 1; day <= 31; ++day) {
+        Numbered<AppointmentEntry> appointment;
+        appointment.date = CDateStr(2027, 3, day);
+        appointment.description = "Quarterly planning with the whole regional sales team";
+        entries.appointments.push_back(appointment);
+        Numbered<ToDoEntry> toDo;
+        toDo.date = appointment.date;
+        toDo.description = "Send the signed contract back to the solicitors";
+        entries.toDos.push_back(toDo);
+    }
+    for (const Report& report : {MonthPrint(CDateStr(2027, 3, 1), entries, CalendarPrintLook{}),
+                                 WeekPrint(CDateStr(2027, 3, 1), entries, CalendarPrintLook{})}) {
+        const auto& objects = report.title.front().objects;
+        std::vector<QRect> columnLines;
+        for (const ReportObject& object : objects) {
+            if (std::holds_alternative<LineContent>(object.content) && object.box.width() == 0)
+                columnLines.push_back(object.box);
+        }
+        ASSERT_FALSE(columnLines.empty());
+        for (const ReportObject& object : objects) {
+            if (!std::holds_alternative<TextContent>(object.content))
+                continue;
+            const QRect& text = object.box;
+            for (const QRect& line : columnLines) {
+                const bool besideIt = text.top() < line.bottom() && line.top() < text.bottom();
+                EXPECT_FALSE(besideIt && text.left() < line.left() && line.left() < text.right())
+                    << "text at " << text.left() << ", " << text.top() << " crosses " << line.left();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace zeb

@@ -26,7 +26,7 @@ TEST(PlannerEntry, MalformedFieldsAreReadAsWellAsTheyCanBe) {
         {"blank times", "", "", 0, 0},
         {"a time without its leading zero", "9:30", "10:00", 570, 600},
         {"a start that is no time takes the end", "ab:cd", "10:00", 600, 600},
-        {"an end before the start is the start", "11:00", "10:00", 660, 660},
+        {"an end before the start spans the time between them", "11:00", "10:00", 600, 660},
         {"a time past the day is its last minute", "24:00", "", 1439, 1439},
     };
     for (const Case& one : cases) {

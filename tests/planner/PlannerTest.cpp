@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace zeb {
 namespace {
 
@@ -73,20 +75,41 @@ TEST_F(PlannerTest, ANoToTheConflictQuestionStoresNothing) {
         << question.toStdString();
 }
 
+TEST_F(PlannerTest, AMoveAsksAndCarriesTheDueDateAndTheConflictQuestionAlong) {
+    const RecordNumber toDo = AddToDo("20270315", "Call the bank", "20270316");
+    messages.answers = {false, true};
+    EXPECT_FALSE(planner.MoveToDo(toDo, Day("20270320")));
+    EXPECT_TRUE(planner.MoveToDo(toDo, Day("20270320")));
+    EXPECT_THAT(messages.Take(), ElementsAre("Moving ToDo entry 'Call the bank' to Mar 20/2027 ?",
+                                             "Moving ToDo entry 'Call the bank' to Mar 20/2027 ?"));
+    EXPECT_THAT(ToDosOn("20270320"), ElementsAre("Call the bank due 20270320"));
+
+    AddAppointment("20270320", 10 * 60, 11 * 60, "Dentist");
+    const RecordNumber lunch = AddAppointment("20270315", 10 * 60 + 30, 11 * 60 + 30, "Lunch");
+    messages.answers = {true, false};
+    EXPECT_FALSE(planner.MoveAppointment(lunch, Day("20270320")));
+    EXPECT_EQ(messages.Take().size(), 2);
+    EXPECT_THAT(AppointmentsOn("20270315"), ElementsAre("10:30-11:30 Lunch"));
+}
+
 TEST_F(PlannerTest, AStoredAppointmentWithMalformedTimesStillConflicts) {
-    AppointmentRecord odd;
-    odd.date = "20270315";
-    odd.startTime = "9";
-    odd.endTime = "11:00";
-    odd.description = "Written elsewhere";
-    ASSERT_TRUE(document.AppendAppointment(odd));
-    dialogs.Expect([&](QDialog& editor) { Store(editor, "Lunch"); });
-    messages.answers = {true};
-    planner.NewAppointmentAt(Day("20270315"), 10 * 60, 10 * 60 + 30);
-    const QStringList asked = messages.Take();
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].contains("@09:00a - 11:00a Written elsewhere")) << asked[0].toStdString();
-    EXPECT_EQ(AppointmentsOn("20270315").size(), 2);
+    // A time without its leading zero, and an end stored before the start.
+    for (const auto& [date, start, end] :
+         {std::tuple{"20270315", "9", "11:00"}, {"20270316", "11:00", "09:00"}}) {
+        AppointmentRecord odd;
+        odd.date = date;
+        odd.startTime = start;
+        odd.endTime = end;
+        odd.description = "Written elsewhere";
+        ASSERT_TRUE(document.AppendAppointment(odd));
+        dialogs.Expect([&](QDialog& editor) { Store(editor, "Lunch"); });
+        messages.answers = {true};
+        planner.NewAppointmentAt(Day(date), 8 * 60 + 30, 9 * 60 + 30);
+        const QStringList asked = messages.Take();
+        ASSERT_EQ(asked.size(), 1) << start << '-' << end;
+        EXPECT_TRUE(asked[0].contains("@09:00a - 11:00a Written elsewhere")) << asked[0].toStdString();
+        EXPECT_EQ(AppointmentsOn(date).size(), 2);
+    }
 }
 
 TEST_F(PlannerTest, EachRepeatHasItsOwnConflictQuestion) {

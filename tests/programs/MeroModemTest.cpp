@@ -118,6 +118,46 @@ TEST_F(MeroModemTest, TheProbeFindsCallerIdACallerIsLoggedAndDialledBack) {
     EXPECT_TRUE(trace.startsWith("(1)")) << trace.left(60).toStdString();
 }
 
+TEST_F(MeroModemTest, ASecondCallerWhileTheFirstStillRingsEndsTheFirstAndIsShown) {
+    mero.start(BuiltProgram("mero"));
+    ASSERT_TRUE(mero.waitForStarted(10000));
+    const auto main = WindowWhileServing("ZEB Organizer with Caller ID - V1.5", 30s);
+    ASSERT_TRUE(main) << "No main window; the program said: " << mero.readAll().toStdString();
+
+    const auto caller = [](const char* number, const char* name) {
+        return "\r\nRING\r\n\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = " + QByteArray(number) +
+               "\r\nNAME = " + name + "\r\n";
+    };
+    modem.Send(caller("2025550101", "QUILL MARA"));
+    ASSERT_TRUE(WindowWhileServing("Incoming Call", 20s)) << "The first call shows no window";
+    // The second message may come in two pieces, as a modem's messages do.
+    const QByteArray second = caller("3015550188", "VOSS HENRIK");
+    modem.Send(second.left(30));
+    ServeUntil([] { return false; }, 300ms);
+    modem.Send(second.mid(30));
+    ServeUntil([] { return false; }, 3s);
+    ASSERT_EQ(mero.state(), QProcess::Running) << mero.readAll().toStdString();
+    modem.Send(caller("4105550123", "BERN IVO"));
+    ServeUntil([] { return false; }, 3s);
+    ASSERT_EQ(mero.state(), QProcess::Running) << mero.readAll().toStdString();
+    const auto incoming = desktop->WaitForWindow("Incoming Call", 1s);
+    ASSERT_TRUE(incoming) << "The last call shows no window";
+    ASSERT_TRUE(desktop->Type(*incoming, {"Escape"}));
+    ASSERT_TRUE(ServeUntil([&] { return !desktop->WaitForWindow("Incoming Call", 10ms); }, 10s));
+
+    ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
+    ASSERT_TRUE(ServeUntil([&] { return mero.waitForFinished(10); }, 30s)) << "File > Exit did not end it";
+    EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
+
+    // Each message ended the call before it; the last ended when its window closed.
+    CMeroDoc document(platform);
+    ASSERT_TRUE(document.OpenDatabase());
+    ASSERT_EQ(document.Calls().RecordCount(), 3U);
+    EXPECT_EQ(document.ReadCallRecord(1).value_or(CallRecord()).phoneUse, "2025550101");
+    EXPECT_EQ(document.ReadCallRecord(2).value_or(CallRecord()).phoneUse, "3015550188");
+    EXPECT_EQ(document.ReadCallRecord(3).value_or(CallRecord()).phoneUse, "4105550123");
+}
+
 TEST_F(MeroModemTest, ANumberTypedInTheDialDialogIsDialledAndTheCallLogged) {
     mero.start(BuiltProgram("mero"));
     ASSERT_TRUE(mero.waitForStarted(10000));

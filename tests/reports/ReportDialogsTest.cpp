@@ -5,6 +5,7 @@
 #include "reports/DailyReportDlg.h"
 #include "reports/EnvelopeDlg.h"
 #include "reports/EnvelopeSetupDlg.h"
+#include "reports/PeriodReportDlg.h"
 #include "reports/PhoneBookReportDlg.h"
 #include "reports/PrintProfileDlg.h"
 #include "reports/ReportFixture.h"
@@ -104,6 +105,25 @@ TEST_F(ReportDialogsTest, TheCallLogKeepsOnlyTheChoicesOfAViewOrPrint) {
         [&](CCallLogReportDlg& dialog) { EXPECT_TRUE(IsChecked(dialog, "Medium")); });
     for (int opening = 0; opening < 3; ++opening)
         reports.OnReportCallLog();
+}
+
+/// Like the call log's, the to-do and appointment reports keep what was printed, however the dialog ends.
+TEST_F(ReportDialogsTest, TheToDoAndAppointmentReportsKeepTheChoicesOfAPrint) {
+    FillWithSamples();
+    for (void (CReports::*open)() : {&CReports::OnReportToDo, &CReports::OnReportAppointment}) {
+        dialogs.Expect<CPeriodReportDlg>([&](CPeriodReportDlg& dialog) {
+            Click(dialog, "Details");
+            Click(dialog, "Current Week");
+            Click(dialog, "Print");
+            EXPECT_THAT(Printed(), Not(IsEmpty()));
+        });
+        dialogs.Expect<CPeriodReportDlg>([&](CPeriodReportDlg& dialog) {
+            EXPECT_TRUE(IsChecked(dialog, "Details"));
+            EXPECT_TRUE(IsChecked(dialog, "Current Week"));
+        });
+        (reports.*open)();
+        (reports.*open)();
+    }
 }
 
 TEST_F(ReportDialogsTest, CancellingTheEnvelopeSetUpSendsNothing) {

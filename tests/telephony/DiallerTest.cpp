@@ -258,6 +258,60 @@ TEST_F(DiallerTest, ACallOfTheLogIsDialledAgainToItsContact) {
     EXPECT_EQ(again.business, "Quill & Voss Surveyors");
 }
 
+TEST_F(DiallerTest, ADroppedRowIsDialledAtOnceByItsOwnNumber) {
+    port.answer = [](const QByteArray& command) { return command.trimmed() + "\r\r\nOK\r\n"; };
+    CDialler& calls = Start("MODEM");
+    ToDoRecord ours;
+    static_cast<ContactName&>(ours) = *document.ReadPhoneRecord(entry);
+    ours.phone = "2025550177";
+    AppointmentRecord onBusiness;
+    static_cast<ContactName&>(onBusiness) = ours;
+    onBusiness.phone = "2025550101";
+    AppointmentRecord stranger;
+    stranger.firstName = "Ivo";
+    stranger.lastName = "Bern";
+    stranger.phone = "5550142";
+    const struct {
+        std::function<void()> drop;
+        bool prefixAndSuffix;
+        QByteArray dialled;
+        QString shown, phoneId, newNumber, firstName;
+    } cases[] = {
+        {[&] {
+             calls.DialFromList({false, entry}, true);
+         },
+         false, "ATDT3015550188", "301-555-0188", "2", "N", "Mara"},
+        {[&] {
+             calls.DialFromList({false, entry}, false);
+         },
+         true, "ATDT9,2025550101#", "202-555-0101", "1", "N", "Mara"},
+        {[&] { calls.DialFromPlanner(ours); }, false, "ATDT2025550177", "202-555-0177", "", "N", "Mara"},
+        {[&] { calls.DialFromPlanner(onBusiness); }, true, "ATDT9,2025550101#", "202-555-0101", "1", "N",
+         "Mara"},
+        {[&] { calls.DialFromPlanner(stranger); }, false, "ATDT5550142", "555-0142", "0", "Y", "Ivo"},
+    };
+    for (const auto& c : cases) {
+        settings.Set(setting::UsePrefix, c.prefixAndSuffix);
+        settings.Set(setting::UseSuffix, c.prefixAndSuffix);
+        settings.Set(setting::Suffix, "#");
+        port.written.clear();
+        messages.answers = {true};
+        logged.clear();
+        c.drop();
+        EXPECT_EQ(port.written, c.dialled + "\r\n+++~~~ATH0\r\n");
+        ASSERT_TRUE(calls.Window());
+        EXPECT_EQ(TextOf(*calls.Window(), "Number"), c.shown);
+        CloseWindow();
+        const CallRecord call = Logged();
+        EXPECT_EQ(call.phoneId, c.phoneId) << c.dialled.constData();
+        EXPECT_EQ(call.phoneUse, QString(c.shown).remove('-'));
+        EXPECT_EQ(call.newNumber, c.newNumber);
+        EXPECT_EQ(call.firstName, c.firstName);
+        EXPECT_EQ(call.inCall, "O");
+        messages.Take();
+    }
+}
+
 TEST_F(DiallerTest, TheReceiverOffTheHookDisablesDial) {
     Start("ZEB");
     dialogs.Expect<CDialDlg>([&](CDialDlg& dialog) {

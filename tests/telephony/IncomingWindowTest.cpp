@@ -111,6 +111,18 @@ TEST_F(IncomingWindowTest, CloseGoesToTheLineWhichDestroysTheWindow) {
     EXPECT_TRUE(Find(*window.Window(), "Notes").isVisibleTo(window.Window()));
 }
 
+TEST_F(IncomingWindowTest, EnterInANewCallWindowPressesCloseNotTheClocksFirstButton) {
+    CCallWindow& shown = NewCall();
+    QApplication::setActiveWindow(&shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->property("text").toString(), "&Close");
+    QTest::keyClick(focus, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.IsOpen());
+}
+
 TEST_F(IncomingWindowTest, NotesGoIntoTheLoggedRecordOrWaitForIt) {
     CCallWindow& shown = NewCall();
     line.Incoming().record = call.record;

@@ -1,5 +1,6 @@
 #include "telephony/CommPortDlg.h"
 #include "telephony/PhoneLineFixture.h"
+#include "widgets/TuneFileDlg.h"
 
 #include <QFile>
 
@@ -105,6 +106,22 @@ TEST_F(PhoneLineModemTest, TheLoggedBoxAndTheRingSettingsAreObeyed) {
     EXPECT_FALSE(settings.Get(setting::RingOn));
     Receive("\r\nRING\r\n");
     EXPECT_EQ(sound.played.size(), 1);
+}
+
+TEST_F(PhoneLineModemTest, TheDefaultRingTuneOffersNoSoundButNoDefault) {
+    settings.Set(setting::RingTune, "/tunes/default.wav");
+    Start("MODEM");
+    dialogs.Expect<CTuneFileDlg>([](CTuneFileDlg& chooser) {
+        EXPECT_EQ(chooser.windowTitle(), "Setup Default Sound Tune");
+        EXPECT_FALSE(Find(chooser, "Default").isVisible());
+        Click(chooser, "No Sound");
+    });
+    line->OnSetupRingTune();
+    EXPECT_EQ(settings.Get(setting::RingTune), "");
+    AddContact("Mara", "Quill", "2025550101");
+    Receive(UsualMessage);
+    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_EQ(sound.beeps, 1);
 }
 
 TEST_F(PhoneLineModemTest, LeavingLogsACallStillRingingAndWritesTheTrace) {

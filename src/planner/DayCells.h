@@ -1,0 +1,59 @@
+#pragma once
+
+#include "planner/CalendarDays.h"
+#include "planner/Holidays.h"
+
+#include <QWidget>
+
+namespace zeb {
+
+/// What the day cells of the monthly calendar and the day boxes of the weekly calendar share: the
+/// current day, which a click or an arrow key moves and which has a frame; a double-click that picks a
+/// day; and the lines of a day, each entry behind its marker, as many as its room holds.
+class CDayCells : public QWidget {
+    Q_OBJECT
+
+public:
+    /// They must outlive the widget, or the next call.
+    void SetEntries(const PeriodEntries* entries);
+
+    /// The day under a point of this widget; a blank date where there is none.
+    [[nodiscard]] virtual CDateStr DateAt(QPoint point) const = 0;
+
+signals:
+    void DayPicked(const zeb::CDateStr& day);
+    /// A click on a day, or an arrow key for the day before or after or a week before or after.
+    void DayMoved(const zeb::CDateStr& day);
+
+protected:
+    explicit CDayCells(const QString& name);
+
+    /// `current` is the day with the frame.
+    void SetDays(const CDateStr& current, const CDateStr& today, CountryCode country);
+
+    /// One line of a day: an entry behind its marker, or without a marker its holiday.
+    struct Line {
+        QString marker;
+        QString text;
+    };
+    /// The day's holiday when `withHoliday`, its appointments, then its to-do items. With `startOnly` an
+    /// appointment shows only its start, so that a narrow cell still has room for some description.
+    [[nodiscard]] std::vector<Line> LinesOf(const CDateStr& day, bool withHoliday, bool startOnly) const;
+    /// The lines one under the other from the top of `area`, as many as fit; the last of them says how
+    /// many more there are when not all fit.
+    void PaintLines(QPainter& painter, const QRect& area, int lineHeight,
+                    const std::vector<Line>& lines) const;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+    CDateStr m_current;
+    CDateStr m_today;
+    CountryCode m_country = CountryCode::UnitedStates;
+
+private:
+    const PeriodEntries* m_entries = nullptr;
+};
+
+} // namespace zeb

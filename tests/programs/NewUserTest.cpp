@@ -1,0 +1,212 @@
+#include "support/FakePlatform.h"
+#include "support/ScriptedModem.h"
+#include "support/VirtualDesktop.h"
+#include "tablelayer/MeroDoc.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <gmock/gmock.h>
+
+namespace zeb {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* MainWindow = "ZEB Organizer with Caller ID - V1.5";
+
+/// A new user's first day, by keyboard alone, on a small screen with a modem on a pseudo-terminal: the two
+/// built programs from an empty home folder to a second start that finds what the first day left.
+struct NewUserTest : testing::Test, FakePlatform {
+    void SetUp() override {
+        desktop = CVirtualDesktop::Start(640, 480);
+        if (!desktop || !CVirtualDesktop::CanPlayUser())
+            GTEST_SKIP() << "Needs Xvfb and xdotool";
+        ASSERT_TRUE(modem.IsReady());
+        for (QProcess* program : {&mero, &zebimp}) {
+            program->setProcessEnvironment(desktop->Environment(home.Path()));
+            program->setProcessChannelMode(QProcess::MergedChannels);
+        }
+    }
+
+    void TearDown() override {
+        for (QProcess* program : {&mero, &zebimp}) {
+            if (program->state() != QProcess::NotRunning) {
+                program->kill();
+                program->waitForFinished();
+            }
+        }
+    }
+
+    /// Plays the modem until `done` holds, or the time is up.
+    bool ServeUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s) {
+        QDeadlineTimer deadline(limit);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            modem.Serve();
+            QThread::msleep(10);
+        }
+        return true;
+    }
+
+    /// The window of that name, once it is there; the modem is served meanwhile.
+    std::optional<QString> Window(const QString& name) {
+        std::optional<QString> window;
+        ServeUntil([&] { return (window = desktop->WaitForWindow(name, 50ms)).has_value(); }, 30s);
+        EXPECT_TRUE(window) << "No window " << name.toStdString() << " among "
+                            << desktop->WindowNames().toStdString();
+        return window;
+    }
+
+    bool Gone(const QString& name) {
+        return ServeUntil([&] { return !desktop->WaitForWindow(name, 10ms); });
+    }
+
+    /// Opens the window of that name with keys typed into `from`, then types `keys` there.
+    std::optional<QString> Open(const QString& from, const QStringList& opening, const QString& name,
+                                const QStringList& keys = {}) {
+        if (!desktop->Type(from, opening))
+            return std::nullopt;
+        const auto window = Window(name);
+        return window && desktop->Type(*window, keys) ? window : std::nullopt;
+    }
+
+    bool Exit(QProcess& program) {
+        const bool ended = ServeUntil([&] { return program.waitForFinished(10); }, 30s);
+        EXPECT_TRUE(ended) << "It did not end";
+        EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+        return ended && program.exitCode() == 0;
+    }
+
+    /// Whether a whole PDF file is there.
+    static bool Printed(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
+    }
+
+    /// Starts the organiser and waits for its main window.
+    std::optional<QString> StartOrganiser() {
+        mero.start(BuiltProgram("mero"));
+        return Window(MainWindow);
+    }
+
+    std::unique_ptr<CVirtualDesktop> desktop;
+    CScriptedModem modem;
+    QProcess mero;
+    QProcess zebimp;
+};
+
+TEST_F(NewUserTest, ImportsTakesACallAddsAndRenamesTheCallerPrintsAMonthAndFindsItAllAgain) {
+    // The first run asks for the hardware; the user leaves it for later.
+    auto main = StartOrganiser();
+    ASSERT_TRUE(main);
+    const auto hardware = Window("Setup Communications Port");
+    ASSERT_TRUE(hardware && desktop->Type(*hardware, {"Escape"}));
+    ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
+    ASSERT_TRUE(Exit(mero));
+
+    // A spreadsheet's export, its columns paired with the phone book's fields.
+    WriteFile(home.Path() + "/contacts.csv",
+              "First Name,Last Name,Business Phone\r\n"
+              "Ann,Lee,(555) 123-4567\r\n"
+              "Bob,Stone,555 987 6543\r\n");
+    zebimp.start(BuiltProgram("zebimp"));
+    const auto import = Window("Import Phone Book");
+    ASSERT_TRUE(import);
+    const auto chooser = Open(*import, {"space"}, "Open");
+    ASSERT_TRUE(chooser && desktop->Write(*chooser, "contacts.csv"));
+    ASSERT_TRUE(Open(*chooser, {"Return"}, "Import File", {"Return"})) << "Not asked for the delimiter";
+    // Each column in turn, and its field found by typing its name.
+    for (const QString field : {"First Name", "Last Name", "Business Phone"}) {
+        const QStringList keys =
+            field.startsWith("First") ? QStringList{"alt+r", "alt+t"} : QStringList{"alt+r", "Down", "alt+t"};
+        ASSERT_TRUE(desktop->Type(*import, keys) && desktop->Write(*import, field));
+    }
+    ASSERT_TRUE(Open(*import, {"alt+o"}, "Import File", {"Return"})) << "No count of the imported records";
+    ASSERT_TRUE(desktop->Type(*import, {"alt+e"}));
+    ASSERT_TRUE(Exit(zebimp));
+
+    // The modem's port named in the settings, as the README says, and chosen under Setup > HardWare.
+    CSettings(SettingsFile(), messages).Set(setting::PortDevices[0], modem.Device());
+    main = StartOrganiser();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(Open(*main, {"alt+s", "h"}, "Setup Communications Port", {"Home", "Return"}));
+    ASSERT_TRUE(ServeUntil([&] { return modem.Commands().contains("AT+VCID=1"); }))
+        << "No caller ID asked for";
+
+    // This month, printed to a file. Its window opens once the modem has been probed, which takes the
+    // bytes that arrive meanwhile.
+    const QString pdf = home.Path() + "/month.pdf";
+    const auto month = Open(*main, {"alt+v", "m"}, "Monthly View");
+    ASSERT_TRUE(month);
+    const auto setup = Open(*month, {"alt+p"}, "Print Setup", {"alt+f", "ctrl+a"});
+    ASSERT_TRUE(setup && desktop->Write(*setup, pdf) && desktop->Type(*setup, {"Return"}));
+    EXPECT_TRUE(ServeUntil([&] { return Printed(pdf); })) << "No month printed";
+    ASSERT_TRUE(desktop->Type(*month, {"Escape"}));
+    ASSERT_TRUE(Gone("Monthly View"));
+
+    // A call from someone new; the user adds the caller from the call's window, then closes it.
+    modem.Send("\r\nRING\r\n");
+    modem.Send("\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n");
+    const auto call = Window("Incoming Call");
+    ASSERT_TRUE(call);
+    const auto add = Open(*call, {"Tab", "Tab", "space"}, "Add a Phone Book Record", {"alt+s", "ctrl+a"});
+    ASSERT_TRUE(add && desktop->Write(*add, "Mara") && desktop->Type(*add, {"alt+l"}) &&
+                desktop->Write(*add, "Quill") && desktop->Type(*add, {"Return"}));
+    ASSERT_TRUE(Gone("Add a Phone Book Record"));
+    ASSERT_TRUE(desktop->Type(*call, {"Escape"}));
+    ASSERT_TRUE(Gone("Incoming Call"));
+
+    // Found by the search, and renamed from its results.
+    auto search = Open(*main, {"alt+r", "f"}, "Global Search");
+    ASSERT_TRUE(search && desktop->Write(*search, "Quill"));
+    auto results = Open(*search, {"Return"}, "Global Search Lists");
+    ASSERT_TRUE(results);
+    const auto edit = Open(*results, {"Return"}, "Edit a Phone Book Record", {"alt+l", "ctrl+a"});
+    ASSERT_TRUE(edit && desktop->Write(*edit, "Quillon") && desktop->Type(*edit, {"Return"}));
+    ASSERT_TRUE(Gone("Edit a Phone Book Record"));
+    ASSERT_TRUE(desktop->Type(*results, {"alt+e"}));
+    ASSERT_TRUE(Gone("Global Search Lists"));
+
+    ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
+    ASSERT_TRUE(Exit(mero));
+
+    // The next start knows the modem and finds the renamed caller.
+    const qsizetype probes = modem.Commands().count("AT+VCID=1");
+    main = StartOrganiser();
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(ServeUntil([&] { return modem.Commands().count("AT+VCID=1") > probes; }));
+    search = Open(*main, {"alt+r", "f"}, "Global Search", {"ctrl+a"});
+    ASSERT_TRUE(search && desktop->Write(*search, "Quillon"));
+    results = Open(*search, {"Return"}, "Global Search Lists");
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(Open(*results, {"Return"}, "Edit a Phone Book Record", {"Escape"})) << "Not found again";
+    ASSERT_TRUE(Gone("Edit a Phone Book Record"));
+    ASSERT_TRUE(desktop->Type(*results, {"alt+e"}));
+    ASSERT_TRUE(Gone("Global Search Lists"));
+    ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
+    ASSERT_TRUE(Exit(mero));
+
+    CMeroDoc document(platform);
+    ASSERT_TRUE(document.OpenDatabase());
+    EXPECT_EQ(document.DataFile().RecordCount(), 3U);
+    const PhoneLookup ann = document.LookupPhoneNumber("5551234567");
+    EXPECT_EQ(ann.match, PhoneMatch::Business);
+    EXPECT_EQ(ann.record.firstName, "Ann");
+    EXPECT_EQ(ann.record.lastName, "Lee");
+    const PhoneLookup mara = document.LookupPhoneNumber("2025550101");
+    EXPECT_EQ(mara.match, PhoneMatch::Home);
+    EXPECT_EQ(mara.record.firstName, "Mara");
+    EXPECT_EQ(mara.record.lastName, "Quillon");
+    ASSERT_EQ(document.Calls().RecordCount(), 1U);
+    const CallRecord logged = document.ReadCallRecord(1).value_or(CallRecord());
+    EXPECT_EQ(logged.inCall, "I");
+    EXPECT_EQ(logged.phoneUse, "2025550101");
+    EXPECT_EQ(logged.lastName, "Quillon") << "The rename did not reach the call";
+    EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF-"));
+}
+
+} // namespace
+} // namespace zeb
