@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
@@ -148,6 +149,15 @@ QWidget* Panel(QLayout* content) {
     content->setContentsMargins({});
     panel->setLayout(content);
     return panel;
+}
+
+QScrollArea* Scroller(QWidget* content) {
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    return scroller;
 }
 
 } // namespace zeb

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 class QLayout;
+class QScrollArea;
 class QWidget;
 
 // A window is written as one nested expression:
@@ -83,5 +84,9 @@ struct Group : LayoutItem {
 
 /// A widget without frame or margins around a layout, to show, hide or disable it as a whole.
 [[nodiscard]] QWidget* Panel(QLayout* content);
+
+/// A frameless area that scrolls `content` where the room is short. The Tab key passes it by for the
+/// controls inside, and it scrolls to show the one that has the focus.
+[[nodiscard]] QScrollArea* Scroller(QWidget* content);
 
 } // namespace zeb
