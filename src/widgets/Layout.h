@@ -76,7 +76,8 @@ struct Buttons : NestedLayout {
     Buttons(LayoutItems buttons);
 };
 
-/// A group box with a purple caption. The caption names a lone control that has no name yet.
+/// A group box with a purple caption. The caption names the one field in it that has no name yet, when
+/// there is only one.
 struct Group : LayoutItem {
     Group(const QString& caption, const LayoutItem& content);
     operator QWidget*() const { return widget; }
