@@ -70,16 +70,22 @@ Result<RecordNumber> CDbTable::Append(std::string_view record, std::string_view 
 Result<> CDbTable::Write(RecordNumber number, std::string_view record, std::optional<std::string_view> memo) {
     std::string buffer;
     ZEB_TRY_ASSIGN(const RecordView old, Read(number, buffer));
+    return Replace(old, record, memo);
+}
+
+Result<> CDbTable::Replace(const RecordView& old, std::string_view record,
+                           std::optional<std::string_view> memo) {
     ZEB_TRY(BeginChange(record));
-    m_index->RecordChanged(old, {number, record});
+    m_index->RecordChanged(old, {old.number, record});
     return EndChange(m_store->Replace(old, record, memo));
 }
 
 Result<> CDbTable::Delete(RecordNumber number) {
-    std::string record;
-    ZEB_TRY(Read(number, record));
+    std::string buffer;
+    ZEB_TRY_ASSIGN(const RecordView old, Read(number, buffer));
+    std::string record(old.bytes);
     record.front() = '*';
-    return Write(number, record);
+    return Replace(old, record);
 }
 
 Result<> CDbTable::Pack() {

@@ -71,6 +71,11 @@ public:
     [[nodiscard]] Result<> Write(RecordNumber number, std::string_view record,
                                  std::optional<std::string_view> memo = std::nullopt);
 
+    /// As `Write`, for a record that `old` shows as `Read` gave it, with no change of the table since:
+    /// it spares reading the record again.
+    [[nodiscard]] Result<> Replace(const RecordView& old, std::string_view record,
+                                   std::optional<std::string_view> memo = std::nullopt);
+
     /// Marks the record deleted. It keeps its number until the next `Pack`.
     [[nodiscard]] Result<> Delete(RecordNumber number);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <span>
 
 namespace zeb {
@@ -65,7 +66,15 @@ std::vector<std::uint32_t> CKeyList::SortedOrder() const {
 }
 
 std::vector<std::uint32_t> CKeyList::EntryOrder() const {
-    std::vector<std::uint32_t> order = SortedOrder();
+    std::vector<std::uint32_t> order(Size());
+    std::iota(order.begin(), order.end(), 0U);
+    // Changes often come in that order already, as those of one contact in record order do.
+    const auto inOrder = [this](std::uint32_t one, std::uint32_t other) {
+        return CompareEntries(*this, one, *this, other) < 0;
+    };
+    if (std::is_sorted(order.begin(), order.end(), inOrder))
+        return order;
+    order = SortedOrder();
     const auto byRecord = [this](std::uint32_t one, std::uint32_t other) {
         return Record(one) < Record(other);
     };

@@ -10,7 +10,8 @@ namespace zeb {
 namespace {
 
 constexpr std::string_view EndOfFile = "\x1A";
-constexpr std::size_t MaxHeldBytes = 2 << 20;
+/// Enough for a run of 4000 changes of the widest records, which then costs one frame of the journal.
+constexpr std::size_t MaxHeldBytes = 8 << 20;
 
 } // namespace
 
@@ -107,11 +108,24 @@ Result<> CRecordFile::WriteHeld() {
         m_appended.clear();
     }
     ZEB_TRY(Journal());
-    for (const auto& [number, record] : m_changed) {
-        m_unsynced = true;
-        ZEB_TRY(m_file->Write(EndOf(number - 1), record));
-    }
+    ZEB_TRY(WriteChanged());
     m_changed.clear();
+    return {};
+}
+
+/// Records that follow each other in the file go out in one write.
+Result<> CRecordFile::WriteChanged() {
+    std::string run;
+    for (auto next = m_changed.begin(); next != m_changed.end();) {
+        const RecordNumber first = next->first;
+        run.clear();
+        for (; next != m_changed.end() && next->first == first + run.size() / m_header.recordLength &&
+               run.size() < MaxHeldBytes;
+             ++next)
+            run += next->second;
+        m_unsynced = true;
+        ZEB_TRY(m_file->Write(EndOf(first - 1), run));
+    }
     return {};
 }
 

@@ -82,6 +82,7 @@ public:
 private:
     [[nodiscard]] std::uint64_t EndOf(RecordNumber number) const;
     Result<> CutAfterWritten();
+    Result<> WriteChanged();
     Result<> Journal(bool force = false);
     Result<> Restore(const CUndoJournal::Contents& originals);
     Result<> TakeBack();

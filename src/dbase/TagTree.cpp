@@ -25,6 +25,14 @@ int CompareKeys(std::string_view stored, std::string_view key) {
     return order != 0 ? order : stored[key.size()] != '\0';
 }
 
+/// How an entry of a leaf sorts against the given one.
+int CompareEntry(const CIndexNode& leaf, std::size_t slot, std::string_view key, RecordNumber record) {
+    const int order = CompareKeys(leaf.Key(slot), key);
+    if (order != 0)
+        return order;
+    return leaf.Number(slot) < record ? -1 : leaf.Number(slot) > record ? 1 : 0;
+}
+
 } // namespace
 
 Result<> CTagTree::Start(TreePosition& position, Direction direction) {
@@ -88,22 +96,27 @@ Result<> CTagTree::Erase(std::string_view key, RecordNumber record) {
     return EraseAtPath(record);
 }
 
-/// Each entry is sought first in the leaf of the one before, since entries that follow each other
-/// in the tree's order can only lie in that leaf or after it.
+/// Each entry is sought first in the leaf of the one before, and there from the place of that one on,
+/// since entries that follow each other in the tree's order can only lie there or further on. Only a
+/// change at a leaf's end, or one that overfills it, takes a way down from the root.
 Result<> CTagTree::EraseInOrder(const CKeyList& keys, std::span<const std::uint32_t> order) {
-    PageNumber leaf = NoPage;
+    Finger finger;
     for (const std::uint32_t index : order) {
         const std::string_view key = keys.Key(index);
         const RecordNumber record = keys.Record(index);
-        ZEB_TRY_ASSIGN(bool done, leaf == NoPage ? false : EraseWithin(leaf, key, record));
-        if (!done) {
-            ZEB_TRY(Locate(m_path, key, record));
-            leaf = m_path.back().page;
-            ZEB_TRY_ASSIGN(done, EraseWithin(leaf, key, record));
-        }
-        if (!done) {
+        ZEB_TRY_ASSIGN(const std::size_t slot, Find(finger, key, record));
+        ZEB_TRY_ASSIGN(CIndexNode leaf, Node(finger.page));
+        if (slot >= leaf.KeyCount() || leaf.Number(slot) != record)
+            return DamagedTree();
+        if (slot + 1 < leaf.KeyCount()) {
+            ZEB_TRY_ASSIGN(leaf, EditNode(finger.page));
+            leaf.Erase(slot);
+            --m_root.keyCount;
+            finger.from = slot;
+        } else {
+            m_path.back().slot = slot;
             ZEB_TRY(EraseAtPath(record));
-            leaf = NoPage;
+            finger = {};
         }
         ZEB_TRY(m_blocks->Trim());
     }
@@ -111,52 +124,41 @@ Result<> CTagTree::EraseInOrder(const CKeyList& keys, std::span<const std::uint3
 }
 
 Result<> CTagTree::InsertInOrder(const CKeyList& keys, std::span<const std::uint32_t> order) {
-    PageNumber leaf = NoPage;
+    Finger finger;
     for (const std::uint32_t index : order) {
         const std::string_view key = keys.Key(index);
         const RecordNumber record = keys.Record(index);
-        ZEB_TRY_ASSIGN(bool done, leaf == NoPage ? false : InsertWithin(leaf, key, record));
-        if (!done) {
-            ZEB_TRY(Locate(m_path, key, record));
-            leaf = m_path.back().page;
-            ZEB_TRY_ASSIGN(done, InsertWithin(leaf, key, record));
-        }
-        if (!done) {
-            ++m_root.keyCount;
+        ZEB_TRY_ASSIGN(const std::size_t slot, Find(finger, key, record));
+        ZEB_TRY_ASSIGN(CIndexNode leaf, Node(finger.page));
+        ++m_root.keyCount;
+        if (slot < leaf.KeyCount() && !leaf.IsFull()) {
+            ZEB_TRY_ASSIGN(leaf, EditNode(finger.page));
+            leaf.Insert(slot, record, key);
+            finger.from = slot + 1;
+        } else {
+            m_path.back().slot = slot;
             ZEB_TRY(InsertAtPath(record, key));
-            leaf = NoPage;
+            finger = {};
         }
         ZEB_TRY(m_blocks->Trim());
     }
     return {};
 }
 
-/// Erases the entry from that leaf, where it must be, when that changes nothing above the leaf: when
-/// another entry follows it there. False when it does not.
-Result<bool> CTagTree::EraseWithin(PageNumber leafPage, std::string_view key, RecordNumber record) {
-    ZEB_TRY_ASSIGN(const CIndexNode leaf, Node(leafPage));
-    ZEB_TRY_ASSIGN(const std::size_t slot, LowerBound(leaf, key, record));
-    if (!leaf.IsLeaf() || slot + 1 >= leaf.KeyCount())
-        return false;
-    if (leaf.Number(slot) != record)
-        return DamagedTree();
-    ZEB_TRY_ASSIGN(CIndexNode edited, EditNode(leafPage));
-    edited.Erase(slot);
-    --m_root.keyCount;
-    return true;
-}
-
-/// Inserts the entry into that leaf when it has room and the entry goes before one already there, so
-/// that the leaf's highest key stays. False when it does not.
-Result<bool> CTagTree::InsertWithin(PageNumber leafPage, std::string_view key, RecordNumber record) {
-    ZEB_TRY_ASSIGN(const CIndexNode leaf, Node(leafPage));
-    ZEB_TRY_ASSIGN(const std::size_t slot, LowerBound(leaf, key, record));
-    if (!leaf.IsLeaf() || leaf.IsFull() || slot >= leaf.KeyCount())
-        return false;
-    ZEB_TRY_ASSIGN(CIndexNode edited, EditNode(leafPage));
-    edited.Insert(slot, record, key);
-    ++m_root.keyCount;
-    return true;
+/// The slot of the first entry at or after the given one, in the finger's leaf. Where that cannot be
+/// the leaf, the finger and `m_path` move to the one that is. `m_path` leads to the finger's leaf.
+Result<std::size_t> CTagTree::Find(Finger& finger, std::string_view key, RecordNumber record) {
+    if (finger.page != NoPage) {
+        ZEB_TRY_ASSIGN(const CIndexNode leaf, Node(finger.page));
+        const std::size_t count = leaf.KeyCount();
+        if (finger.from < count && CompareEntry(leaf, finger.from, key, record) >= 0)
+            return finger.from;
+        if (finger.from < count && CompareEntry(leaf, count - 1, key, record) >= 0)
+            return LowerBound(leaf, key, record);
+    }
+    ZEB_TRY(Locate(m_path, key, record));
+    finger = {m_path.back().page, m_path.back().slot};
+    return finger.from;
 }
 
 /// Erases the entry at the end of `m_path`, which must hold `record`.

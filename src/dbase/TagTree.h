@@ -63,8 +63,12 @@ private:
     Result<> Advance(TreePath& path, Direction direction);
     Result<> Arrive(TreePosition& position);
 
-    Result<bool> EraseWithin(PageNumber leafPage, std::string_view key, RecordNumber record);
-    Result<bool> InsertWithin(PageNumber leafPage, std::string_view key, RecordNumber record);
+    /// A leaf, and the slot in it before which every entry sorts below the next one sought.
+    struct Finger {
+        PageNumber page = NoPage;
+        std::size_t from = 0;
+    };
+    Result<std::size_t> Find(Finger& finger, std::string_view key, RecordNumber record);
     Result<> EraseAtPath(RecordNumber record);
     Result<> InsertAtPath(std::uint32_t number, std::string_view key);
     Result<> Split(TreeStep step, std::uint32_t number, std::string_view key);

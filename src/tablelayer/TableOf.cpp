@@ -169,12 +169,17 @@ Result<RecordNumber> CTableOf<Record, Order>::AppendRecord(const Record& record)
 template <class Record, class Order>
 Result<> CTableOf<Record, Order>::UpdateRecord(RecordNumber number, const Record& record) {
     RecordBuffer buffer;
+    std::string old;
     return CheckOpen()
         .and_then([&] { return Load(Table(), number, buffer); })
-        .and_then([&](const RecordView&) { return Encode(record, GetSchema(), buffer); })
+        .and_then([&](const RecordView& view) {
+            old = view.bytes;
+            return Encode(record, GetSchema(), buffer);
+        })
         .and_then([&] {
-            return buffer.memoChanged ? Table().Write(number, buffer.bytes, buffer.memo)
-                                      : Table().Write(number, buffer.bytes);
+            const RecordView stored{number, old};
+            return buffer.memoChanged ? Table().Replace(stored, buffer.bytes, buffer.memo)
+                                      : Table().Replace(stored, buffer.bytes);
         });
 }
 

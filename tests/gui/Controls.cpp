@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,24 @@ QStringList Labels(const QWidget& window) {
         }
     }
     return texts;
+}
+
+QStringList SharedAltLetters(const QWidget& window) {
+    QStringList shared;
+    std::map<int, QString> letters;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const bool labelled =
+            qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control);
+        if (!labelled || !control->isVisibleTo(&window))
+            continue;
+        const QString text = control->property("text").toString();
+        const int key = QKeySequence::mnemonic(text)[0].toCombined();
+        if (key == 0)
+            continue;
+        if (const auto [at, added] = letters.emplace(key, text); !added)
+            shared << at->second + " and " + text;
+    }
+    return shared;
 }
 
 } // namespace zeb
