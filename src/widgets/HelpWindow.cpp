@@ -17,22 +17,30 @@ public:
         auto* back = Button("&Back", [this] { m_text->backward(); });
         back->setEnabled(false);
         setWindowTitle("Help");
-        setLayout(Column{Named("Help", m_text), Buttons{back, Button("&Close", [this] { close(); })}});
+        setLayout(Column{Named("Help", m_text), Buttons{Button("C&ontents", [this] { Open(m_contents); }),
+                                                        back, Button("&Close", [this] { close(); })}});
         resize(Scaled(520), Scaled(420));
 
         m_text->document()->setDocumentMargin(Scaled(12));
         connect(m_text, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
         connect(m_text, &QTextBrowser::sourceChanged, this, &CHelpWindow::StyleHeadings);
+        connect(m_text, &QTextBrowser::sourceChanged, this, [this] {
+            const QString heading = m_text->document()->begin().text();
+            setWindowTitle(heading.isEmpty() ? "Help" : heading + " - Help");
+        });
     }
 
     void Show(HelpTopic topic) {
-        m_text->setSource(QUrl("qrc" + HelpFile(topic)));
+        m_contents = ContentsOf(topic);
+        Open(topic);
         show();
         raise();
         activateWindow();
     }
 
 private:
+    void Open(HelpTopic topic) { m_text->setSource(QUrl("qrc" + HelpFile(topic))); }
+
     void StyleHeadings() {
         for (QTextBlock block = m_text->document()->begin(); block.isValid(); block = block.next()) {
             QTextBlockFormat format = block.blockFormat();
@@ -51,6 +59,7 @@ private:
     }
 
     QTextBrowser* m_text = new QTextBrowser;
+    HelpTopic m_contents = HelpTopic::Contents;
 };
 
 CHelpWindow* HelpWindowOf(QWidget* window) {
