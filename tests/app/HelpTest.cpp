@@ -81,6 +81,8 @@ using HelpTest = MainWindowTest;
 
 TEST_F(HelpTest, HelpContentsOpensTheContentsAndItsLinksOpenTheirTopics) {
     ASSERT_TRUE(Start());
+    EXPECT_EQ(Action(Command::HelpContents).statusTip(), "Display Help");
+    EXPECT_EQ(Action(Command::HelpContents).shortcut(), QKeySequence(Qt::Key_F1));
     Run(Command::HelpContents);
     auto* help = const_cast<QTextBrowser*>(HelpShownBy(Frame()));
     ASSERT_TRUE(help);
