@@ -5,8 +5,11 @@
 #include "widgets/Look.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 namespace zeb {
 namespace {
@@ -33,12 +36,28 @@ public:
     void Show(HelpTopic topic) {
         m_contents = ContentsOf(topic);
         Open(topic);
+        if (!isVisible())
+            PlaceBeside(*parentWidget());
         show();
         raise();
         activateWindow();
     }
 
 private:
+    /// Beside the window that it helps with, so that both can be read: on its right, else on its left,
+    /// else where the window manager puts it.
+    void PlaceBeside(const QWidget& owner) {
+        const QRect screen = owner.screen()->availableGeometry();
+        const QRect frame = owner.frameGeometry();
+        const int top =
+            std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() - height()));
+        const int gap = Scaled(4);
+        if (frame.right() + gap + width() <= screen.right())
+            move(frame.right() + gap, top);
+        else if (frame.left() - gap - width() >= screen.left())
+            move(frame.left() - gap - width(), top);
+    }
+
     void Open(HelpTopic topic) { m_text->setSource(QUrl("qrc" + HelpFile(topic))); }
 
     void StyleHeadings() {
