@@ -25,6 +25,7 @@ public:
         resize(Scaled(520), Scaled(420));
 
         m_text->document()->setDocumentMargin(Scaled(12));
+        m_text->document()->setIndentWidth(Scaled(24));
         connect(m_text, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
         connect(m_text, &QTextBrowser::sourceChanged, this, &CHelpWindow::StyleHeadings);
         connect(m_text, &QTextBrowser::sourceChanged, this, [this] {
