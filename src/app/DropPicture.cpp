@@ -2,13 +2,11 @@
 
 #include "widgets/Look.h"
 
-#include <QDragEnterEvent>
 #include <QPainter>
 
 namespace zeb {
 
 CDropPicture::CDropPicture(const QString& picture, const QString& name) : m_picture(picture) {
-    setAcceptDrops(true);
     setToolTip(name);
     setAccessibleName(name);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -36,25 +34,10 @@ void CDropPicture::paintEvent(QPaintEvent* /*event*/) {
     DrawPicture(painter, m_picture, area);
 }
 
-void CDropPicture::dragEnterEvent(QDragEnterEvent* event) {
-    if (m_accepts && m_accepts(*event->mimeData())) {
-        event->acceptProposedAction();
-        m_hovered = true;
+void CDropPicture::SetHovered(bool hovered) {
+    if (hovered != m_hovered) {
+        m_hovered = hovered;
         update();
-    }
-}
-
-void CDropPicture::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
-    m_hovered = false;
-    update();
-}
-
-void CDropPicture::dropEvent(QDropEvent* event) {
-    m_hovered = false;
-    update();
-    if (m_accepts && m_accepts(*event->mimeData())) {
-        event->acceptProposedAction();
-        emit Dropped(event->mimeData());
     }
 }
 

@@ -14,22 +14,30 @@ namespace {
 
 const QString RowFormat = QStringLiteral("application/x-zeb-row");
 
-/// Takes the drag and drop events of one target.
+/// Takes the drag and drop events of one target, and tells it while a row that it takes is over it.
 class CRowTarget : public QObject {
 public:
     CRowTarget(std::function<bool(const DraggedRow&, QPoint)> accepts,
-               std::function<void(const DraggedRow&, QPoint)> drop, QObject* parent)
-        : QObject(parent), m_accepts(std::move(accepts)), m_drop(std::move(drop)) {}
+               std::function<void(const DraggedRow&, QPoint)> drop, std::function<void(bool)> hover,
+               QObject* parent)
+        : QObject(parent),
+          m_accepts(std::move(accepts)),
+          m_drop(std::move(drop)),
+          m_hover(std::move(hover)) {}
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         const auto type = event->type();
+        if (type == QEvent::DragLeave)
+            Hover(false);
         if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
             return false;
         auto* drop = static_cast<QDropEvent*>(event);
         const std::optional<DraggedRow> row = RowOf(*drop->mimeData());
         const QPoint point = drop->position().toPoint();
-        if (!row || !m_accepts(*row, point)) {
+        const bool taken = row && m_accepts(*row, point);
+        Hover(taken && type != QEvent::Drop);
+        if (!taken) {
             drop->ignore();
             return true;
         }
@@ -40,8 +48,14 @@ protected:
     }
 
 private:
+    void Hover(bool over) {
+        if (m_hover)
+            m_hover(over);
+    }
+
     std::function<bool(const DraggedRow&, QPoint)> m_accepts;
     std::function<void(const DraggedRow&, QPoint)> m_drop;
+    std::function<void(bool)> m_hover;
 };
 
 } // namespace
@@ -141,9 +155,10 @@ bool CListDragger::OnMove(const QMouseEvent& mouse) {
 }
 
 void AcceptRows(QWidget& target, std::function<bool(const DraggedRow&, QPoint)> accepts,
-                std::function<void(const DraggedRow&, QPoint)> drop, QObject* owner) {
+                std::function<void(const DraggedRow&, QPoint)> drop, QObject* owner,
+                std::function<void(bool)> hover) {
     target.setAcceptDrops(true);
-    target.installEventFilter(new CRowTarget(std::move(accepts), std::move(drop), owner));
+    target.installEventFilter(new CRowTarget(std::move(accepts), std::move(drop), std::move(hover), owner));
 }
 
 } // namespace zeb

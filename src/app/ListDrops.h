@@ -57,8 +57,10 @@ private:
     std::optional<QPoint> m_pressed;
 };
 
-/// Lets `target` take dropped rows: `accepts` says which, at a point of the target; `drop` acts.
+/// Lets `target` take dropped rows: `accepts` says which, at a point of the target; `drop` acts. `hover`,
+/// when given, hears true while a row that the target takes is dragged over it, and false after.
 void AcceptRows(QWidget& target, std::function<bool(const DraggedRow&, QPoint)> accepts,
-                std::function<void(const DraggedRow&, QPoint)> drop, QObject* owner);
+                std::function<void(const DraggedRow&, QPoint)> drop, QObject* owner,
+                std::function<void(bool)> hover = {});
 
 } // namespace zeb

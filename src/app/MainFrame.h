@@ -35,9 +35,6 @@ public:
     void SetSortText(const QString& text);
     void SetFilterText(const QString& text);
 
-    /// The name of the phone file last saved, shown in the caption.
-    [[nodiscard]] const QString& DocumentTitle() const { return m_documentTitle; }
-
 signals:
     /// The user has closed the window; the program ends.
     void Closed();
@@ -59,8 +56,8 @@ private:
 
     Platform& m_platform;
     CCommands& m_commands;
-    QRect m_placement; ///< The last normal one.
-    QString m_documentTitle;
+    QRect m_placement;       ///< The last normal one.
+    QString m_documentTitle; ///< The name of the phone file last saved, shown in the caption.
     QLabel* m_sortPane = nullptr;
     QLabel* m_filterPane = nullptr;
 };

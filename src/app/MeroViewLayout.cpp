@@ -72,8 +72,8 @@ void CMeroView::BuildLayout() {
     }
 
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(Scaled(6), Scaled(6), Scaled(6), Scaled(6));
-    grid->setSpacing(Scaled(6));
+    grid->setContentsMargins(Scaled(4), Scaled(4), Scaled(4), Scaled(4));
+    grid->setSpacing(Scaled(4));
     // The list buttons take no room while they are hidden. The pictures beside the list take only their
     // own width, not the clock's, so that a small window leaves the list's columns as much room as it can.
     auto* lists = new QHBoxLayout;
@@ -153,8 +153,9 @@ void CMeroView::LayOut() {
         }
     }
     auto* grid = static_cast<QGridLayout*>(layout());
-    // The daily pane and its calendar need the room more than the list of the day's calls.
-    grid->setRowStretch(0, daily ? 3 : 0);
+    // In the daily view the pane and the list of the day's calls share the room beyond their own sizes, so
+    // that a small window shows as many calls as to-dos and appointments.
+    grid->setRowStretch(0, daily ? 1 : 0);
     MarkView();
     setUpdatesEnabled(true);
 }

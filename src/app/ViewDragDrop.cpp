@@ -67,19 +67,18 @@ void CMeroView::ConnectDragDrop() {
         *m_dailyPane->AppointmentList(), DragSource::Appointment,
         [this] { return m_dailyPane->SelectedAppointment(); }, {}, this);
 
-    const auto any = [](const DraggedRow&, QPoint) { return true; };
-    AcceptRows(
-        DropPicture(DropTarget::Delete), any, [this](const DraggedRow& row, QPoint) { DeleteDropped(row); },
-        this);
-    AcceptRows(
-        DropPicture(DropTarget::Dial), any, [this](const DraggedRow& row, QPoint) { DialDropped(row); },
-        this);
-    AcceptRows(
-        DropPicture(DropTarget::ContactProfile), any,
-        [this](const DraggedRow& row, QPoint) {
-            ShowContactProfile(ProfileEntry(m_document, ProfileSourceOf(row), ChoicesOf(row)));
-        },
-        this);
+    const auto onto = [this](DropTarget target, std::function<void(const DraggedRow&)> act) {
+        CDropPicture& picture = DropPicture(target);
+        AcceptRows(
+            picture, [](const DraggedRow&, QPoint) { return true; },
+            [act = std::move(act)](const DraggedRow& row, QPoint) { act(row); }, this,
+            [&picture](bool over) { picture.SetHovered(over); });
+    };
+    onto(DropTarget::Delete, [this](const DraggedRow& row) { DeleteDropped(row); });
+    onto(DropTarget::Dial, [this](const DraggedRow& row) { DialDropped(row); });
+    onto(DropTarget::ContactProfile, [this](const DraggedRow& row) {
+        ShowContactProfile(ProfileEntry(m_document, ProfileSourceOf(row), ChoicesOf(row)));
+    });
 
     // In the daily view a contact dropped on a day list gets a new entry, and an entry dropped on a day
     // moves.

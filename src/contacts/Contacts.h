@@ -61,11 +61,6 @@ public:
     /// them as the entry too, in the same change; false when that failed.
     bool Propagate(RecordNumber entry, const QString& oldKey, const PhoneRecord* values = nullptr);
 
-    /// The number and key of the entry last added or edited.
-    [[nodiscard]] RecordNumber LastContactRecord() const { return m_lastContactRecord; }
-    [[nodiscard]] const QString& LastContactKey() const { return m_lastContactKey; }
-    [[nodiscard]] const RecordClipboard& Clipboard() const { return m_clipboard; }
-
 signals:
     /// To-do items or appointments were rewritten: the day lists are to be filled again.
     void PlannerChanged();

@@ -29,7 +29,6 @@ public:
 
 private:
     void OnOK() override;
-    void EnableDateRange();
 
     QCheckBox* m_toDos;
     QCheckBox* m_appointments;

@@ -99,9 +99,16 @@ public:
 
     CStoredMatcher(const CMeroDoc::TableType<Record>& table, const QString& text) : m_table(table) {
         // The fields hold only characters that the code page has; a text with any other is in none.
+        // Nor has any a NUL, at which a value ends.
         if (const std::optional<std::string> bytes = ToWindows1252(text);
-            bytes && FromWindows1252(*bytes) == text)
+            bytes && FromWindows1252(*bytes) == text && bytes->find('\0') == std::string::npos)
             m_text = *bytes;
+        if (m_text) {
+            // How far the text may move on when the capital under its last byte is that byte.
+            m_shifts.fill(m_text->size());
+            for (std::size_t at = 0; at + 1 < m_text->size(); ++at)
+                m_shifts[static_cast<unsigned char>((*m_text)[at])] = m_text->size() - 1 - at;
+        }
         for (QString Record::*member : Searched<Record>::fields) {
             const FieldInfo& field = table.Field(member);
             if (field.type == FieldType::Memo)
@@ -115,11 +122,12 @@ public:
     [[nodiscard]] Outcome Test(const RecordView& record) const {
         if (!m_text)
             return Outcome::Miss;
+        if (m_text->empty())
+            return Outcome::Hit;
         for (const FieldInfo* field : m_fields) {
             std::array<char, 10> date{};
-            const std::string_view value =
-                field->type == FieldType::Date ? ShownDate(record.Text(*field), date) : record.Text(*field);
-            if (Holds(value))
+            if (Holds(field->type == FieldType::Date ? ShownDate(record.Text(*field), date)
+                                                     : record.Slot(*field)))
                 return Outcome::Hit;
         }
         if (!m_memo || record.Slot(*m_memo).find_first_not_of(" \0"sv) == std::string_view::npos)
@@ -127,19 +135,22 @@ public:
         const Result<std::string> memo = m_table.Table().ReadMemo(record);
         if (!memo)
             return Outcome::Unknown;
-        return Holds(std::string_view(*memo).substr(0, memo->find('\0'))) ? Outcome::Hit : Outcome::Miss;
+        return Holds(*memo) ? Outcome::Hit : Outcome::Miss;
     }
 
 private:
-    /// Whether `value`, upper-cased, holds the text.
-    [[nodiscard]] bool Holds(std::string_view value) const {
+    /// Whether the value in `slot`, which ends at its first NUL, holds the text, which is not empty, in any
+    /// case. It compares from the text's end, and moves on as far as the capital under that allows.
+    [[nodiscard]] bool Holds(std::string_view slot) const {
+        const std::string_view value = slot.substr(0, slot.find('\0'));
         const std::string_view text = *m_text;
-        for (std::size_t at = 0; at + text.size() <= value.size(); ++at) {
-            std::size_t same = 0;
-            while (same < text.size() && m_rules.Capital(value[at + same]) == text[same])
-                ++same;
-            if (same == text.size())
+        for (std::size_t at = 0; at + text.size() <= value.size();) {
+            const char last = m_rules.Capital(value[at + text.size() - 1]);
+            if (last == text.back() &&
+                std::ranges::equal(value.substr(at, text.size() - 1), text.substr(0, text.size() - 1), {},
+                                   [&](char c) { return m_rules.Capital(c); }))
                 return true;
+            at += m_shifts[static_cast<unsigned char>(last)];
         }
         return false;
     }
@@ -153,16 +164,14 @@ private:
             value.remove_suffix(1);
         if (value.size() != 8 || value.find(' ') != std::string_view::npos)
             return value;
-        const std::string_view parts[]{value.substr(4, 2), "/", value.substr(6, 2), "/", value.substr(0, 4)};
-        char* end = shown.data();
-        for (const std::string_view part : parts)
-            end = std::ranges::copy(part, end).out;
+        shown = {value[4], value[5], '/', value[6], value[7], '/', value[0], value[1], value[2], value[3]};
         return {shown.data(), shown.size()};
     }
 
     const CMeroDoc::TableType<Record>& m_table;
     const ByteRules& m_rules = ByteRules::Get();
     std::optional<std::string> m_text;
+    std::array<std::size_t, 256> m_shifts{};
     std::vector<const FieldInfo*> m_fields;
     const FieldInfo* m_memo = nullptr;
 };

@@ -91,6 +91,9 @@ Result<> CCommitRecord::Clear() {
     if (!exists)
         return {};
     ZEB_TRY_ASSIGN(const auto file, m_context.Files().Open(Path(), OpenMode::Update));
+    ZEB_TRY_ASSIGN(const FileStatus status, file->Status());
+    if (status.size == 0)
+        return {};
     ZEB_TRY(file->Truncate(0));
     return file->Sync();
 }

@@ -36,9 +36,13 @@ Result<> CDbChange::Commit() {
     if (!std::exchange(m_open, false))
         return {};
     Result<> outcome = Store();
+    bool named = false;
     if (outcome)
-        outcome = NameJournals();
+        outcome = NameJournals(named);
     if (!outcome) {
+        // A record that failed to write may yet be read, and would make a crash in the undo count.
+        if (named)
+            std::ignore = CCommitRecord(m_context).Clear();
         for (CDbTable* table : m_tables)
             std::ignore = table->UndoChange();
     }
@@ -47,7 +51,7 @@ Result<> CDbChange::Commit() {
     bool cleared = true;
     for (CDbTable* table : m_tables)
         cleared = table->m_store->LeaveChange().has_value() && cleared;
-    if (cleared)
+    if (named && cleared)
         std::ignore = CCommitRecord(m_context).Clear();
     return outcome;
 }
@@ -67,18 +71,19 @@ Result<> CDbChange::Store() {
     return outcome;
 }
 
-Result<> CDbChange::NameJournals() {
-    CommittedJournals named;
+Result<> CDbChange::NameJournals(bool& named) {
+    CommittedJournals ours;
     for (CDbTable* table : m_tables) {
         if (const std::optional<std::uint32_t> generation = table->m_store->ChangeFrames())
-            named[table->GetSchema().name] = *generation;
+            ours[table->GetSchema().name] = *generation;
     }
-    if (named.empty())
+    if (ours.empty())
         return {};
+    named = true;
     CCommitRecord record(m_context);
     // Journals that an earlier commit could not clear must stay named.
     ZEB_TRY_ASSIGN(CommittedJournals journals, record.Read());
-    for (auto& [name, generation] : named)
+    for (auto& [name, generation] : ours)
         journals[name] = generation;
     return record.Write(journals);
 }

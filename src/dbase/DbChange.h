@@ -42,7 +42,7 @@ public:
 
 private:
     Result<> Store();
-    Result<> NameJournals();
+    Result<> NameJournals(bool& named);
 
     CDbContext m_context;
     std::vector<CDbTable*> m_tables; ///< Those that entered the change.

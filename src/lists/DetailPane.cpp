@@ -23,7 +23,7 @@ CDetailPane::CDetailPane(const CSettings& settings)
     : m_grid(new QGridLayout), m_phoneWidth(ListWidths::FromSettings(settings).phone) {
     QGridLayout* grid = m_grid;
     grid->setHorizontalSpacing(Scaled(8));
-    grid->setVerticalSpacing(Scaled(3));
+    grid->setVerticalSpacing(Scaled(1));
     AddField(*grid, 0, 0, "Name", {}, true);
     AddField(*grid, 0, 2, "Company", {}, true);
     AddField(*grid, 1, 0, "Position");

@@ -53,9 +53,10 @@ CListFrame::CListFrame(CRecordListView& list, CIndexStrip* strip)
                                       Scaled(4));
         content->addWidget(Panel(Row{m_indexCaption, Grow(strip)}));
     }
-    const Group frame(list.accessibleName(), content);
-    m_frame = static_cast<QGroupBox*>(frame.widget);
-    setLayout(Column{Grow(frame)});
+    // The list's title is the form's, in the colour of its text, not a dialog's purple caption.
+    m_frame = new QGroupBox(list.accessibleName());
+    m_frame->setLayout(content);
+    setLayout(Column{Grow(m_frame)});
     layout()->setContentsMargins({});
     connect(&list, &CRecordListView::ColumnsMoved, m_headings, qOverload<>(&QWidget::update));
 }

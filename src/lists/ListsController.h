@@ -36,8 +36,6 @@ public:
     /// The main list, and whether the daily view is shown, where the call log holds the calls of the
     /// current day. The call log is filled anew when it comes back from the phone book or the daily view.
     void SetMode(bool phoneBookMode, bool dailyView);
-    [[nodiscard]] bool PhoneBookMode() const { return m_phoneBookMode; }
-    [[nodiscard]] bool DailyView() const { return m_dailyView; }
 
     /// The day that the daily view shows.
     void SetCurrentDay(const CDateStr& day);

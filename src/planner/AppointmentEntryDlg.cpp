@@ -30,7 +30,8 @@ CAppointmentEntryDlg::CAppointmentEntryDlg(Platform& platform, const ContactBook
       m_alarmTune(form.entry.alarmTune) {
     QLayout* right = Column{DateTimeGroup(), ReminderGroup(),
                             RepetitionGroup("Re&peat", "First Day Every  n Month(s)"), m_completed, Stretch};
-    LayOut(right, "&Delete", HelpTopic::AppointmentEntry);
+    // Alt+O is S&ound's; Enter presses OK.
+    LayOut(right, "&Delete", HelpTopic::AppointmentEntry, "OK");
     ShowShared(form);
     m_completed->setChecked(form.entry.completed);
     m_reminder->setChecked(form.entry.reminder);

@@ -1,6 +1,7 @@
 #include "planner/CalendarDays.h"
 
 #include "tablelayer/MeroDoc.h"
+#include "widgets/Months.h"
 
 #include <algorithm>
 
@@ -48,6 +49,11 @@ CDateStr StepCalendarMonth(const CDateStr& date, int direction) {
     CDateStr stepped(date.PlusDays(27 * step));
     while (stepped.IsValid() && stepped.Month() == date.Month())
         stepped.AddDays(step);
+    return stepped.IsValid() ? stepped : date;
+}
+
+CDateStr StepCalendarWeek(const CDateStr& date, int direction) {
+    const CDateStr stepped(date.PlusDays(direction < 0 ? -DaysInWeek : DaysInWeek));
     return stepped.IsValid() ? stepped : date;
 }
 

@@ -22,6 +22,9 @@ enum class CalendarSwitch { Daily = 0, Weekly = 1, Monthly = 2, Yearly = 3 };
 /// the next month. From 31 January that gives 27 February, from 4 January 1 February.
 [[nodiscard]] CDateStr StepCalendarMonth(const CDateStr& date, int direction);
 
+/// The same weekday of the week before or after.
+[[nodiscard]] CDateStr StepCalendarWeek(const CDateStr& date, int direction);
+
 /// The date of the year before or after: 365 days, and one more if that stayed in the year.
 [[nodiscard]] CDateStr StepCalendarYear(const CDateStr& date, int direction);
 

@@ -99,6 +99,15 @@ public:
     CMonthDay(ReportArea& area, const MonthGeometry& month, const Styles& styles, int x, int row)
         : m_area(area), m_month(month), m_styles(styles), m_x(x), m_top(row * month.rowHeight) {}
 
+    /// The day's number, and its holiday beside it.
+    void AddHeading(const CDateStr& day, CountryCode country, bool sunday) {
+        m_area.AddText({m_x + 40, 760 + m_top, 300, 300}, DayNumberText(day, true),
+                       sunday ? m_styles.sundayNumber : m_styles.number);
+        if (const QString holiday = GetHolidayName(day.AsLong(), country); !holiday.isEmpty())
+            m_area.AddText({m_x + 260, 770 + m_top, m_month.columnWidth - 265, 250}, holiday,
+                           m_styles.holiday, Justification::Center);
+    }
+
     /// False once the day's cell is full, after its " ...".
     bool AddAppointment(const AppointmentEntry& entry, const Markers& markers) {
         if (IsFull())
@@ -161,6 +170,21 @@ void AddMonthGrid(ReportArea& area, const MonthGeometry& month, const Styles& st
     }
 }
 
+void AddMonthDay(ReportArea& area, const MonthGeometry& month, const Styles& styles, CountryCode country,
+                 const Markers& markers, const CDateStr& day, const PeriodEntries& entries) {
+    const int cell = CellOfDate(day);
+    CMonthDay lines(area, month, styles, cell % 7 * month.columnWidth, cell / 7);
+    lines.AddHeading(day, country, cell % 7 == 0);
+    for (const auto* entry : entries.AppointmentsOn(day)) {
+        if (!lines.AddAppointment(*entry, markers))
+            break;
+    }
+    for (const auto* entry : entries.ToDosOn(day)) {
+        if (!lines.AddToDo(*entry, markers))
+            break;
+    }
+}
+
 } // namespace
 
 Report MonthPrint(const CDateStr& date, const PeriodEntries& entries, const CalendarPrintLook& look) {
@@ -173,25 +197,8 @@ Report MonthPrint(const CDateStr& date, const PeriodEntries& entries, const Cale
     area.height = month.height;
     AddMonthGrid(area, month, styles, MonthTitle(first));
     const Markers markers = MarkersOf(look);
-    for (CDateStr day = first; day.IsValid() && day.Month() == first.Month(); day.NextDay()) {
-        const int cell = CellOfDate(day);
-        const int x = cell % 7 * month.columnWidth;
-        const int top = cell / 7 * month.rowHeight;
-        area.AddText({x + 40, 760 + top, 300, 300}, DayNumberText(day, true),
-                     cell % 7 == 0 ? styles.sundayNumber : styles.number);
-        if (const QString holiday = GetHolidayName(day.AsLong(), look.country); !holiday.isEmpty())
-            area.AddText({x + 260, 770 + top, month.columnWidth - 265, 250}, holiday, styles.holiday,
-                         Justification::Center);
-        CMonthDay cellLines(area, month, styles, x, cell / 7);
-        for (const auto* entry : entries.AppointmentsOn(day)) {
-            if (!cellLines.AddAppointment(*entry, markers))
-                break;
-        }
-        for (const auto* entry : entries.ToDosOn(day)) {
-            if (!cellLines.AddToDo(*entry, markers))
-                break;
-        }
-    }
+    for (CDateStr day = first; day.IsValid() && day.Month() == first.Month(); day.NextDay())
+        AddMonthDay(area, month, styles, look.country, markers, day, entries);
     AddHeadingPictures(area, look, 5, month.width - 1805, 5);
     return report;
 }

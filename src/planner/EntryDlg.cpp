@@ -121,20 +121,21 @@ bool CEntryDlg::CheckShared(const QString& caption, const QString& missingDescri
     return CanStore({m_description, m_phone, m_details});
 }
 
-void CEntryDlg::LayOut(QLayout* own, const QString& deleteText, HelpTopic topic) {
+void CEntryDlg::LayOut(QLayout* own, const QString& deleteText, HelpTopic topic, const QString& okText) {
     QLayout* shared = Column{Group("Description", m_description), Group("Phone Number", m_phone),
                              Grow(Group("Details", m_details)), Group("Link to Contact", m_contact),
                              Group("Sort Contact List", m_sort)};
     setLayout(Column{Grow(Row{Grow(shared, 3), Grow(own, 2)}),
-                     Buttons{Ok(), Cancel(), DeleteButton(deleteText), Help(topic)}});
+                     Buttons{Ok(okText), Cancel(), DeleteButton(deleteText), Help(topic)}});
 }
 
 QWidget* CEntryDlg::RepetitionGroup(const QString& repeatText, const QString& firstDayText) {
     m_repeat->setText(repeatText);
     if (!firstDayText.isEmpty())
         m_rule->setItemText(static_cast<int>(RepeatRule::FirstDay), firstDayText);
-    m_intervalRow = Panel(Row{"E&very", m_interval, m_unit});
-    m_repeatRows = Panel(Grid{{"&At", m_rule}, {"Repeat &Til", m_repeatEnd}});
+    // The letters leave Alt+T, A and E to the completed box, the date, the reminder and Delete.
+    m_intervalRow = Panel(Row{"Ever&y", m_interval, m_unit});
+    m_repeatRows = Panel(Grid{{"At", m_rule}, {"Repeat T&il", m_repeatEnd}});
     auto* group = Group("Repetition", Column{Row{m_repeat, Stretch, m_intervalRow}, m_repeatRows}).widget;
     // An edited entry is one record and stays one: only a new entry can be repeated.
     group->setEnabled(IsAdding());

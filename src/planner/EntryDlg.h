@@ -43,7 +43,7 @@ protected:
     [[nodiscard]] bool CheckShared(const QString& caption, const QString& missingDescription);
 
     /// The shared groups on the left, the editor's own on the right, and the buttons under them.
-    void LayOut(QLayout* own, const QString& deleteText, HelpTopic topic);
+    void LayOut(QLayout* own, const QString& deleteText, HelpTopic topic, const QString& okText = "&OK");
     /// `firstDayText`, when given, is how this editor words the rule of the first day of the month.
     [[nodiscard]] QWidget* RepetitionGroup(const QString& repeatText, const QString& firstDayText = {});
     [[nodiscard]] bool IsAdding() const { return m_mode == EditorMode::Add; }

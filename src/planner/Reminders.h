@@ -34,9 +34,6 @@ public:
     void OnAlarmOff();
     void OnSetupAlarmTune();
 
-    /// The moment up to which reminders have been shown.
-    [[nodiscard]] const Moment& LastCheck() const { return m_lastCheck; }
-
 signals:
     void AlarmSwitched(bool on);
 

@@ -7,12 +7,6 @@ void ReportArea::AddText(const QRect& box, const QString& text, const ReportStyl
     objects.push_back({box, TextContent{{ReportParagraph{text}}, style, justification}});
 }
 
-void ReportArea::AddExpression(const QRect& box, const std::string& expression, const ReportStyle& style,
-                               Justification justification) {
-    const ReportValue value{.arguments = {expression}};
-    objects.push_back({box, TextContent{{ReportParagraph{value}}, style, justification}});
-}
-
 bool ReportArea::AddPicture(const QRect& box, const std::optional<CReportPicture>& picture) {
     if (picture)
         objects.push_back({box, *picture});

@@ -20,10 +20,6 @@ struct ReportArea {
     void AddText(const QRect& box, const QString& text, const ReportStyle& style,
                  Justification justification = Justification::Left);
 
-    /// `expression` may be the bare name of a field, memo fields included.
-    void AddExpression(const QRect& box, const std::string& expression, const ReportStyle& style,
-                       Justification justification = Justification::Left);
-
     /// Adds nothing, and says so, for a picture that could not be loaded.
     bool AddPicture(const QRect& box, const std::optional<CReportPicture>& picture);
 

@@ -8,14 +8,13 @@
 
 namespace zeb {
 
-constexpr int ReturnLength = 200;
 constexpr int DeliveryLength = 400;
 
 CEnvelopeDlg::CEnvelopeDlg(Platform& platform, const Contact& contact)
     : CDialog(platform, "Print Envelope"),
       m_home(HomeBlock(contact)),
       m_business(BusinessBlock(contact)),
-      m_returnAddress(new CTextEdit(ReturnLength, ReturnAddress(platform))),
+      m_returnAddress(new CTextEdit(ReturnAddressLength, ReturnAddress(platform))),
       m_delivery(Named("Delivery Address", new CTextEdit(DeliveryLength, m_home))),
       m_address(new CRadioGroup({"Use Home Address", "Use Business Address"})) {
     m_returnAddress->SetVisibleLines(4);

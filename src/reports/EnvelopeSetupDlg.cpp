@@ -7,9 +7,6 @@
 
 namespace zeb {
 
-/// What the return address may hold, which leaves room in the setting for its line breaks.
-constexpr int ReturnAddressLength = 200;
-
 QString ReturnAddress(const Platform& platform) {
     return ReadAddress(platform.settings.Get(setting::FromAddress));
 }

@@ -25,6 +25,9 @@ private:
     CRadioGroup* m_address;
 };
 
+/// What the return address may hold, which leaves room in the setting for its line breaks.
+inline constexpr int ReturnAddressLength = 200;
+
 /// The return address as the settings hold it, with CR LF between its lines.
 [[nodiscard]] QString ReturnAddress(const Platform& platform);
 /// Stores it. False, after a message, when the settings could not be written.

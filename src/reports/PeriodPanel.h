@@ -28,9 +28,6 @@ public:
     [[nodiscard]] Period GetPeriod() const;
     [[nodiscard]] Days GetDays() const;
 
-    /// The labels, fields and buttons of the days, for a dialog that adds fields of its own.
-    [[nodiscard]] QWidget* DayControls() const { return m_days; }
-
 signals:
     /// The user pressed a period button, and the days are set.
     void Chosen(zeb::Period period);

@@ -64,31 +64,31 @@ void CReportRunner::RunPhoneBookReport(const PhoneBookReportChoices& choices, Ou
 }
 
 void CReportRunner::RunToDoReport(ReportVariant variant, const Days& days, Output output, QWidget* parent) {
-    CloseReports();
-    std::optional<Report> report = Load(
-        VariantLayout("TODO", variant == ReportVariant::Summary ? variant : ReportVariant::Medium), output);
-    if (!report)
-        return;
-    if (!HasRecords(m_document.ToDos().Tag(ToDoOrder::Date), m_platform))
-        return;
-    report->sort = std::string(ToDoSortKey);
-    report->query = ToDoReportQuery(days);
-    report->subtitle = PeriodSubtitle(days);
-    Run(*std::move(report), output, parent);
+    RunPeriodReport({"TODO", variant, days, std::string(ToDoSortKey), ToDoReportQuery(days)},
+                    m_document.ToDos().Tag(ToDoOrder::Date), output, parent);
 }
 
 void CReportRunner::RunAppointmentReport(ReportVariant variant, const Days& days, Output output,
                                          QWidget* parent) {
+    RunPeriodReport({"APPTM", variant, days, "DTOS(APPOINTM->APPDATE)+APPOINTM->STARTTIME+APPOINTM->ENDTIME",
+                     AppointmentReportQuery(days)},
+                    m_document.Appointments().Tag(AppointmentOrder::Date), output, parent);
+}
+
+void CReportRunner::RunPeriodReport(const PeriodReport& period, Result<CDbTag> tag, Output output,
+                                    QWidget* parent) {
     CloseReports();
-    std::optional<Report> report = Load(
-        VariantLayout("APPTM", variant == ReportVariant::Summary ? variant : ReportVariant::Medium), output);
+    // These have two layouts: the summary and the details, which are the files of variant 2.
+    const ReportVariant layout =
+        period.variant == ReportVariant::Summary ? ReportVariant::Summary : ReportVariant::Medium;
+    std::optional<Report> report = Load(VariantLayout(period.family, layout), output);
     if (!report)
         return;
-    if (!HasRecords(m_document.Appointments().Tag(AppointmentOrder::Date), m_platform))
+    if (!HasRecords(std::move(tag), m_platform))
         return;
-    report->sort = "DTOS(APPOINTM->APPDATE)+APPOINTM->STARTTIME+APPOINTM->ENDTIME";
-    report->query = AppointmentReportQuery(days);
-    report->subtitle = PeriodSubtitle(days);
+    report->sort = period.sort;
+    report->query = period.query;
+    report->subtitle = PeriodSubtitle(period.days);
     Run(*std::move(report), output, parent);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dbase/DbTag.h"
+#include "dbase/Result.h"
 #include "printing/Report.h"
 #include "reports/ReportChoices.h"
 
@@ -54,7 +56,17 @@ public:
 private:
     enum class Slot { List, Profile };
 
+    /// A to-do or appointment report: of the layouts of `family`, sorted and selected so.
+    struct PeriodReport {
+        const char* family;
+        ReportVariant variant;
+        Days days;
+        std::string sort;
+        std::string query;
+    };
+
     [[nodiscard]] std::optional<Report> Load(const QString& layout, Output output);
+    void RunPeriodReport(const PeriodReport& period, Result<CDbTag> tag, Output output, QWidget* parent);
     void RunEnvelopes(const PhoneBookReportChoices& choices, Output output, QWidget* parent);
     void Run(Report report, Output output, QWidget* parent, Slot slot = Slot::List);
     void CloseReports();

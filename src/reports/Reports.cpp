@@ -41,23 +41,23 @@ void CReports::OnReportCallLog() {
 }
 
 void CReports::OnReportToDo() {
-    CPeriodReportDlg dialog(m_platform, "ToDo Report", HelpTopic::ToDoReport, m_toDos);
-    connect(&dialog, &CPeriodReportDlg::Requested, this, [&](Output output) {
-        m_toDos = dialog.Choices();
-        m_runner.RunToDoReport(m_toDos.variant, m_toDos.days, output, &dialog);
-    });
-    if (dialog.DoModal())
-        m_toDos = dialog.Choices();
+    OnPeriodReport("ToDo Report", HelpTopic::ToDoReport, m_toDos, &CReportRunner::RunToDoReport);
 }
 
 void CReports::OnReportAppointment() {
-    CPeriodReportDlg dialog(m_platform, "Appointment Report", HelpTopic::AppointmentReport, m_appointments);
+    OnPeriodReport("Appointment Report", HelpTopic::AppointmentReport, m_appointments,
+                   &CReportRunner::RunAppointmentReport);
+}
+
+void CReports::OnPeriodReport(const QString& title, HelpTopic help, PeriodReportChoices& remembered,
+                              PeriodRunner run) {
+    CPeriodReportDlg dialog(m_platform, title, help, remembered);
     connect(&dialog, &CPeriodReportDlg::Requested, this, [&](Output output) {
-        m_appointments = dialog.Choices();
-        m_runner.RunAppointmentReport(m_appointments.variant, m_appointments.days, output, &dialog);
+        remembered = dialog.Choices();
+        (m_runner.*run)(remembered.variant, remembered.days, output, &dialog);
     });
     if (dialog.DoModal())
-        m_appointments = dialog.Choices();
+        remembered = dialog.Choices();
 }
 
 void CReports::OnReportDaily() {

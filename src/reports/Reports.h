@@ -3,6 +3,7 @@
 #include "reports/ReportChoices.h"
 #include "reports/ReportRunner.h"
 #include "tablelayer/Records.h"
+#include "widgets/HelpTopic.h"
 
 #include <QObject>
 
@@ -34,9 +35,12 @@ public:
 
     void OnSetupPrinter();
 
-    [[nodiscard]] CReportRunner& Runner() { return m_runner; }
-
 private:
+    using PeriodRunner = void (CReportRunner::*)(ReportVariant, const Days&, Output, QWidget*);
+    /// The to-do or the appointment report's dialog, which keeps its choices in `remembered`.
+    void OnPeriodReport(const QString& title, HelpTopic help, PeriodReportChoices& remembered,
+                        PeriodRunner run);
+
     Platform& m_platform;
     CReportEngine& m_engine;
     CReportRunner m_runner;

@@ -267,10 +267,6 @@ std::optional<SearchHit> CMeroDoc::SearchPhoneBook(PhoneOrder order, const QStri
     return Search(DataFile(), order, text);
 }
 
-std::optional<SearchHit> CMeroDoc::SearchCalls(CallOrder order, const QString& text) const {
-    return Search(Calls(), order, text);
-}
-
 std::optional<CDbTag> CMeroDoc::SeekAppointment(AppointmentOrder order, const QString& text) const {
     return Seek(Appointments().Tag(order), text);
 }
@@ -310,7 +306,7 @@ bool CBulkScope::Commit() {
     // The change has ended before a box opens, so that nothing written meanwhile joins it.
     m_change.reset();
     m_document.m_bulkChange = nullptr;
-    if (stored || abandoned)
+    if (stored || abandoned || m_failureTexts.empty())
         return stored.has_value();
     const auto text =
         std::ranges::find(m_failureTexts, failed, &std::pair<const CDbTable*, const char*>::first);

@@ -132,7 +132,6 @@ public:
     /// The first record at or after `text`, which is compared as it is given. Nothing for an empty text,
     /// an empty table, or `NoContactKey` in key order.
     [[nodiscard]] std::optional<SearchHit> SearchPhoneBook(PhoneOrder order, const QString& text) const;
-    [[nodiscard]] std::optional<SearchHit> SearchCalls(CallOrder order, const QString& text) const;
 
     /// A cursor on the first key at or after `text`. Nothing when there is none, or `text` is empty.
     [[nodiscard]] std::optional<CDbTag> SeekAppointment(AppointmentOrder order, const QString& text) const;

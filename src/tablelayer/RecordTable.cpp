@@ -1,6 +1,7 @@
 #include "tablelayer/RecordTable.h"
 
 #include "dbase/DbRelation.h"
+#include "dbase/Try.h"
 #include "platform/CodePage.h"
 #include "tablelayer/DateStr.h"
 #include "tablelayer/Records.h"
@@ -95,14 +96,29 @@ Result<RecordNumbers> CRecordTable::RecordsOfContact(const QString& key) const {
 
 Result<RecordNumbers> CRecordTable::RecordsOfDays(std::string_view tagName, const CDateStr& first,
                                                   const CDateStr& last) const {
-    RecordNumbers numbers;
-    const auto collect = [&](std::string_view key, RecordNumber number) {
-        const bool inRange = key.substr(0, last.Len()) <= last.Bytes();
-        if (inRange)
-            numbers.push_back(number);
-        return inRange;
+    // The keys of the days are one stretch of those that start as both ends do: from the first key at or
+    // after `first` to the last that starts with `last`. Listing them is much faster than a walk.
+    const std::string_view from = first.Bytes();
+    const std::string_view to = last.Bytes();
+    const std::string_view shared = from.substr(0, std::ranges::mismatch(from, to).in1 - from.begin());
+    ZEB_TRY_ASSIGN(CDbTag tag, Tag(tagName));
+    ZEB_TRY_ASSIGN(RecordNumbers numbers, tag.RecordNumbers(shared));
+    // Where the first key at or after `text` stands among them: their end when it is none of them.
+    const auto placeOf = [&](std::string_view text) -> Result<std::size_t> {
+        ZEB_TRY_ASSIGN(const SeekResult found, tag.Seek(text));
+        if (found == SeekResult::End)
+            return numbers.size();
+        return std::size_t(std::ranges::find(numbers, tag.RecordNumber()) - numbers.begin());
     };
-    return WalkKeys(tagName, first.Bytes(), collect).map([&] { return std::move(numbers); });
+    ZEB_TRY_ASSIGN(const std::size_t begin, placeOf(from));
+    ZEB_TRY_ASSIGN(const std::size_t lastDayAt, placeOf(to));
+    ZEB_TRY_ASSIGN(const RecordNumbers lastDay, tag.RecordNumbers(to));
+    const std::size_t end = std::min(lastDayAt + lastDay.size(), numbers.size());
+    if (begin >= end)
+        return RecordNumbers();
+    numbers.erase(numbers.begin() + std::ptrdiff_t(end), numbers.end());
+    numbers.erase(numbers.begin(), numbers.begin() + std::ptrdiff_t(begin));
+    return numbers;
 }
 
 Result<> CRecordTable::DeleteRecord(RecordNumber number) {

@@ -61,7 +61,6 @@ public:
 
     [[nodiscard]] bool IsLogged() const;
     [[nodiscard]] bool IsAnswered() const;
-    [[nodiscard]] bool IsCallEnded() const;
     /// The receiver was lifted for the outgoing call, as the line reported.
     [[nodiscard]] bool CallMade() const { return m_callMade; }
     [[nodiscard]] const CCallClock& Clock() const { return m_clock; }

@@ -145,10 +145,6 @@ bool CCallWindow::IsAnswered() const {
     return m_answered->isChecked();
 }
 
-bool CCallWindow::IsCallEnded() const {
-    return m_callEnded->isChecked();
-}
-
 QString CCallWindow::ClockText() const {
     return m_clock.Text(Now());
 }

@@ -1,7 +1,9 @@
 #include "widgets/DesktopMessageBoxes.h"
 
 #include "widgets/Dialog.h"
+#include "widgets/Look.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace zeb {
@@ -37,6 +39,13 @@ bool CDesktopMessageBoxes::Show(const Message& message) {
     }
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(agree);
+    // A short text would leave the box narrower than its title, which the window manager then cuts.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + Scaled(140);
+        grid->addItem(new QSpacerItem(title, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    }
     RunModal(box);
     return box.standardButton(box.clickedButton()) == agree;
 }

@@ -52,6 +52,27 @@ struct ViewDragDropTest : MainWindowTest {
     }
 };
 
+TEST_F(ViewDragDropTest, APictureLightsUpOnlyWhileARowIsDraggedOverIt) {
+    StartWithAnnAndHerCalls();
+    CDropPicture& picture = View().DropPicture(DropTarget::ContactProfile);
+    const QPoint point(2, 2);
+    QMimeData text;
+    text.setText("Ann Lee");
+    QDragEnterEvent foreign(point, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&picture, &foreign);
+    EXPECT_FALSE(foreign.isAccepted());
+    EXPECT_FALSE(picture.IsHovered());
+
+    std::unique_ptr<QMimeData> data(RowMimeData({DragSource::CallLog, 1}));
+    QDragEnterEvent enter(point, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&picture, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_TRUE(picture.IsHovered());
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&picture, &leave);
+    EXPECT_FALSE(picture.IsHovered());
+}
+
 TEST(ListDrops, ARowTravelsInTheDragsDataAndNothingElseIsTaken) {
     std::unique_ptr<QMimeData> data(RowMimeData({DragSource::Appointment, 42}));
     const std::optional<DraggedRow> row = RowOf(*data);
@@ -88,9 +109,9 @@ TEST_F(ViewDragDropTest, WherePhoneBookRowIsPressedSaysWhichOfItsNumbersItStands
     const QList<Heading> headings = list.Headings();
     const auto company = std::ranges::find(headings, QString("Company Phone"), &Heading::text);
     ASSERT_NE(company, headings.end());
-    // The heading stands 3 pixels right of the column, whose rows are painted from 2 pixels in; the
-    // home phone is meant up to two characters before the column.
-    const int edge = company->x - 3 + 2 - 2 * w;
+    // The heading stands three characters and 3 pixels right of the column, whose rows are painted from
+    // 2 pixels in; the home phone is meant up to two characters before the column.
+    const int edge = company->x - 3 * w - 3 + 2 - 2 * w;
     const int y = list.visualRect(list.model()->index(0, 0)).center().y();
     const struct {
         DragSource source;

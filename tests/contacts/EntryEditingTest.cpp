@@ -153,21 +153,8 @@ TEST_F(EntryEditingTest, TheCallEditorKeepsTheCallsOwnFieldsAndCancelStillMarksI
 TEST_F(EntryEditingTest, EveryAltLetterOfTheEntryDialogsReachesOneControl) {
     for (const EntryDialogKind kind : {EntryDialogKind::Edit, EntryDialogKind::Add}) {
         RecordClipboard clipboard;
-        CPhoneEntryDlg dialog(platform, kind, {}, {{"User1", "User2", "User3"}}, clipboard);
-        std::map<int, QString> letters;
-        for (const QWidget* control : dialog.findChildren<QWidget*>()) {
-            const bool labelled =
-                qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control);
-            if (!labelled || !control->isVisibleTo(&dialog))
-                continue;
-            const QString text = control->property("text").toString();
-            const int key = QKeySequence::mnemonic(text)[0].toCombined();
-            if (key == 0)
-                continue;
-            const auto [at, added] = letters.emplace(key, text);
-            EXPECT_TRUE(added) << text.toStdString() << " and " << at->second.toStdString()
-                               << " share a letter";
-        }
+        const CPhoneEntryDlg dialog(platform, kind, {}, {{"User1", "User2", "User3"}}, clipboard);
+        EXPECT_THAT(SharedAltLetters(dialog), testing::IsEmpty()) << dialog.windowTitle().toStdString();
     }
 }
 

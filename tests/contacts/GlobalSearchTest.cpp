@@ -35,7 +35,7 @@ struct GlobalSearchTest : ContactsFixture {
         Add(item);
     }
 
-    FoundRecords Search(const char* text, bool onlyPhoneBook = false) {
+    FoundRecords Search(const QString& text, bool onlyPhoneBook = false) {
         GlobalSearchRequest request;
         request.text = text;
         request.from = CDateStr("20261201");
@@ -118,8 +118,7 @@ struct StoredBytesSearchTest : GlobalSearchTest {
         // padded with blanks or not whole.
         Rewrite<PhoneRecord>(Add(Entry("Hidden", "Nul")), "FIRSTNAME", std::string("Al\0SPRING", 9));
         Rewrite<CallRecord>(Add(CallOf(Entry("Odd", "Date"), "20261203")), "CALLDATE",
-                            "\xA0"
-                            "2026120");
+                            std::string("\xA0") + "2026120");
         Rewrite<ToDoRecord>(Add(item), "DUEDATE", "2026 225");
     }
 
@@ -162,12 +161,13 @@ struct StoredBytesSearchTest : GlobalSearchTest {
 TEST_F(StoredBytesSearchTest, FindsWhatMatchingTheRecordsAsReadFinds) {
     const CDateStr from("20261201");
     const CDateStr to("20261231");
-    const QString texts[]{"SPRING", "XYZ",  "XY",  "CAFÉ", "CAFÉ µ", "STRASSE", "STRAßE", "ŠÁRKA",
-                          "ŸPRES",  "NNNS", "NUL", "AL",   "12/25",  "25/2",    "12/0",   "/20261",
-                          "2026",   "0:0",  "/",   " ",    "Ω",      "E\u0301", "12/24",  "2026 225"};
+    const QString withNul = QString(QChar(0)) + "A";
+    const QString texts[]{"SPRING", "XYZ", "XY", "CAFÉ",    "CAFÉ µ", "STRASSE",  "STRAßE", "ŠÁRKA", "ŸPRES",
+                          "NNNS",   "NUL", "AL", "12/25",   "25/2",   "12/0",     "/20261", "2026",  "0:0",
+                          "/",      " ",   "Ω",  "E\u0301", "12/24",  "2026 225", "",       withNul};
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
-        const FoundRecords hits = Search(qPrintable(text));
+        const FoundRecords hits = Search(text);
         EXPECT_EQ(Pairs(hits[int(SearchList::PhoneBook)]),
                   ReadAndMatch<PhoneRecord>(document->Checked<PhoneRecord>(
                                                 document->DataFile().RecordsInOrder(PhoneOrder::LastName)),

@@ -47,6 +47,18 @@ TEST_F(PlannerTest, ANewToDoIsStoredOnTheCurrentDay) {
     EXPECT_EQ(stored[0].dueDate, Day("20270320"));
 }
 
+TEST_F(PlannerTest, EveryAltLetterOfTheEditorsReachesOneControl) {
+    const auto check = [](QDialog& editor) {
+        Click(editor, "Repeat");
+        EXPECT_THAT(SharedAltLetters(editor), IsEmpty()) << editor.windowTitle().toStdString();
+        editor.reject();
+    };
+    dialogs.Expect(check);
+    planner.NewToDo();
+    dialogs.Expect(check);
+    planner.NewAppointment();
+}
+
 TEST_F(PlannerTest, ANewAppointmentStartsAtTheNextHourAndEndsNoEarlier) {
     dialogs.Expect([&](QDialog& editor) {
         EXPECT_EQ(Find<CTimeField>(editor, "Start").MinuteOfDay(), 11 * 60);

@@ -101,6 +101,55 @@ TEST_F(MeroDoc, LooksUpAContactKeyAndSearchesInAnyOrder) {
     EXPECT_EQ(document->SearchPhoneBook(PhoneOrder::Key, ""), std::nullopt);
 }
 
+TEST_F(MeroDoc, TheRecordsOfARunOfDaysAreThoseThatAWalkOfTheDateTagMeets) {
+    std::mt19937 random(3);
+    constexpr const char* Days[]{"20261130", "20261201", "20261201", "20261215", "20261231", "20270101", ""};
+    {
+        CBulkScope bulk(*document);
+        // Enough for many leaves, with many equal dates and some deleted calls.
+        for (int i = 0; i < 800; ++i) {
+            CallRecord call;
+            call.callDate = Days[random() % std::size(Days)];
+            call.callTime = QString::asprintf("%02d:%02d", int(random() % 24), int(random() % 60));
+            const std::optional<RecordNumber> number = document->AppendCallRecord(call);
+            ASSERT_TRUE(number);
+            if (random() % 5 == 0) {
+                ASSERT_TRUE(document->DeleteCallRecord(*number));
+            }
+        }
+    }
+    const auto walked = [&](const CDateStr& from, const CDateStr& to) {
+        RecordNumbers numbers;
+        EXPECT_TRUE(document->Calls().WalkKeys(CallOrder::DateTime, from.Bytes(),
+                                               [&](std::string_view key, RecordNumber number) {
+                                                   if (key.substr(0, to.Len()) > to.Bytes())
+                                                       return false;
+                                                   numbers.push_back(number);
+                                                   return true;
+                                               }));
+        return numbers;
+    };
+    const std::pair<CDateStr, CDateStr> ranges[]{
+        {CDateStr("20261201"), CDateStr("20261201")},
+        {CDateStr("20261202"), CDateStr("20261214")},
+        {CDateStr("20261201"), CDateStr("20261231")},
+        {CDateStr("19000101"), CDateStr("20991231")},
+        {CDateStr("20261231"), CDateStr("20270101")},
+        {CDateStr("20261215"), CDateStr("20261201")},
+        {CDateStr("20280101"), CDateStr("20281231")},
+        {CDateStr("19000101"), CDateStr("19001231")},
+        {CDateStr(), CDateStr()},
+        {CDateStr(), CDateStr("20261130")},
+    };
+    for (const auto& [from, to] : ranges) {
+        SCOPED_TRACE(std::string(from.Bytes()) + " to " + std::string(to.Bytes()));
+        const RecordNumbers expected = walked(from, to);
+        EXPECT_EQ(document->RecordsOfDays<CallRecord>(from, to), expected);
+    }
+    EXPECT_GT(walked(CDateStr("20261201"), CDateStr("20261201")).size(), 100U);
+    EXPECT_GT(walked(CDateStr(), CDateStr()).size(), 50U);
+}
+
 TEST_F(MeroDoc, AWriteStoresThatRecordWhereverOthersStand) {
     PhoneRecord first = Entry("Ann", "Lee");
     first.notes = "first notes";
