@@ -124,8 +124,8 @@ public:
             return Outcome::Miss;
         if (m_text->empty())
             return Outcome::Hit;
+        std::array<char, 10> date{};
         for (const FieldInfo* field : m_fields) {
-            std::array<char, 10> date{};
             if (Holds(field->type == FieldType::Date ? ShownDate(record.Text(*field), date)
                                                      : record.Slot(*field)))
                 return Outcome::Hit;
