@@ -224,7 +224,7 @@ TEST_F(KeyboardAccessTest, EveryControlOfEveryWindowTakesTheFocusAndHasAName) {
         {"Yearly View", command(Command::YearlyCalendar), {}},
         {"Appointment Time Chart", command(Command::AppointmentChart), {}},
         {"Incoming Call", command(Command::LineStatus), {}, false},
-        {"Help", command(Command::HelpContents), {}, false},
+        {"ZEB Organizer - Help", command(Command::HelpContents), {}, false},
         {"Edit Call Notes",
          [this] {
              Run(Command::LineStatus);
