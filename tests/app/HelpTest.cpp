@@ -71,6 +71,12 @@ TEST(HelpTopics, EveryTopicIsReachedFromItsContentsAndEveryLinkLeadsToATopic) {
         EXPECT_TRUE(reached.contains(file)) << file.toStdString() << " is reached from no contents";
 }
 
+TEST(HelpTopics, TheWindowsOpenedFromOtherWindowsHaveTheirTopics) {
+    for (const HelpTopic topic : {HelpTopic::ContactProfile, HelpTopic::ToDoEntry,
+                                  HelpTopic::AppointmentEntry, HelpTopic::EnvelopeSetup, HelpTopic::Import})
+        EXPECT_FALSE(HelpFile(topic).isEmpty()) << static_cast<int>(topic);
+}
+
 TEST(HelpTopics, TheImportToolHasContentsOfItsOwn) {
     EXPECT_EQ(ContentsOf(HelpTopic::Import), HelpTopic::Import);
     EXPECT_EQ(ContentsOf(HelpTopic::Dial), HelpTopic::Contents);
