@@ -9,7 +9,9 @@
 #include "widgets/Layout.h"
 #include "widgets/Look.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QScopedValueRollback>
 
 namespace zeb {
@@ -38,6 +40,13 @@ CTuneFileDlg::CTuneFileDlg(Platform& platform, const TuneRequest& request)
         Column{label, Row{Button("&Test Tune", [this] { OnTestTune(); }), useDefault, noSound, Stretch,
                           Button("&Help", [this] { ShowHelp(HelpTopic::TuneChooser, this); })}},
         grid->rowCount(), 0, 1, grid->columnCount());
+    // Qt's own labels of the folder and the file type do not name their lists.
+    for (const auto& [caption, list] :
+         {std::pair{"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}}) {
+        if (auto* shown = findChild<QLabel*>(caption)) {
+            shown->setBuddy(findChild<QComboBox*>(list));
+        }
+    }
     useDefault->setHidden(request.hideDefault);
     noSound->setHidden(request.hideNoSound);
     resize(Scaled(600), Scaled(420));

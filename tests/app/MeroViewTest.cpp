@@ -80,6 +80,17 @@ TEST_F(MeroViewTest, AtTheSmallestWindowEachListShowsFiveWholeRowsInEveryView) {
     }
 }
 
+TEST_F(MeroViewTest, EveryAltLetterOfTheMainWindowReachesOneControlInEveryView) {
+    ASSERT_TRUE(Start());
+    for (const MainView view : {MainView::Daily, MainView::CallLog, MainView::PhoneBook}) {
+        View().ShowView(view);
+        EXPECT_THAT(SharedAltLetters(Frame()), testing::IsEmpty()) << static_cast<int>(view);
+    }
+    View().ShowView(MainView::Daily);
+    View().ShowListMode(ListMode::PhoneBook);
+    EXPECT_THAT(SharedAltLetters(Frame()), testing::IsEmpty()) << "the daily view over the phone book";
+}
+
 TEST_F(MeroViewTest, AWindowSmallerThanTheFormScrollsItInsteadOfPressingItsFieldsTogether) {
     ASSERT_TRUE(Start());
     Frame().setMinimumSize(0, 0);
