@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QSplitter>
 
 namespace zeb {
 namespace {
@@ -48,6 +49,10 @@ CTuneFileDlg::CTuneFileDlg(Platform& platform, const TuneRequest& request)
         if (auto* shown = findChild<QLabel*>(caption)) {
             shown->setBuddy(findChild<QComboBox*>(list));
         }
+    }
+    // Its list of places is as narrow at any scale as at 96 dpi, which cuts the name of the home folder.
+    if (auto* places = findChild<QSplitter*>("splitter")) {
+        places->setSizes({Scaled(150), Scaled(450)});
     }
     useDefault->setHidden(request.hideDefault);
     noSound->setHidden(request.hideNoSound);
