@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -28,6 +29,23 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+/// Our own drawing of the icon, sharp at any scale: the style's are small bitmaps, blurred when enlarged.
+QString PictureOf(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return "message-information";
+    case MessageIcon::Exclamation:
+        return "message-warning";
+    case MessageIcon::Stop:
+        return "message-stop";
+    case MessageIcon::Question:
+        return "message-question";
+    case MessageIcon::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 bool CDesktopMessageBoxes::Show(const Message& message) {
@@ -41,6 +59,10 @@ bool CDesktopMessageBoxes::Show(const Message& message) {
         box.addButton(yesNo ? QMessageBox::No : QMessageBox::Cancel);
     }
     box.setTextFormat(Qt::PlainText);
+    if (const QString picture = PictureOf(message.icon); !picture.isEmpty()) {
+        const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        box.setIconPixmap(Picture(picture).pixmap(QSize(side, side), box.devicePixelRatioF()));
+    }
     box.setDefaultButton(agree);
     // A short text would leave the box narrower than its title, which the window manager then cuts; and
     // on a small screen Qt wraps the lines of a text broken by hand once more, into ragged halves. The
