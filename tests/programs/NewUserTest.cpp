@@ -155,7 +155,7 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
     modem.Send("\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n");
     const auto call = Window("Incoming Call");
     ASSERT_TRUE(call);
-    const auto add = Open(*call, {"Tab", "Tab", "space"}, "Add a Phone Book Record", {"alt+s", "ctrl+a"});
+    const auto add = Open(*call, {"alt+e"}, "Add a Phone Book Record", {"alt+s", "ctrl+a"});
     ASSERT_TRUE(add && desktop->Write(*add, "Mara") && desktop->Type(*add, {"alt+l"}) &&
                 desktop->Write(*add, "Quill") && desktop->Type(*add, {"Return"}));
     ASSERT_TRUE(Gone("Add a Phone Book Record"));
