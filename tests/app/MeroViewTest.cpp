@@ -6,6 +6,7 @@
 #include "telephony/HardwareType.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
@@ -63,6 +64,17 @@ TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsThePhoneUsedWhole) {
         const int end = phone->x + list->fontMetrics().horizontalAdvance(phone->text);
         EXPECT_LE(end, list->viewport()->width()) << static_cast<int>(view);
     }
+}
+
+TEST_F(MeroViewTest, AtTheSmallestWindowTheDailyViewFitsWithoutScrolling) {
+    ASSERT_TRUE(Start());
+    Frame().resize(Frame().minimumSize());
+    View().ShowView(MainView::Daily);
+    QCoreApplication::processEvents();
+    const auto* scroller = qobject_cast<QScrollArea*>(Frame().centralWidget());
+    ASSERT_TRUE(scroller);
+    EXPECT_LE(View().minimumSizeHint().height(), scroller->viewport()->height());
+    EXPECT_LE(View().minimumSizeHint().width(), scroller->viewport()->width());
 }
 
 TEST_F(MeroViewTest, AtTheSmallestWindowEachListShowsFiveWholeRowsInEveryView) {
