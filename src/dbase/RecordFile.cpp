@@ -122,10 +122,12 @@ Result<> CRecordFile::WriteChanged() {
     std::string run;
     for (auto next = m_changed.begin(); next != m_changed.end();) {
         const RecordNumber first = next->first;
+        auto end = std::next(next);
+        while (end != m_changed.end() && end->first == std::prev(end)->first + 1)
+            ++end;
         run.clear();
-        for (; next != m_changed.end() && next->first == first + run.size() / m_header.recordLength &&
-               run.size() < MaxHeldBytes;
-             ++next)
+        run.reserve(std::distance(next, end) * m_header.recordLength);
+        for (; next != end; ++next)
             run += next->second;
         m_unsynced = true;
         ZEB_TRY(m_file->Write(EndOf(first - 1), run));

@@ -5,6 +5,9 @@
 
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace zeb {
 namespace {
@@ -39,12 +42,18 @@ bool CDesktopMessageBoxes::Show(const Message& message) {
     }
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(agree);
-    // A short text would leave the box narrower than its title, which the window manager then cuts.
+    // A short text would leave the box narrower than its title, which the window manager then cuts; and
+    // on a small screen Qt wraps the lines of a text broken by hand once more, into ragged halves. The
+    // box is as wide as both need, as far as the screen has room.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         QFont bold = box.font();
         bold.setBold(true);
-        const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + Scaled(140);
-        grid->addItem(new QSpacerItem(title, 0), grid->rowCount(), 0, 1, grid->columnCount());
+        int wanted = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + Scaled(140);
+        for (const QString& line : text.split('\n')) {
+            wanted = std::max(wanted, box.fontMetrics().horizontalAdvance(line) + Scaled(110));
+        }
+        wanted = std::min(wanted, box.screen()->availableGeometry().width() - Scaled(40));
+        grid->addItem(new QSpacerItem(wanted, 0), grid->rowCount(), 0, 1, grid->columnCount());
     }
     RunModal(box);
     return box.standardButton(box.clickedButton()) == agree;

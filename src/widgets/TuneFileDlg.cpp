@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 namespace zeb {
 namespace {
@@ -34,12 +35,13 @@ CTuneFileDlg::CTuneFileDlg(Platform& platform, const TuneRequest& request)
 
     auto* useDefault = Button("&Default", [this] { Finish({}); });
     auto* noSound = Button("&No Sound", [this] { Finish(NoSoundFile); });
+    auto* help = Button("&Help", [this] { ShowHelp(HelpTopic::TuneChooser, this); });
+    new QShortcut(Qt::Key_F1, help, help, &QPushButton::click);
     auto* label = new CValueLabel("Current Tune Used: " + (current.isEmpty() ? "NO SOUND" : current));
     auto* grid = static_cast<QGridLayout*>(layout());
-    grid->addLayout(
-        Column{label, Row{Button("&Test Tune", [this] { OnTestTune(); }), useDefault, noSound, Stretch,
-                          Button("&Help", [this] { ShowHelp(HelpTopic::TuneChooser, this); })}},
-        grid->rowCount(), 0, 1, grid->columnCount());
+    grid->addLayout(Column{label, Row{Button("&Test Tune", [this] { OnTestTune(); }), useDefault, noSound,
+                                      Stretch, help}},
+                    grid->rowCount(), 0, 1, grid->columnCount());
     // Qt's own labels of the folder and the file type do not name their lists.
     for (const auto& [caption, list] :
          {std::pair{"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}}) {

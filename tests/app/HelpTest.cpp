@@ -1,4 +1,5 @@
 #include "gui/MainWindowTest.h"
+#include "import/ImportDlg.h"
 #include "widgets/HelpWindow.h"
 
 #include <QDir>
@@ -71,10 +72,23 @@ TEST(HelpTopics, EveryTopicIsReachedFromItsContentsAndEveryLinkLeadsToATopic) {
         EXPECT_TRUE(reached.contains(file)) << file.toStdString() << " is reached from no contents";
 }
 
-TEST(HelpTopics, TheImportToolHasContentsOfItsOwn) {
-    EXPECT_EQ(ContentsOf(HelpTopic::Import), HelpTopic::Import);
-    EXPECT_EQ(ContentsOf(HelpTopic::Dial), HelpTopic::Contents);
-    EXPECT_EQ(ContentsOf(HelpTopic::Contents), HelpTopic::Contents);
+TEST(HelpTopics, TheWindowsOpenedFromOtherWindowsHaveTheirTopics) {
+    for (const HelpTopic topic : {HelpTopic::ContactProfile, HelpTopic::ToDoEntry,
+                                  HelpTopic::AppointmentEntry, HelpTopic::EnvelopeSetup})
+        EXPECT_FALSE(HelpFile(topic).isEmpty()) << static_cast<int>(topic);
+}
+
+using ImportHelpTest = GuiTest;
+
+TEST_F(ImportHelpTest, TheImportToolsHelpIsItsOwnContents) {
+    CImportDlg dialog(platform);
+    Click(dialog, "Help");
+    const QTextBrowser* help = HelpShownBy(dialog);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(Shown(help), HelpFile(HelpTopic::Import));
+    Click(*help->window(), "Contents");
+    EXPECT_EQ(Shown(help), HelpFile(HelpTopic::Import));
+    EXPECT_EQ(help->window()->windowTitle(), "Importing a phone book - Help");
 }
 
 using HelpTest = MainWindowTest;
