@@ -51,7 +51,7 @@ const std::vector<CommandLook>& CommandCatalogue() {
         {ReleaseComPort, "&Release COM Port", "Release the COM port for other programs"},
         {ResetComPort, "Re&set COM Port", "Close and open the COM port again"},
         {About, "&About ZEB Organizer...", "Display program information, version number and copyright"},
-        {HelpContents, "&Contents", "List Help topics", "", "F1"},
+        {HelpContents, "&Contents", "Display Help", "", "F1"},
     };
     return catalogue;
 }

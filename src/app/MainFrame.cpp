@@ -5,6 +5,7 @@
 #include "app/MeroView.h"
 #include "app/Placement.h"
 #include "platform/Platform.h"
+#include "widgets/Layout.h"
 #include "widgets/Look.h"
 
 #include <QAction>
@@ -51,11 +52,7 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::SetView(CMeroView* view) {
     // On a screen too small for the whole form, as at a large scale, the form scrolls rather than
     // pressing its fields into each other.
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(view);
-    setCentralWidget(scroller);
+    setCentralWidget(Scroller(view));
     connect(view, &CMeroView::SortText, this, &CMainFrame::SetSortText);
     connect(view, &CMeroView::FilterText, this, &CMainFrame::SetFilterText);
     connect(view, &CMeroView::StatusMessage, this,

@@ -52,7 +52,8 @@ void CMeroView::ConnectReports() {
 
 /// The Envelope button is the phone book's, under New, and of its detailed view alone.
 void CMeroView::ConnectEnvelope() {
-    QPushButton* envelope = Button("&Envelope", [this] {
+    // Alt+E is the Report menu's.
+    QPushButton* envelope = Button("Envelo&pe", [this] {
         if (const std::optional<PhoneRecord> entry = m_listsController->SelectedEntryRecord())
             m_reports->OnEnvelope(*entry);
     });

@@ -124,8 +124,8 @@ public:
             return Outcome::Miss;
         if (m_text->empty())
             return Outcome::Hit;
+        std::array<char, 10> date{};
         for (const FieldInfo* field : m_fields) {
-            std::array<char, 10> date{};
             if (Holds(field->type == FieldType::Date ? ShownDate(record.Text(*field), date)
                                                      : record.Slot(*field)))
                 return Outcome::Hit;
@@ -140,16 +140,17 @@ public:
 
 private:
     /// Whether the value in `slot`, which ends at its first NUL, holds the text, which is not empty, in any
-    /// case. It compares from the text's end, and moves on as far as the capital under that allows.
+    /// case. It compares from the text's end, and moves on as far as the capital under that allows, which
+    /// may pass the NUL: a comparison starting at a NUL ends the search, and one that holds the text counts
+    /// only when no NUL came before it.
     [[nodiscard]] bool Holds(std::string_view slot) const {
-        const std::string_view value = slot.substr(0, slot.find('\0'));
         const std::string_view text = *m_text;
-        for (std::size_t at = 0; at + text.size() <= value.size();) {
-            const char last = m_rules.Capital(value[at + text.size() - 1]);
+        for (std::size_t at = 0; at + text.size() <= slot.size() && slot[at] != '\0';) {
+            const char last = m_rules.Capital(slot[at + text.size() - 1]);
             if (last == text.back() &&
-                std::ranges::equal(value.substr(at, text.size() - 1), text.substr(0, text.size() - 1), {},
+                std::ranges::equal(slot.substr(at, text.size() - 1), text.substr(0, text.size() - 1), {},
                                    [&](char c) { return m_rules.Capital(c); }))
-                return true;
+                return slot.substr(0, at).find('\0') == std::string_view::npos;
             at += m_shifts[static_cast<unsigned char>(last)];
         }
         return false;

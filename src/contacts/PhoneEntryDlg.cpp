@@ -56,10 +56,7 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
     fields->setLayout(Column{Row{Column{PersonGroup(), HomeGroup()}, Column{BusinessGroup(), OtherGroup()}},
                              Group{"Notes", m_notes}});
     fields->layout()->setContentsMargins({});
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(fields);
+    QScrollArea* scroller = Scroller(fields);
     setLayout(Column{scroller,
                      Buttons{ok, add, Cancel(), Button("Copy &Record", [this] { OnCopyRecord(); }), m_paste,
                              Button("R&ing", [this] { OnRing(); }), Help(HelpTopic::PhoneRecord)}});

@@ -15,19 +15,18 @@ bool ReadsRelated(const ExpressionNode& node) {
     return node.table > 0 || std::ranges::any_of(node.operands, ReadsRelated);
 }
 
-bool Differs(const ExpressionNode& node, const RecordView& one, const RecordView& other) {
+void CollectInputs(const ExpressionNode& node, CExpression::Inputs& inputs) {
     using enum ExpressionNode::Kind;
     if (node.table > 0)
-        return true;
-    if (node.kind == Field)
-        return one.bytes.substr(node.offset, node.maxLength) !=
-               other.bytes.substr(node.offset, node.maxLength);
-    if (node.kind == Deleted)
-        return one.IsDeleted() != other.IsDeleted();
-    if (node.kind == RecordNumber)
-        return one.number != other.number;
-    return std::ranges::any_of(node.operands,
-                               [&](const ExpressionNode& operand) { return Differs(operand, one, other); });
+        inputs.otherTables = true;
+    else if (node.kind == Field)
+        inputs.bytes.emplace_back(node.offset, node.maxLength);
+    else if (node.kind == Deleted)
+        inputs.bytes.emplace_back(0, 1);
+    else if (node.kind == RecordNumber)
+        inputs.recordNumber = true;
+    for (const ExpressionNode& operand : node.operands)
+        CollectInputs(operand, inputs);
 }
 
 void AppendNumber(double value, std::size_t maxLength, std::string& out) {
@@ -87,8 +86,20 @@ bool CExpression::ReadsRelatedTables() const {
     return ReadsRelated(*m_root);
 }
 
-bool CExpression::MayDiffer(const RecordView& one, const RecordView& other) const {
-    return Differs(*m_root, one, other);
+CExpression::Inputs CExpression::ReadsFrom() const {
+    Inputs inputs;
+    CollectInputs(*m_root, inputs);
+    // Overlapping or adjoining ranges become one.
+    std::ranges::sort(inputs.bytes);
+    std::vector<std::pair<std::size_t, std::size_t>> merged;
+    for (const auto& [offset, length] : inputs.bytes) {
+        if (!merged.empty() && offset <= merged.back().first + merged.back().second)
+            merged.back().second = std::max(merged.back().second, offset + length - merged.back().first);
+        else
+            merged.emplace_back(offset, length);
+    }
+    inputs.bytes = std::move(merged);
+    return inputs;
 }
 
 bool CExpression::operator==(const CExpression& other) const {

@@ -50,9 +50,13 @@ public:
     /// Whether the value depends on a record other than the first.
     [[nodiscard]] bool ReadsRelatedTables() const;
 
-    /// Whether the value can differ between these two records of the first table, judged by the bytes
-    /// and the number that it reads. False means that it is the same for both.
-    [[nodiscard]] bool MayDiffer(const RecordView& one, const RecordView& other) const;
+    /// What of a record of the first table the value depends on.
+    struct Inputs {
+        std::vector<std::pair<std::size_t, std::size_t>> bytes; ///< Offset and length, sorted, apart.
+        bool recordNumber = false;
+        bool otherTables = false;
+    };
+    [[nodiscard]] Inputs ReadsFrom() const;
 
     /// The same operations on the same fields, however they were spelled.
     bool operator==(const CExpression& other) const;

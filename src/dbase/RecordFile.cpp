@@ -12,6 +12,9 @@ namespace {
 constexpr std::string_view EndOfFile = "\x1A";
 /// Enough for a run of 4000 changes of the widest records, which then costs one frame of the journal.
 constexpr std::size_t MaxHeldBytes = 8 << 20;
+constexpr std::size_t ReadAheadBytes = 64 << 10;
+/// How far on the next record read may lie, from the last, for reading ahead.
+constexpr RecordNumber ReadAheadGap = 16;
 
 } // namespace
 
@@ -72,7 +75,7 @@ Result<> CRecordFile::ReadMany(RecordNumber first, RecordNumber count, std::stri
 
     buffer.resize(inFile * length);
     if (inFile > 0)
-        ZEB_TRY(m_file->Read(EndOf(before), buffer));
+        ZEB_TRY(ReadFromFile(first, inFile, buffer));
     for (auto it = m_changed.lower_bound(first); it != m_changed.end() && it->first < first + inFile; ++it)
         buffer.replace((it->first - first) * length, length, it->second);
     if (inFile < count)
@@ -115,13 +118,16 @@ Result<> CRecordFile::WriteHeld() {
 
 /// Records that follow each other in the file go out in one write.
 Result<> CRecordFile::WriteChanged() {
+    m_window.clear();
     std::string run;
     for (auto next = m_changed.begin(); next != m_changed.end();) {
         const RecordNumber first = next->first;
+        auto end = std::next(next);
+        while (end != m_changed.end() && end->first == std::prev(end)->first + 1)
+            ++end;
         run.clear();
-        for (; next != m_changed.end() && next->first == first + run.size() / m_header.recordLength &&
-               run.size() < MaxHeldBytes;
-             ++next)
+        run.reserve(std::distance(next, end) * m_header.recordLength);
+        for (; next != end; ++next)
             run += next->second;
         m_unsynced = true;
         ZEB_TRY(m_file->Write(EndOf(first - 1), run));
@@ -252,7 +258,7 @@ Result<> CRecordFile::Journal(bool force) {
         if (number > kept || m_originals.records.contains(number))
             continue;
         std::string original(m_header.recordLength, '\0');
-        ZEB_TRY(m_file->Read(EndOf(number - 1), original));
+        ZEB_TRY(ReadFromFile(number, 1, original));
         fresh.records.emplace(number, std::move(original));
     }
     if (!force && fresh.records.empty() && (m_journalCovers || (m_originals.records.empty() && !countNeeded)))
@@ -269,6 +275,7 @@ Result<> CRecordFile::Journal(bool force) {
 }
 
 Result<> CRecordFile::Restore(const CUndoJournal::Contents& originals) {
+    m_window.clear();
     m_unsynced = m_mustCut = true;
     for (const auto& [number, record] : originals.records) {
         if (number <= m_written)
@@ -277,11 +284,40 @@ Result<> CRecordFile::Restore(const CUndoJournal::Contents& originals) {
     return {};
 }
 
+/// Records read one after another in the order of the file, though not always next to each other, are
+/// read many at a time: as the records of one contact are, or the originals of a run of rewrites.
+Result<> CRecordFile::ReadFromFile(RecordNumber first, RecordNumber count, std::span<char> out) const {
+    const std::size_t length = m_header.recordLength;
+    const RecordNumber inWindow = m_window.size() / length;
+    if (first >= m_windowFirst && first - m_windowFirst + count <= inWindow) {
+        std::copy_n(m_window.data() + (first - m_windowFirst) * length, count * length, out.data());
+        m_lastRead = first + count - 1;
+        return {};
+    }
+    const bool onward = count == 1 && m_lastRead != NoRecord && first > m_lastRead &&
+                        first - m_lastRead <= ReadAheadGap && first <= m_written;
+    m_lastRead = first + count - 1;
+    if (onward) {
+        const auto ahead =
+            std::min<RecordNumber>(std::max<std::size_t>(ReadAheadBytes / length, 1), m_written - first + 1);
+        m_window.resize(ahead * length);
+        if (m_file->Read(EndOf(first - 1), m_window)) {
+            m_windowFirst = first;
+            std::copy_n(m_window.data(), length, out.data());
+            return {};
+        }
+        // A record further on that cannot be read must not cost this one.
+        m_window.clear();
+    }
+    return m_file->Read(EndOf(first - 1), out);
+}
+
 std::uint64_t CRecordFile::EndOf(RecordNumber number) const {
     return m_header.length + std::uint64_t{number} * m_header.recordLength;
 }
 
 Result<> CRecordFile::CutAfterWritten() {
+    m_window.clear();
     m_unsynced = true;
     ZEB_TRY(m_file->Truncate(EndOf(m_written) + EndOfFile.size()));
     ZEB_TRY(m_file->Write(EndOf(m_written), EndOfFile));

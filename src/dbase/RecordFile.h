@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,7 @@ private:
     [[nodiscard]] std::uint64_t EndOf(RecordNumber number) const;
     Result<> CutAfterWritten();
     Result<> WriteChanged();
+    Result<> ReadFromFile(RecordNumber first, RecordNumber count, std::span<char> out) const;
     Result<> Journal(bool force = false);
     Result<> Restore(const CUndoJournal::Contents& originals);
     Result<> TakeBack();
@@ -96,6 +98,9 @@ private:
     bool m_unsynced = false;
     bool m_mustCut = false;
     std::unique_ptr<CUndoJournal> m_journal;
+    mutable std::string m_window; ///< Records of the file from `m_windowFirst` on, as they are there.
+    mutable RecordNumber m_windowFirst = NoRecord;
+    mutable RecordNumber m_lastRead = NoRecord;
     CUndoJournal::Contents m_originals; ///< Of the records overwritten since the last sync or in the change.
     bool m_journalCovers = false;       ///< The journal holds all of `m_originals`.
     bool m_journalDirty = false;        ///< The journal may hold frames, to be cleared by the next sync.

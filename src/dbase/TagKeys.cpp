@@ -9,7 +9,15 @@ namespace zeb {
 CTagKeys::CTagKeys(CExpression key, std::optional<CExpression> filter)
     : m_key(std::move(key)),
       m_filter(std::move(filter)),
-      m_keyLength(std::clamp<std::size_t>(m_key.MaxLength(), 1, MaxKeyLength)) {}
+      m_keyLength(std::clamp<std::size_t>(m_key.MaxLength(), 1, MaxKeyLength)),
+      m_inputs(m_key.ReadsFrom()) {
+    if (m_filter) {
+        const CExpression::Inputs read = m_filter->ReadsFrom();
+        m_inputs.bytes.insert(m_inputs.bytes.end(), read.bytes.begin(), read.bytes.end());
+        m_inputs.recordNumber = m_inputs.recordNumber || read.recordNumber;
+        m_inputs.otherTables = m_inputs.otherTables || read.otherTables;
+    }
+}
 
 Result<CTagKeys> CTagKeys::Compile(const TagDefinition& definition, const Schema& schema) {
     ZEB_TRY_ASSIGN(CExpression key, CExpression::Compile(definition.key, schema));
@@ -20,6 +28,14 @@ Result<CTagKeys> CTagKeys::Compile(const TagDefinition& definition, const Schema
     if (filter.Type() != ValueType::Logical)
         return Fail(ErrorCode::BadExpression, "The filter of " + definition.name + " is not a condition");
     return CTagKeys(std::move(key), std::move(filter));
+}
+
+bool CTagKeys::MayDiffer(const RecordView& one, const RecordView& other) const {
+    if (m_inputs.otherTables || (m_inputs.recordNumber && one.number != other.number))
+        return true;
+    return std::ranges::any_of(m_inputs.bytes, [&](const auto& range) {
+        return one.bytes.substr(range.first, range.second) != other.bytes.substr(range.first, range.second);
+    });
 }
 
 bool CTagKeys::Make(const RecordView& record, std::string& key) const {

@@ -21,10 +21,9 @@ public:
     /// Puts the record's key, unpadded, into `key`. False when the tag leaves the record out.
     [[nodiscard]] bool Make(const RecordView& record, std::string& key) const;
 
-    /// Whether the two records may differ in key or in being left out. Far cheaper than `Make`.
-    [[nodiscard]] bool MayDiffer(const RecordView& one, const RecordView& other) const {
-        return m_key.MayDiffer(one, other) || (m_filter && m_filter->MayDiffer(one, other));
-    }
+    /// Whether the two records may differ in key or in being left out, judged by the bytes that the key
+    /// and the filter read. Far cheaper than `Make`.
+    [[nodiscard]] bool MayDiffer(const RecordView& one, const RecordView& other) const;
 
 private:
     CTagKeys(CExpression key, std::optional<CExpression> filter);
@@ -32,6 +31,7 @@ private:
     CExpression m_key;
     std::optional<CExpression> m_filter;
     std::size_t m_keyLength;
+    CExpression::Inputs m_inputs;
 };
 
 } // namespace zeb

@@ -12,8 +12,9 @@
 
 namespace zeb {
 
-/// The values that records of a table had at its last sync, kept in a file of their own while the
-/// records are overwritten in place. A crash in the middle of overwriting then takes the table back.
+/// The values that records of a table had at its last sync, or when a change of several tables began,
+/// kept in a file of their own while the records are overwritten in place. A crash in the middle of
+/// overwriting then takes the table back.
 ///
 /// Each `Write` adds a frame after the last with the records that are new since, so that the cost of a
 /// change stays in proportion to its size. A frame torn by a crash ends the journal: the frames before

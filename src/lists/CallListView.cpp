@@ -61,7 +61,9 @@ CPhoneListView::CPhoneListView(RecordReader<PhoneRecord> reader)
 QList<Heading> CPhoneListView::Headings() const {
     const int w = CharWidth();
     const ListColumns& c = m_columns;
-    return {At("Home Phone", c.phoneHomePhone, 3, 3, w), At("Company Phone", c.phoneCompanyPhone, 0, 3, w),
+    // Both numbers are right-aligned by the same blanks: both headings stand three characters in, over
+    // the digits.
+    return {At("Home Phone", c.phoneHomePhone, 3, 3, w), At("Company Phone", c.phoneCompanyPhone, 3, 3, w),
             At("Name", c.phoneName, 0, 0, w), At("Company Name", c.phoneCompanyName, -1, 2, w),
             At("Category", c.phoneCategory, -1, 2, w)};
 }

@@ -34,7 +34,9 @@ QListView* DayList(CDayListModel* rows, const QString& name) {
     list->setAccessibleName(name);
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setMinimumHeight(Scaled(64));
+    // However small the window, four whole rows: with the five of the day's calls below, the whole
+    // daily view still fits the smallest window.
+    list->setMinimumHeight(4 * (list->fontMetrics().height() + 2) + 2 * list->frameWidth());
     // A row too long for the list ends in an ellipsis, and the list keeps all of its height for rows.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setItemDelegate(new CDayRowDelegate(list));
@@ -72,14 +74,15 @@ CDailyPane::CDailyPane(CMeroDoc& document, Platform& platform, CPlanner& planner
     m_month->setMaximumSize(Scaled(300), Scaled(220));
     m_holiday->setAlignment(Qt::AlignCenter);
     m_holiday->setStyleSheet("color: red");
-    auto* today = Button("To&Day", [this] { m_planner.SetCurrentDay(CDateStr::Today(m_platform.clock)); });
+    // Alt+D is Find's, beside the list below; Alt+N the list's New, so the to-do's New has no letter.
+    auto* today = Button("&ToDay", [this] { m_planner.SetCurrentDay(CDateStr::Today(m_platform.clock)); });
     // Two columns, so that the pane fits beside the lists of a small window as well as in a large one.
     QWidget* calendar =
         Panel(Column{Row{StepRow("year", m_year, Year), StepRow("month", m_monthName, Month)},
                      Row{StepRow("day", m_day, Day), today}, Grow(m_month, 100), m_holiday, Stretch});
     calendar->setMaximumWidth(m_month->maximumWidth());
     QLayout* lists =
-        Column{Row{Grow(m_toDoCaption), Button("&New", [this] { m_planner.NewToDo(); })}, Grow(m_toDoList),
+        Column{Row{Grow(m_toDoCaption), Button("New", [this] { m_planner.NewToDo(); })}, Grow(m_toDoList),
                Row{Grow(m_appointmentCaption), Button("Ne&w", [this] { m_planner.NewAppointment(); })},
                Grow(m_appointmentList)};
     setLayout(Row{Grow(calendar), Grow(lists, 3)});

@@ -26,6 +26,18 @@ std::optional<std::string> StoredBytes(const QString& text) {
     return text.contains(QChar::Null) ? std::nullopt : ToWindows1252(text);
 }
 
+/// The bytes of a text that is all ASCII but NUL, which every code page stores as they are: most are.
+bool AsPlainBytes(const QString& text, std::string& bytes) {
+    bytes.resize(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t code = text[at].unicode();
+        if (code == 0 || code >= 0x80)
+            return false;
+        bytes[at] = static_cast<char>(code);
+    }
+    return true;
+}
+
 void ShiftPriority(QString& priority, int offset) {
     if (!priority.isEmpty())
         priority[0] = QChar(static_cast<char16_t>(priority[0].unicode() + offset));
@@ -55,14 +67,18 @@ void Store(CMemoStr memo, std::string_view text) {
 template <class Record>
 Result<> EncodeFields(const Record& record, const Schema& schema, RecordBuffer& buffer) {
     auto place = schema.fields.begin();
+    std::string text;
     for (const RecordField<Record>& field : FieldsOf<Record>()) {
-        std::optional<std::string> text = StoredBytes(record.*field.member);
-        if (!text)
-            return Fail(ErrorCode::BadRecord, place->name + " has a character that cannot be stored");
+        if (!AsPlainBytes(record.*field.member, text)) {
+            std::optional<std::string> stored = StoredBytes(record.*field.member);
+            if (!stored)
+                return Fail(ErrorCode::BadRecord, place->name + " has a character that cannot be stored");
+            text = *std::move(stored);
+        }
         if (field.type == FieldType::Memo)
-            Store(CMemoStr(buffer, *place++, field.width), *text);
+            Store(CMemoStr(buffer, *place++, field.width), text);
         else
-            Store(buffer, *place++, field.type, *text);
+            Store(buffer, *place++, field.type, text);
     }
     return {};
 }

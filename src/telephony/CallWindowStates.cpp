@@ -232,7 +232,7 @@ void CCallWindow::OnAnswered() {
 void CCallWindow::SetExpanded(bool expanded) {
     m_expanded = expanded;
     m_notesGroup->setVisible(expanded);
-    m_expand->setText(expanded ? "Shrink" : "Expand");
+    m_expand->setText(ExpandText(m_direction, expanded));
     layout()->activate();
     resize(width(), sizeHint().height());
     KeepOnScreen();

@@ -19,7 +19,10 @@ HelpTopic HelpOf(CallDirection direction) {
     return direction == CallDirection::Incoming ? HelpTopic::IncomingCall : HelpTopic::OutgoingCall;
 }
 
-QString ExpandText(CallDirection direction) {
+QString ExpandText(CallDirection direction, bool expanded) {
+    if (expanded) {
+        return direction == CallDirection::Incoming ? "Shri&nk" : "Shrin&k";
+    }
     return direction == CallDirection::Incoming ? "Expa&nd" : "E&xpand";
 }
 

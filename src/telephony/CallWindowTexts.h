@@ -16,7 +16,8 @@ enum class CallDirection;
 
 [[nodiscard]] QString TitleOf(CallDirection direction);
 [[nodiscard]] HelpTopic HelpOf(CallDirection direction);
-[[nodiscard]] QString ExpandText(CallDirection direction);
+/// The caption of the button that shows or hides the notes, with the same key in both states.
+[[nodiscard]] QString ExpandText(CallDirection direction, bool expanded = false);
 
 /// "Call Time: 9:26AM 03/14/2027"
 [[nodiscard]] QString CallTimeText(const QDateTime& now);

@@ -47,6 +47,7 @@ void CCommPort::Close() {
     if (m_info.open)
         m_platform.port.Close();
     m_info.open = false;
+    m_heldOver.clear();
 }
 
 void CCommPort::Probe(const CProfileFile& cid, const QString& initString) {
@@ -55,6 +56,7 @@ void CCommPort::Probe(const CProfileFile& cid, const QString& initString) {
     m_busy = false;
     m_cidFormat = result.format;
     m_trace.SetDialogue(result.dialogue);
+    m_heldOver = result.following;
     if (result.format < 0) {
         Tell({"Unable to detect modem, Please make sure your modem is turned on !",
               {},
@@ -103,7 +105,7 @@ std::optional<StatusLines> CCommPort::Status() {
 }
 
 QByteArray CCommPort::Receive() {
-    QByteArray collected;
+    QByteArray collected = std::exchange(m_heldOver, {});
     while (m_info.open && collected.size() < ChunkLimit) {
         const auto bytes = m_platform.port.Read(ChunkLimit);
         if (!bytes) {

@@ -29,6 +29,7 @@ public:
     void Close();
 
     /// The modem probe on the open port, with the dialogue in the trace. No modem closes the port again.
+    /// What arrived after the answers, such as a ring, is received by the next `Receive`.
     void Probe(const CProfileFile& cid, const QString& initString);
     void SetCidFormat(int format) { m_cidFormat = format; }
     [[nodiscard]] int CidFormat() const { return m_cidFormat; }
@@ -49,7 +50,8 @@ public:
     /// Nothing while the port is closed.
     [[nodiscard]] std::optional<StatusLines> Status();
     /// What has arrived, in chunks of at most 150 bytes with 200 ms after each for the rest of a message
-    /// to come, until a read brings nothing or 150 bytes are collected: at most 299 bytes.
+    /// to come, until a read brings nothing or 150 bytes are collected: at most 299 bytes, and what the
+    /// probe held over before them.
     [[nodiscard]] QByteArray Receive();
 
     [[nodiscard]] CCommTrace& Trace() { return m_trace; }
@@ -67,6 +69,8 @@ private:
     int m_cidFormat = 0;
     bool m_rtsHigh = true;
     bool m_busy = false;
+    /// Read by the probe but not its answer; dropped with the rest of the unread bytes by `Close`.
+    QByteArray m_heldOver;
     CCommTrace m_trace;
 };
 

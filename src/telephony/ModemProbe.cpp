@@ -15,9 +15,32 @@ bool IsFailureResult(const QByteArray& line, bool numeric) {
     return failures.contains(line) || (numeric && (line == "4" || line == "3"));
 }
 
-/// Sends `command` and collects the answer until it holds a result or the time is up.
+/// The result of `answer` and where its result line ends, line break included; the end is the size of
+/// `answer` while the result is pending.
+std::pair<ProbeAnswer, qsizetype> ResultOf(const QByteArray& command, const QByteArray& answer,
+                                           bool zeroIsOk) {
+    qsizetype start = 0;
+    for (qsizetype end = 0; end < answer.size(); ++end) {
+        if (answer[end] != '\r' && answer[end] != '\n')
+            continue;
+        const QByteArray line = answer.mid(start, end - start).trimmed();
+        start = end + 1;
+        if (line.isEmpty() || line == command.trimmed())
+            continue;
+        // The line break after the result belongs to it.
+        const qsizetype after = answer.mid(end, 2) == "\r\n" ? end + 2 : end + 1;
+        if (line == "OK" || (zeroIsOk && line == "0"))
+            return {ProbeAnswer::Ok, after};
+        if (IsFailureResult(line, zeroIsOk))
+            return {ProbeAnswer::Error, after};
+    }
+    return {ProbeAnswer::Pending, answer.size()};
+}
+
+/// Sends `command` and collects the answer until it holds a result or the time is up. What followed the
+/// result line in the same read goes to `following`.
 QByteArray Exchange(CSerialPort& port, CClock& clock, const QByteArray& command, bool zeroIsOk,
-                    QByteArray& dialogue) {
+                    ProbeResult& probe) {
     QByteArray answer;
     if (port.Write(command + "\r\n")) {
         const Milliseconds end = clock.Ticks() + ProbeStepLimit;
@@ -30,13 +53,16 @@ QByteArray Exchange(CSerialPort& port, CClock& clock, const QByteArray& command,
             answer += *bytes;
         }
     }
-    dialogue += "(" + command + ")<" + answer + ">";
+    const qsizetype end = ResultOf(command, answer, zeroIsOk).second;
+    probe.following += answer.mid(end);
+    answer.truncate(end);
+    probe.dialogue += "(" + command + ")<" + answer + ">";
     return answer;
 }
 
 bool Accepted(CSerialPort& port, CClock& clock, const QByteArray& command, bool zeroIsOk,
-              QByteArray& dialogue) {
-    const QByteArray answer = Exchange(port, clock, command, zeroIsOk, dialogue);
+              ProbeResult& probe) {
+    const QByteArray answer = Exchange(port, clock, command, zeroIsOk, probe);
     // A last line without its line break counts once the time is up.
     return AnswerOf(command, answer + "\r", zeroIsOk) == ProbeAnswer::Ok;
 }
@@ -44,20 +70,7 @@ bool Accepted(CSerialPort& port, CClock& clock, const QByteArray& command, bool 
 } // namespace
 
 ProbeAnswer AnswerOf(const QByteArray& command, const QByteArray& answer, bool zeroIsOk) {
-    qsizetype start = 0;
-    for (qsizetype end = 0; end < answer.size(); ++end) {
-        if (answer[end] != '\r' && answer[end] != '\n')
-            continue;
-        const QByteArray line = answer.mid(start, end - start).trimmed();
-        start = end + 1;
-        if (line.isEmpty() || line == command.trimmed())
-            continue;
-        if (line == "OK" || (zeroIsOk && line == "0"))
-            return ProbeAnswer::Ok;
-        if (IsFailureResult(line, zeroIsOk))
-            return ProbeAnswer::Error;
-    }
-    return ProbeAnswer::Pending;
+    return ResultOf(command, answer, zeroIsOk).first;
 }
 
 ProbeResult DetectCallerIdModem(CSerialPort& port, CClock& clock, const CProfileFile& cid,
@@ -65,8 +78,8 @@ ProbeResult DetectCallerIdModem(CSerialPort& port, CClock& clock, const CProfile
     ProbeResult result;
     // An empty line is no command, and a modem need not answer it: it would only cost the step's limit.
     const QByteArray init = initString.left(200).toLatin1().trimmed();
-    const bool present = (!init.isEmpty() && Accepted(port, clock, init, false, result.dialogue)) ||
-                         Accepted(port, clock, ResetCommand, true, result.dialogue);
+    const bool present = (!init.isEmpty() && Accepted(port, clock, init, false, result)) ||
+                         Accepted(port, clock, ResetCommand, true, result);
     if (!present)
         return result;
     const int count = std::clamp(cid.Integer("CidEnable", "count").value_or(0), 0, 99);
@@ -76,7 +89,7 @@ ProbeResult DetectCallerIdModem(CSerialPort& port, CClock& clock, const CProfile
     for (int number = std::max(first, 1); number <= last; ++number) {
         const QString key = QStringLiteral("format%1").arg(number, 2, 10, QChar('0'));
         const QByteArray command = cid.Text("CidEnable", key).value_or(QString()).left(99).toLatin1();
-        if (Accepted(port, clock, command, true, result.dialogue)) {
+        if (Accepted(port, clock, command, true, result)) {
             result.format = number;
             return result;
         }

@@ -25,8 +25,10 @@ enum class ProbeAnswer {
 struct ProbeResult {
     /// The caller-ID command that was accepted, 1 to 99; 0 when none was; -1 when no modem answered.
     int format = -1;
-    /// Each step as "(" + command + ")<" + answer + ">".
+    /// Each step as "(" + command + ")<" + answer + ">", the answer ending with its result line.
     QByteArray dialogue;
+    /// What came in the same reads after a step's result line, such as a ring: the line's, not the probe's.
+    QByteArray following;
 };
 
 /// Looks for a modem on the open `port` and for the command of "ZEBORG.CID" that switches its caller ID

@@ -29,6 +29,11 @@ QGridLayout* SpeedButtons(std::array<QPushButton*, SpeedDialButtons>& buttons,
     return grid;
 }
 
+void ShowAlias(QPushButton& button, const QString& alias) {
+    button.setText(Literal(alias));
+    button.setAccessibleDescription(alias);
+}
+
 CSpeedDialConfigDlg::CSpeedDialConfigDlg(Platform& platform, const CSpeedDialEntries& entries)
     : CDialog(platform, Caption),
       m_entries(entries),
@@ -59,7 +64,7 @@ CSpeedDialConfigDlg::CSpeedDialConfigDlg(Platform& platform, const CSpeedDialEnt
                          Grow(Column{m_logo, m_editor})},
                      Buttons{m_save, m_cancel, Help(HelpTopic::SpeedDialConfig)}});
     for (int index = 0; index < SpeedDialButtons; ++index) {
-        m_buttons[std::size_t(index)]->setText(Literal(m_entries.At(index).alias));
+        ShowAlias(*m_buttons[std::size_t(index)], m_entries.At(index).alias);
     }
     ShowEditor(false);
 }
@@ -112,7 +117,7 @@ void CSpeedDialConfigDlg::OnEntryOk() {
         Refused(problem->text, fields[std::size_t(problem->field)]);
     } else {
         m_entries.Set(m_editing, entry);
-        m_buttons[std::size_t(m_editing)]->setText(Literal(entry.alias));
+        ShowAlias(*m_buttons[std::size_t(m_editing)], entry.alias);
         ShowEditor(false);
         m_buttons[std::size_t(m_editing)]->setFocus();
     }

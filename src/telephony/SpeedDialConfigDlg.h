@@ -16,6 +16,9 @@ class CLineEdit;
 [[nodiscard]] QGridLayout* SpeedButtons(std::array<QPushButton*, SpeedDialButtons>& buttons,
                                         const std::function<void(int)>& pressed);
 
+/// Shows `alias` on a speed button; a screen reader says it after the button's number.
+void ShowAlias(QPushButton& button, const QString& alias);
+
 /// Edits the speed dialer's entries. It ends accepted through "Save", with `Entries` to store.
 class CSpeedDialConfigDlg : public CDialog {
     Q_OBJECT

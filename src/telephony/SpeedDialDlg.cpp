@@ -43,7 +43,7 @@ void CSpeedDialDlg::Open(CFileSystem& files) {
 
 void CSpeedDialDlg::ShowCaptions() {
     for (int index = 0; index < SpeedDialButtons; ++index) {
-        m_buttons[std::size_t(index)]->setText(Literal(m_entries.At(index).alias));
+        ShowAlias(*m_buttons[std::size_t(index)], m_entries.At(index).alias);
     }
 }
 

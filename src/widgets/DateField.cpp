@@ -15,6 +15,9 @@ CDateField::CDateField(const CClock& clock, const CDateStr& date) : m_clock(cloc
     m_text->setFocusPolicy(Qt::NoFocus);
     m_text->setFixedWidth(fontMetrics().horizontalAdvance("May 00,0000") + Scaled(14));
     auto* button = PictureButton("date", "Pick a date", [this] { OnDateButton(); });
+    // The field takes the focus only to hand it to its button, so that its label's Alt letter reaches the
+    // button; Tab passes the field itself by.
+    setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(button);
     setLayout(Row{Named("Date", m_text), button, Stretch});
     layout()->setContentsMargins({});

@@ -2,7 +2,8 @@
 
 namespace zeb {
 
-/// A topic's text is `docs/help/<number>-<any name>.md`.
+/// A topic's text is `docs/help/<number>-<any name>.md`. The organiser's topics are numbered from 20000,
+/// the import tool's from 21000; each program's contents topic lists the others, by relative links.
 enum class HelpTopic {
     PhoneRecord = 20000,
     AppointmentReport = 20004,
@@ -40,5 +41,11 @@ enum class HelpTopic {
     Letter = 20075,
     Import = 21000,
 };
+
+/// The contents topic of the program that `topic` belongs to.
+[[nodiscard]] constexpr HelpTopic ContentsOf(HelpTopic topic) {
+    return static_cast<int>(topic) >= static_cast<int>(HelpTopic::Import) ? HelpTopic::Import
+                                                                          : HelpTopic::Contents;
+}
 
 } // namespace zeb

@@ -5,8 +5,11 @@
 #include "widgets/Look.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 namespace zeb {
 namespace {
@@ -17,22 +20,47 @@ public:
         auto* back = Button("&Back", [this] { m_text->backward(); });
         back->setEnabled(false);
         setWindowTitle("Help");
-        setLayout(Column{Named("Help", m_text), Buttons{back, Button("&Close", [this] { close(); })}});
+        setLayout(Column{Named("Help", m_text), Buttons{Button("C&ontents", [this] { Open(m_contents); }),
+                                                        back, Button("&Close", [this] { close(); })}});
         resize(Scaled(520), Scaled(420));
 
         m_text->document()->setDocumentMargin(Scaled(12));
+        m_text->document()->setIndentWidth(Scaled(24));
         connect(m_text, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
         connect(m_text, &QTextBrowser::sourceChanged, this, &CHelpWindow::StyleHeadings);
+        connect(m_text, &QTextBrowser::sourceChanged, this, [this] {
+            const QString heading = m_text->document()->begin().text();
+            setWindowTitle(heading.isEmpty() ? "Help" : heading + " - Help");
+        });
     }
 
     void Show(HelpTopic topic) {
-        m_text->setSource(QUrl("qrc" + HelpFile(topic)));
+        m_contents = ContentsOf(topic);
+        Open(topic);
+        if (!isVisible())
+            PlaceBeside(*parentWidget());
         show();
         raise();
         activateWindow();
     }
 
 private:
+    /// Beside the window that it helps with, so that both can be read: on its right, else on its left,
+    /// else where the window manager puts it.
+    void PlaceBeside(const QWidget& owner) {
+        const QRect screen = owner.screen()->availableGeometry();
+        const QRect frame = owner.frameGeometry();
+        const int top =
+            std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() - height()));
+        const int gap = Scaled(4);
+        if (frame.right() + gap + width() <= screen.right())
+            move(frame.right() + gap, top);
+        else if (frame.left() - gap - width() >= screen.left())
+            move(frame.left() - gap - width(), top);
+    }
+
+    void Open(HelpTopic topic) { m_text->setSource(QUrl("qrc" + HelpFile(topic))); }
+
     void StyleHeadings() {
         for (QTextBlock block = m_text->document()->begin(); block.isValid(); block = block.next()) {
             QTextBlockFormat format = block.blockFormat();
@@ -51,6 +79,7 @@ private:
     }
 
     QTextBrowser* m_text = new QTextBrowser;
+    HelpTopic m_contents = HelpTopic::Contents;
 };
 
 CHelpWindow* HelpWindowOf(QWidget* window) {

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
@@ -30,10 +31,27 @@ protected:
     }
 };
 
+bool SpeaksForItself(const QWidget* widget) {
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget);
+}
+
 void NameUnlessNamed(QWidget* widget, const QString& label) {
-    const bool speaksForItself = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QGroupBox*>(widget);
-    if (!speaksForItself && widget->accessibleName().isEmpty()) {
+    if (!SpeaksForItself(widget) && widget->accessibleName().isEmpty()) {
         widget->setAccessibleName(SpokenText(label));
+    }
+}
+
+/// The fields of `layout` and of the layouts in it that have no name yet.
+void CollectUnnamed(QLayout* layout, QList<QWidget*>& unnamed) {
+    for (int at = 0; at < layout->count(); ++at) {
+        QLayoutItem* item = layout->itemAt(at);
+        QWidget* widget = item->widget();
+        if (widget && !SpeaksForItself(widget) && !qobject_cast<QLabel*>(widget) &&
+            widget->accessibleName().isEmpty()) {
+            unnamed << widget;
+        } else if (item->layout()) {
+            CollectUnnamed(item->layout(), unnamed);
+        }
     }
 }
 
@@ -134,8 +152,14 @@ Buttons::Buttons(LayoutItems buttons) {
 }
 
 Group::Group(const QString& caption, const LayoutItem& content) {
-    if (content.widget) {
-        NameUnlessNamed(content.widget, caption);
+    QList<QWidget*> unnamed;
+    if (content.layout) {
+        CollectUnnamed(content.layout, unnamed);
+    } else if (content.widget) {
+        unnamed << content.widget;
+    }
+    if (unnamed.size() == 1) {
+        NameUnlessNamed(unnamed.front(), caption);
     }
     widget = new CGroupBox(caption);
     widget->setLayout(content.layout ? content.layout : Column{content}.layout);
@@ -148,6 +172,15 @@ QWidget* Panel(QLayout* content) {
     content->setContentsMargins({});
     panel->setLayout(content);
     return panel;
+}
+
+QScrollArea* Scroller(QWidget* content) {
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    return scroller;
 }
 
 } // namespace zeb

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 class QLayout;
+class QScrollArea;
 class QWidget;
 
 // A window is written as one nested expression:
@@ -75,7 +76,8 @@ struct Buttons : NestedLayout {
     Buttons(LayoutItems buttons);
 };
 
-/// A group box with a purple caption. The caption names a lone control that has no name yet.
+/// A group box with a purple caption. The caption names the one field in it that has no name yet, when
+/// there is only one.
 struct Group : LayoutItem {
     Group(const QString& caption, const LayoutItem& content);
     operator QWidget*() const { return widget; }
@@ -83,5 +85,9 @@ struct Group : LayoutItem {
 
 /// A widget without frame or margins around a layout, to show, hide or disable it as a whole.
 [[nodiscard]] QWidget* Panel(QLayout* content);
+
+/// A frameless area that scrolls `content` where the room is short. The Tab key passes it by for the
+/// controls inside, and it scrolls to show the one that has the focus.
+[[nodiscard]] QScrollArea* Scroller(QWidget* content);
 
 } // namespace zeb

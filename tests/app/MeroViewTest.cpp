@@ -6,6 +6,7 @@
 #include "telephony/HardwareType.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
@@ -65,6 +66,17 @@ TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsThePhoneUsedWhole) {
     }
 }
 
+TEST_F(MeroViewTest, AtTheSmallestWindowTheDailyViewFitsWithoutScrolling) {
+    ASSERT_TRUE(Start());
+    Frame().resize(Frame().minimumSize());
+    View().ShowView(MainView::Daily);
+    QCoreApplication::processEvents();
+    const auto* scroller = qobject_cast<QScrollArea*>(Frame().centralWidget());
+    ASSERT_TRUE(scroller);
+    EXPECT_LE(View().minimumSizeHint().height(), scroller->viewport()->height());
+    EXPECT_LE(View().minimumSizeHint().width(), scroller->viewport()->width());
+}
+
 TEST_F(MeroViewTest, AtTheSmallestWindowEachListShowsFiveWholeRowsInEveryView) {
     ASSERT_TRUE(Start());
     Frame().resize(Frame().minimumSize());
@@ -78,6 +90,17 @@ TEST_F(MeroViewTest, AtTheSmallestWindowEachListShowsFiveWholeRowsInEveryView) {
                 << static_cast<int>(view) << " " << list->accessibleName().toStdString();
         }
     }
+}
+
+TEST_F(MeroViewTest, EveryAltLetterOfTheMainWindowReachesOneControlInEveryView) {
+    ASSERT_TRUE(Start());
+    for (const MainView view : {MainView::Daily, MainView::CallLog, MainView::PhoneBook}) {
+        View().ShowView(view);
+        EXPECT_THAT(SharedAltLetters(Frame()), testing::IsEmpty()) << static_cast<int>(view);
+    }
+    View().ShowView(MainView::Daily);
+    View().ShowListMode(ListMode::PhoneBook);
+    EXPECT_THAT(SharedAltLetters(Frame()), testing::IsEmpty()) << "the daily view over the phone book";
 }
 
 TEST_F(MeroViewTest, AWindowSmallerThanTheFormScrollsItInsteadOfPressingItsFieldsTogether) {

@@ -109,9 +109,9 @@ TEST_F(ViewDragDropTest, WherePhoneBookRowIsPressedSaysWhichOfItsNumbersItStands
     const QList<Heading> headings = list.Headings();
     const auto company = std::ranges::find(headings, QString("Company Phone"), &Heading::text);
     ASSERT_NE(company, headings.end());
-    // The heading stands 3 pixels right of the column, whose rows are painted from 2 pixels in; the
-    // home phone is meant up to two characters before the column.
-    const int edge = company->x - 3 + 2 - 2 * w;
+    // The heading stands three characters and 3 pixels right of the column, whose rows are painted from
+    // 2 pixels in; the home phone is meant up to two characters before the column.
+    const int edge = company->x - 3 * w - 3 + 2 - 2 * w;
     const int y = list.visualRect(list.model()->index(0, 0)).center().y();
     const struct {
         DragSource source;

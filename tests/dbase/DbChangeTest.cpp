@@ -1,3 +1,4 @@
+#include "dbase/CommitRecord.h"
 #include "dbase/DbChange.h"
 #include "dbase/TableModel.h"
 
@@ -190,6 +191,35 @@ TEST(DbChange, ACommitRecordLeftBehindDoesNotKeepALaterCrashFromBeingTakenBack) 
         }
         if (!changeMet)
             return;
+    }
+}
+
+/// A journal that an earlier commit could not clear stays named while the next commit's record is torn.
+TEST(CommitRecord, ARecordTornByACrashLeavesTheOneBeforeInForce) {
+    const CommittedJournals earlier{{"CALLS", 3}};
+    const CommittedJournals later{{"CALLS", 3}, {"TODO", 7}};
+    for (std::uint64_t failAt = 1;; ++failAt) {
+        // Some cuts keep the torn bytes, some take the file back to its last sync.
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(testing::Message() << "failing at " << failAt << ", cut " << seed);
+            CMemoryFileSystem files;
+            CCommitRecord record(CDbContext("/data", files));
+            ASSERT_TRUE(record.Write(earlier));
+            files.FailAt(failAt, Failure::HalfWrite);
+            const bool written = record.Write(later).has_value();
+            if (!files.HasFailed())
+                return;
+            std::mt19937 random(seed);
+            files.PowerCut(random);
+            const Result<CommittedJournals> now = record.Read();
+            ASSERT_TRUE(now);
+            if (written)
+                EXPECT_EQ(*now, later);
+            else
+                EXPECT_THAT(*now, testing::AnyOf(earlier, later));
+            if (testing::Test::HasFailure())
+                return;
+        }
     }
 }
 

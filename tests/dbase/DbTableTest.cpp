@@ -193,6 +193,30 @@ TEST_F(DbTable, ChangesInABatchReachTheTagsWhetherTheyAreReadMidwayOrOnlyAfterIt
     ExpectHolds(*Open(), model);
 }
 
+TEST_F(DbTable, RecordsReadOneAfterAnotherAreReadAsTheyAreNow) {
+    Model model = Fill(300);
+    auto table = Open();
+    CModelChanges changes(31);
+    std::string buffer;
+    for (RecordNumber number = 1; number <= model.size(); ++number) {
+        const Result<RecordView> record = table->Read(number, buffer);
+        ASSERT_TRUE(record);
+        const std::size_t memo = PeopleSchema().fields[2].offset;
+        EXPECT_EQ(record->bytes.substr(0, memo), PeopleRecord(model[number - 1]).substr(0, memo)) << number;
+        // Records a little further on change now and then, inside a batch or alone.
+        if (number % 7 == 0 && number + 3 <= model.size()) {
+            std::optional<CDbBatch> batch;
+            if (number % 2 == 0)
+                batch.emplace(*table);
+            ModelRecord changed = changes.NewRecord();
+            changed.deleted = model[number + 2].deleted;
+            ASSERT_TRUE(table->Write(number + 3, PeopleRecord(changed), changed.memo));
+            model[number + 2] = std::move(changed);
+        }
+    }
+    ExpectHolds(*table, model);
+}
+
 TEST_F(DbTable, PackDropsTheDeletedAndKeepsTheRest) {
     Model model = Fill(150);
     auto table = Open();

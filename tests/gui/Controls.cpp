@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -103,17 +104,22 @@ QStringList Labels(const QWidget& window) {
 QStringList SharedAltLetters(const QWidget& window) {
     QStringList shared;
     std::map<int, QString> letters;
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
-        const bool labelled =
-            qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control);
-        if (!labelled || !control->isVisibleTo(&window))
-            continue;
-        const QString text = control->property("text").toString();
+    const auto claim = [&](const QString& text) {
         const int key = QKeySequence::mnemonic(text)[0].toCombined();
         if (key == 0)
-            continue;
+            return;
         if (const auto [at, added] = letters.emplace(key, text); !added)
             shared << at->second + " and " + text;
+    };
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window))
+            continue;
+        if (const auto* menus = qobject_cast<const QMenuBar*>(control)) {
+            for (const QAction* menu : menus->actions())
+                claim(menu->text());
+        } else if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control)) {
+            claim(control->property("text").toString());
+        }
     }
     return shared;
 }

@@ -49,7 +49,7 @@ void Choose(const QWidget& window, const QString& name, const QString& item);
 /// The texts of all the labels that are shown.
 [[nodiscard]] QStringList Labels(const QWidget& window);
 
-/// Each pair of shown labels and buttons of `window` that claim the same Alt letter, as "A and B".
+/// Each pair of shown labels, buttons and menus of `window` that claim the same Alt letter, as "A and B".
 [[nodiscard]] QStringList SharedAltLetters(const QWidget& window);
 
 } // namespace zeb

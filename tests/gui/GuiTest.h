@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zeb {
 
@@ -33,6 +34,9 @@ public:
             script(*expected);
         });
     }
+
+    /// Drops the scripts that no dialog has taken, and tells how many there were.
+    std::size_t Forget() { return std::exchange(m_scripts, {}).size(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,4 +1,5 @@
 #include "gui/GuiTest.h"
+#include "lists/CallListView.h"
 #include "lists/CallLogFilterDlg.h"
 #include "lists/DetailPane.h"
 #include "lists/FindRules.h"
@@ -442,6 +443,26 @@ TEST_F(ListsTest, AnEntrySavedInPlaceKeepsTheRowsInSight) {
     book.RefillAndSelect(number);
     EXPECT_EQ(book.Current(), row);
     EXPECT_EQ(view.TopRow(), top);
+}
+
+TEST(PhoneListHeadings, BothPhoneHeadingsStandOverTheDigitsOfAWholeNumber) {
+    const CPhoneListView list([](RecordNumber) { return tl::expected<PhoneRecord, QString>(PhoneRecord()); });
+    PhoneRecord entry;
+    entry.homePhone = entry.busPhone = "5551234567";
+    const PhoneRowTexts texts = PhoneRowTextsOf(entry, false, ListWidths());
+    const ListColumns columns;
+    const int w = list.fontMetrics().averageCharWidth();
+    const QList<Heading> headings = list.Headings();
+    for (const auto& [heading, column, text] :
+         {std::tuple{"Home Phone", columns.phoneHomePhone, texts.homePhone},
+          std::tuple{"Company Phone", columns.phoneCompanyPhone, texts.busPhone}}) {
+        const auto at = std::ranges::find(headings, QString(heading), &Heading::text);
+        ASSERT_NE(at, headings.end());
+        // Rows are painted from 2 pixels in.
+        const int digits =
+            column * w + 2 + list.fontMetrics().horizontalAdvance(text.left(text.indexOf('5')));
+        EXPECT_NEAR(at->x, digits, w) << heading;
+    }
 }
 
 } // namespace

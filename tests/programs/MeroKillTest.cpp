@@ -68,7 +68,7 @@ TEST_F(MeroKillTest, AKillWhileItPacksOrRollsOverAtStartUpLosesNothingAndLeavesT
     EXPECT_EQ(after[0], before[0]);
 
     KillRepeatedly(20, "mero", before, after,
-                   {Change::InPlace, Change::Packed, Change::InPlace, Change::InPlace});
+                   {Change::InPlace, Change::Packed, Change::InPlace, Change::AllOrNone});
 }
 
 } // namespace

@@ -206,6 +206,27 @@ TEST_F(MeroDoc, AnAppendThatFailsSaysWhyAndAddsNothing) {
     EXPECT_EQ(document->Calls().RecordCount(), 0U);
 }
 
+TEST_F(MeroDoc, ATextIsStoredAsTheCodePageHasItOrNotAtAll) {
+    const struct {
+        QString text;
+        bool storable;
+    } cases[]{
+        {"Lee", true},           {"M\u00FCller \u20AC 5", true},
+        {"Cafe\u0301", true}, // composed into one character of the code page
+        {"Nowak \u0141", false}, {QString("Ann") + QChar::Null + "Lee", false},
+    };
+    for (const auto& c : cases) {
+        PhoneRecord entry = Entry("Ann", "");
+        entry.lastName = c.text;
+        const std::optional<RecordNumber> number = document->Append(entry);
+        ASSERT_EQ(number.has_value(), c.storable) << c.text.toStdString();
+        if (number) {
+            EXPECT_EQ(document->ReadPhoneRecord(*number).value_or(PhoneRecord{}).lastName,
+                      c.text.normalized(QString::NormalizationForm_C));
+        }
+    }
+}
+
 TEST_F(MeroDoc, KeepsTheToDoPriorityOneBelowTheStoredOneAndAnOpenStatusBlank) {
     ToDoRecord item;
     item.priority = "1";

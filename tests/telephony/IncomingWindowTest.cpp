@@ -94,6 +94,14 @@ TEST_F(IncomingWindowTest, AWindowExpandedAtTheFootOfTheScreenMovesUpToStayOnIt)
     EXPECT_GE(shown.y(), room.top());
 }
 
+TEST_F(IncomingWindowTest, TheExpandButtonKeepsItsKeyInBothStates) {
+    CCallWindow& shown = NewCall();
+    Click(shown, "Expand");
+    EXPECT_EQ(Find<QPushButton>(shown, "Shrink").text(), "Shri&nk");
+    Click(shown, "Shrink");
+    EXPECT_EQ(Find<QPushButton>(shown, "Expand").text(), "Expa&nd");
+}
+
 TEST_F(IncomingWindowTest, CloseGoesToTheLineWhichDestroysTheWindow) {
     Click(NewCall(), "Expand");
     Click(*window.Window(), "Close");

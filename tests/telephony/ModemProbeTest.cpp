@@ -58,6 +58,21 @@ TEST_F(ProbeTest, TheFirstCommandAnsweredOkIsFoundAndEachStepEndsOnItsAnswer) {
     EXPECT_TRUE(result.dialogue.startsWith("(ATZ)<ATZ\r\r\nOK\r\n>(AT+VCID=1)<"));
 }
 
+TEST_F(ProbeTest, WhatFollowsAResultLineInTheSameReadIsNotPartOfTheAnswer) {
+    port.answer = [](const QByteArray& command) {
+        const QByteArray echo = command.trimmed() + "\r";
+        if (command.startsWith("ATZ"))
+            return echo + "\r\nOK\r\n\r\nRING\r\n";
+        return echo + (command.startsWith("AT#CID") ? "\r\nOK\r\n\r\nDATE = 0314\r\nNMBR" : "\r\nERROR\r");
+    };
+    const ProbeResult result = Probe(ThreeCommands);
+    EXPECT_EQ(result.format, 2);
+    EXPECT_EQ(result.following, "\r\nRING\r\n\r\nDATE = 0314\r\nNMBR");
+    EXPECT_EQ(result.dialogue,
+              "(ATZ)<ATZ\r\r\nOK\r\n>(AT+VCID=1)<AT+VCID=1\r\r\nERROR\r>"
+              "(AT#CID=1)<AT#CID=1\r\r\nOK\r\n>");
+}
+
 TEST_F(ProbeTest, EchoAloneIsNoModemAndSilenceWaitsItsLimit) {
     port.answer = [](const QByteArray& command) { return command; };
     EXPECT_EQ(Probe(ThreeCommands).format, -1);

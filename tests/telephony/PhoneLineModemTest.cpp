@@ -28,6 +28,24 @@ TEST_F(PhoneLineModemTest, OpeningProbesTheModemAndMarksTheTrace) {
         "(1)(ATQ0V1X4M2)<ATQ0V1X4M2\r\r\nOK\r\n>(AT+VCID=1)<AT+VCID=1\r\r\nOK\r\n>**"));
 }
 
+TEST_F(PhoneLineModemTest, ACallArrivingWithTheProbesLastAnswerIsShownAndLogged) {
+    AddContact("Mara", "Quill", "2025550101");
+    port.answer = [](const QByteArray& command) {
+        return AgreeableModem(command) + (command.startsWith("AT+VCID") ? UsualMessage : QByteArray());
+    };
+    Start("MODEM");
+    EXPECT_TRUE(line->Trace().startsWith(
+        "(1)(ATQ0V1X4M2)<ATQ0V1X4M2\r\r\nOK\r\n>(AT+VCID=1)<AT+VCID=1\r\r\nOK\r\n>**"));
+    Ticks(2);
+    EXPECT_TRUE(window.open);
+    EXPECT_EQ(window.caller, (CallerTexts{"09:26 03/14", "202-555-0101", "QUILL MARA"}));
+    EXPECT_EQ(window.filled.firstName, "Mara");
+    window.reading = {.logged = true, .answered = false, .clockText = "00:00:00"};
+    line->OnIncomingCallClosed();
+    EXPECT_EQ(LastCall().phoneUse, "2025550101");
+    EXPECT_EQ(line->Trace().mid(512, 10), "0D0A52494E");
+}
+
 TEST_F(PhoneLineModemTest, AMessageShowsTheContactAndClosingTheWindowLogsTheCall) {
     const RecordNumber mara = AddContact("Mara", "Quill", "2025550101", "/tunes/bell.wav");
     Start("MODEM");

@@ -33,6 +33,7 @@ TEST_F(SpeedDialDlgTest, AConfiguredButtonDialsItsPrefixNumberAndSuffix) {
         Configure(4, "Office", "9", "(202) 555-0101");
         Click(pad, "Config");
         EXPECT_EQ(Find<QPushButton>(pad, "Speed button 5").text(), "Office");
+        EXPECT_EQ(Find<QPushButton>(pad, "Speed button 5").accessibleDescription(), "Office") << "spoken";
         Click(pad, "Speed button 5");
     });
     CSpeedDialDlg pad(platform);

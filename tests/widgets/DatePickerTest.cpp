@@ -1,9 +1,11 @@
 #include "gui/GuiTest.h"
 #include "widgets/CalendarPopupDlg.h"
 #include "widgets/DateField.h"
+#include "widgets/Layout.h"
 #include "widgets/MonthGrid.h"
 #include "widgets/Months.h"
 
+#include <QPushButton>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -67,6 +69,19 @@ TEST_F(DatePickerTest, WorksByKeyboardAndEscapeKeepsTheDate) {
     };
     EXPECT_EQ(Pick(press(Qt::Key_Escape)), "Jan 31,2027");
     EXPECT_EQ(Pick(press(Qt::Key_Return)), "Mar 08,2027");
+}
+
+TEST_F(DatePickerTest, TheAltLetterOfItsLabelPutsTheFocusOnItsButton) {
+    QWidget window;
+    auto* other = new QPushButton("Other");
+    auto* date = new CDateField(clock, CDateStr(2027, 1, 31));
+    window.setLayout(Column{other, Grid{{"Repeat T&il", date}}});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), date->focusProxy());
 }
 
 } // namespace

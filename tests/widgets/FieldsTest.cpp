@@ -6,6 +6,7 @@
 #include "widgets/Layout.h"
 #include "widgets/SpinFields.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -93,6 +94,18 @@ TEST_F(FieldsTest, AQuestionIsPlainTextAndOnlyYesAgrees) {
         EXPECT_EQ(boxes.Ask("Delete '<img src=x>' ?"), agreed);
     }
     EXPECT_TRUE(QApplication::overrideCursor());
+}
+
+TEST_F(FieldsTest, AMessageBoxIsWideEnoughForTheLinesItsTextIsBrokenInto) {
+    CDesktopMessageBoxes boxes("Title");
+    const QString lines[]{"Unable to open Destination Phone Book file DATAFILE.DBF, it is in use elsewhere,",
+                          "Please make sure you have exited ZEB Organizer with Caller ID before importing"};
+    dialogs.Expect<QMessageBox>([&](QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_TRUE(label);
+        EXPECT_LE(label->height(), 2 * label->fontMetrics().lineSpacing() + label->margin() * 2);
+    });
+    boxes.Stop(lines[0] + "\r\n" + lines[1]);
 }
 
 TEST_F(FieldsTest, PumpingDeliversPostedWorkAndDiscardsInput) {
