@@ -34,8 +34,9 @@ QListView* DayList(CDayListModel* rows, const QString& name) {
     list->setAccessibleName(name);
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // However small the window, five whole rows, as the lists of calls and entries below.
-    list->setMinimumHeight(5 * (list->fontMetrics().height() + 2) + 2 * list->frameWidth());
+    // However small the window, four whole rows: with the five of the day's calls below, the whole
+    // daily view still fits the smallest window.
+    list->setMinimumHeight(4 * (list->fontMetrics().height() + 2) + 2 * list->frameWidth());
     // A row too long for the list ends in an ellipsis, and the list keeps all of its height for rows.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setItemDelegate(new CDayRowDelegate(list));

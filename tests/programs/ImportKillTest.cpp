@@ -63,7 +63,7 @@ TEST_F(ImportKillTest, AKillWhileItImportsLosesNothingReportedAndLeavesTheTagsWh
     ASSERT_TRUE(closing);
     ASSERT_TRUE(desktop->Type(*closing, {"Return"}));
     for (int tries = 0; desktop->WaitForWindow(ImportMessage, 0ms); ++tries) {
-        ASSERT_LT(tries, 100) << "The closing message stays: " << desktop->WindowNames().toStdString();
+        ASSERT_LT(tries, 300) << "The closing message stays: " << desktop->WindowNames().toStdString();
         QThread::msleep(100);
     }
     const auto dialog = desktop->WaitForWindow(ImportWindow, 10s);

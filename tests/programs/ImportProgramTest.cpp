@@ -47,9 +47,10 @@ struct ImportProgramTest : testing::Test, FakePlatform {
 
     std::optional<QString> Window(const QString& name) {
         auto window = desktop->WaitForWindow(name, 30s);
+        // Its state is only up to date once asked to wait.
+        const bool ended = zebimp.state() == QProcess::NotRunning || zebimp.waitForFinished(0);
         EXPECT_TRUE(window) << "No window " << name.toStdString() << "; the tool "
-                            << (zebimp.state() == QProcess::Running ? "runs" : "ended")
-                            << " and said: " << zebimp.readAll().toStdString()
+                            << (ended ? "ended" : "runs") << " and said: " << zebimp.readAll().toStdString()
                             << "\nWindows: " << desktop->WindowNames().toStdString();
         return window;
     }

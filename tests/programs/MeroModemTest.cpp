@@ -140,7 +140,7 @@ TEST_F(MeroModemTest, ASecondCallerWhileTheFirstStillRingsEndsTheFirstAndIsShown
     modem.Send(caller("4105550123", "BERN IVO"));
     ServeUntil([] { return false; }, 3s);
     ASSERT_EQ(mero.state(), QProcess::Running) << mero.readAll().toStdString();
-    const auto incoming = desktop->WaitForWindow("Incoming Call", 1s);
+    const auto incoming = desktop->WaitForWindow("Incoming Call", 10s);
     ASSERT_TRUE(incoming) << "The last call shows no window";
     ASSERT_TRUE(desktop->Type(*incoming, {"Escape"}));
     ASSERT_TRUE(ServeUntil([&] { return !desktop->WaitForWindow("Incoming Call", 10ms); }, 10s));

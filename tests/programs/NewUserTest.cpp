@@ -59,7 +59,9 @@ struct NewUserTest : testing::Test, FakePlatform {
         std::optional<QString> window;
         ServeUntil([&] { return (window = desktop->WaitForWindow(name, 50ms)).has_value(); }, 30s);
         EXPECT_TRUE(window) << "No window " << name.toStdString() << " among "
-                            << desktop->WindowNames().toStdString();
+                            << desktop->WindowNames().toStdString()
+                            << "; the programs said: " << mero.readAll().toStdString()
+                            << zebimp.readAll().toStdString();
         return window;
     }
 
@@ -145,8 +147,15 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
     const auto month = Open(*main, {"alt+v", "m"}, "Monthly View");
     ASSERT_TRUE(month);
     const auto setup = Open(*month, {"alt+p"}, "Print Setup", {"alt+f", "ctrl+a"});
-    ASSERT_TRUE(setup && desktop->Write(*setup, pdf) && desktop->Type(*setup, {"Return"}));
-    EXPECT_TRUE(ServeUntil([&] { return Printed(pdf); })) << "No month printed";
+    ASSERT_TRUE(setup && desktop->Write(*setup, pdf));
+    // The box completes file names as they are typed, and its list of names comes when the folders have
+    // been read: a Return that finds the list open only closes it, and the dialog waits for another.
+    for (int tries = 0; desktop->WaitForWindow("Print Setup", 0ms); ++tries) {
+        ASSERT_LT(tries, 3) << "Print Setup stays";
+        ASSERT_TRUE(desktop->Type(*setup, {"Return"}));
+        ServeUntil([&] { return !desktop->WaitForWindow("Print Setup", 10ms); }, 10s);
+    }
+    EXPECT_TRUE(ServeUntil([&] { return Printed(pdf); }, 60s)) << "No month printed";
     ASSERT_TRUE(desktop->Type(*month, {"Escape"}));
     ASSERT_TRUE(Gone("Monthly View"));
 

@@ -6,12 +6,23 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace zeb {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// How long a window may take to get the focus, or a program to show one: long, for a loaded machine and
+/// the sanitizers' builds. A wait ends as soon as its condition holds.
+constexpr auto FocusLimit = 30s;
+/// Qt's type-ahead interval, and a little more: letters typed into a list within it of the last ones
+/// search on from those, and later ones search anew.
+constexpr auto TypeAhead = 500ms;
+/// How often the window manager is asked again to activate a window that is not yet active.
+constexpr auto AskAgain = 1s;
 
 /// Polls `done` until it holds or the time is up.
 template <class Condition>
@@ -20,7 +31,7 @@ bool WaitUntil(Condition done, std::chrono::milliseconds limit) {
     while (!done()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
-        QThread::msleep(50);
+        QThread::msleep(20);
     }
     return true;
 }
@@ -35,18 +46,21 @@ bool CVirtualDesktop::CanPlayUser() {
     return !QStandardPaths::findExecutable("xdotool").isEmpty();
 }
 
-CVirtualDesktop::CVirtualDesktop(QString display) : m_display(std::move(display)) {}
+CVirtualDesktop::CVirtualDesktop(QString display) : m_display(std::move(display)) {
+    m_clock.start();
+}
 
 std::unique_ptr<CVirtualDesktop> CVirtualDesktop::Start(int width, int height) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         return nullptr;
     // The server picks a free display itself and tells its number, so that tests that start servers
-    // at the same time never share one.
+    // at the same time never share one. It repeats no key: on a busy machine a key may be held down a
+    // while between its press and its release, and a repeat would be a key the test never typed.
     std::unique_ptr<CVirtualDesktop> desktop(new CVirtualDesktop(QString()));
     desktop->m_server.setStandardErrorFile(QProcess::nullDevice());
     desktop->m_server.start(
         "Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height), "-nolisten",
-                 "tcp", "-noreset"});
+                 "tcp", "-noreset", "-r"});
     if (!desktop->m_server.waitForStarted(5000))
         return nullptr;
     QByteArray number;
@@ -69,11 +83,21 @@ std::unique_ptr<CVirtualDesktop> CVirtualDesktop::Start(int width, int height) {
         desktop->m_windowManager.setStandardErrorFile(QProcess::nullDevice());
         desktop->m_windowManager.start("openbox", {});
         desktop->m_windowManager.waitForStarted(5000);
+        // A window shown before the window manager runs is never managed, and so never activated: the
+        // desktop is ready once the manager has set up its workspaces.
+        if (CanPlayUser() &&
+            !WaitUntil([&] { return desktop->XdoTool({"get_desktop"}).has_value(); }, FocusLimit))
+            return nullptr;
     }
     return desktop;
 }
 
 CVirtualDesktop::~CVirtualDesktop() {
+    // The last steps, the ones that led to the failure.
+    if (testing::Test::HasFailure() && !m_log.isEmpty()) {
+        std::printf("What the user did last on %s:\n%s\n", qPrintable(m_display),
+                    qPrintable(m_log.mid(std::max<qsizetype>(0, m_log.size() - 100)).join('\n')));
+    }
     for (QProcess* process : {&m_windowManager, &m_server}) {
         if (process->state() == QProcess::NotRunning)
             continue;
@@ -101,60 +125,116 @@ std::optional<QString> CVirtualDesktop::XdoTool(const QStringList& arguments) {
     environment.insert("DISPLAY", m_display);
     tool.setProcessEnvironment(environment);
     tool.start("xdotool", arguments);
-    if (!tool.waitForFinished(10000)) {
+    if (!tool.waitForFinished(30000)) {
         tool.kill();
         tool.waitForFinished();
+        m_error = "no answer";
         return std::nullopt;
     }
-    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        m_error = QString::fromLocal8Bit(tool.readAllStandardError()).simplified();
         return std::nullopt;
+    }
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+void CVirtualDesktop::Log(const QString& step) {
+    m_log << QString("%1 ms: %2").arg(m_clock.elapsed(), 6).arg(step);
 }
 
 std::optional<QString> CVirtualDesktop::WaitForWindow(const QString& name, std::chrono::milliseconds limit) {
     QString window;
     const bool found = WaitUntil(
         [&] {
-            window = XdoTool({"search", "--name", '^' + QRegularExpression::escape(name) + '$'})
-                         .value_or(QString())
-                         .section('\n', 0, 0);
+            window =
+                XdoTool({"search", "--onlyvisible", "--name", '^' + QRegularExpression::escape(name) + '$'})
+                    .value_or(QString())
+                    .section('\n', 0, 0);
             return !window.isEmpty();
         },
         limit);
+    if (QString& seen = m_seen[name]; seen != window) {
+        Log((window.isEmpty() ? "no window " : "window " + window + ": ") + name);
+        seen = window;
+    }
     return found ? std::optional(window) : std::nullopt;
 }
 
 QString CVirtualDesktop::WindowNames() {
+    const QStringList shown =
+        XdoTool({"search", "--onlyvisible", "--name", "."}).value_or(QString()).split('\n');
     QStringList names;
     for (const QString& window : XdoTool({"search", "--name", "."}).value_or(QString()).split('\n')) {
         const QString name = XdoTool({"getwindowname", window}).value_or(QString());
         if (!name.isEmpty())
-            names << name;
+            names << name + (shown.contains(window) ? "" : " (hidden)");
     }
     return names.join(", ");
 }
 
+bool CVirtualDesktop::Focus(const QString& window) {
+    // A window that the window manager has made active may have the keyboard a little later, and a key
+    // typed before then goes elsewhere: both must hold.
+    QElapsedTimer asked;
+    QString state;
+    const bool focused = WaitUntil(
+        [&] {
+            state = XdoTool({"getactivewindow"}).value_or("none") + ' ' +
+                    XdoTool({"getwindowfocus"}).value_or("none");
+            if (state == window + ' ' + window)
+                return true;
+            if (!asked.isValid() || asked.hasExpired(std::chrono::milliseconds(AskAgain).count())) {
+                std::ignore = XdoTool({"windowactivate", window});
+                asked.start();
+            }
+            return false;
+        },
+        FocusLimit);
+    if (!focused)
+        Log("window " + window + " never had the focus; active and focused: " + state);
+    return focused;
+}
+
 bool CVirtualDesktop::Type(const QString& window, const QStringList& keys) {
-    if (!XdoTool({"windowactivate", "--sync", window}))
+    if (!Focus(window))
         return false;
     for (const QString& key : keys) {
-        // A menu opens in its own time; the next key must find it open.
-        QThread::msleep(300);
-        if (!XdoTool({"key", "--clearmodifiers", key}))
+        Log(window + ": " + key);
+        if (!XdoTool({"key", "--clearmodifiers", key})) {
+            Log("the key was not typed: " + m_error);
             return false;
+        }
     }
     return true;
 }
 
 bool CVirtualDesktop::Click(const QString& window, int x, int y) {
+    if (!Focus(window))
+        return false;
+    Log(QString("%1: click at %2, %3").arg(window).arg(x).arg(y));
     // Not "mousemove --sync": it waits for a move, and there is none when the pointer is there already.
-    return XdoTool({"windowactivate", "--sync", window}) &&
-           XdoTool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
+    if (!XdoTool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"})) {
+        Log("no click: " + m_error);
+        return false;
+    }
+    return true;
 }
 
 bool CVirtualDesktop::Write(const QString& window, const QString& text) {
-    return XdoTool({"windowactivate", "--sync", window}) &&
-           XdoTool({"type", "--clearmodifiers", "--delay", "20", text});
+    if (!Focus(window))
+        return false;
+    // A user pauses between two words; without it, a list that takes both would look for the two as one.
+    if (m_lastWrite.isValid()) {
+        const auto pause = std::chrono::milliseconds(TypeAhead).count() - m_lastWrite.elapsed();
+        if (pause > 0)
+            QThread::msleep(static_cast<unsigned long>(pause));
+    }
+    Log(window + ": \"" + text + '"');
+    const bool typed = XdoTool({"type", "--clearmodifiers", "--delay", "20", text}).has_value();
+    m_lastWrite.start();
+    if (!typed)
+        Log("the text was not typed: " + m_error);
+    return typed;
 }
 
 } // namespace zeb

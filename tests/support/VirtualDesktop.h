@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -28,13 +30,20 @@ public:
     /// The environment of a program on this screen, with `home` as its home folder.
     [[nodiscard]] QProcessEnvironment Environment(const QString& home) const;
 
-    /// The first window whose name is `name`, once there is one.
+    /// The first window on the screen whose name is `name`, once there is one. A window that has its name
+    /// but is not yet shown does not count: it could take no keys.
     [[nodiscard]] std::optional<QString> WaitForWindow(const QString& name, std::chrono::milliseconds limit);
 
-    /// Gives `window` the focus and types the keys there, one after another ("alt+f", "x").
+    /// Waits until `window` is the active window and has the keyboard's focus, asking the window manager
+    /// for it meanwhile. False, with the test failed, when it does not within a generous limit.
+    bool Focus(const QString& window);
+
+    /// Gives `window` the focus and types the keys there, one after another ("alt+f", "x"). The program
+    /// takes them in order, so a menu opened by one key gets the next; a key that opens another window
+    /// comes last, and the caller waits for that window.
     bool Type(const QString& window, const QStringList& keys);
 
-    /// Clicks the first mouse button at `x`, `y` inside `window`.
+    /// Clicks the first mouse button at `x`, `y` inside `window`, once it has the focus.
     bool Click(const QString& window, int x, int y);
 
     /// Gives `window` the focus and types `text` there, letter by letter.
@@ -48,10 +57,17 @@ public:
 
 private:
     explicit CVirtualDesktop(QString display);
-    /// Its output; nothing when it failed.
+    /// Its output; nothing when it failed, with what it said kept for the log.
     [[nodiscard]] std::optional<QString> XdoTool(const QStringList& arguments);
+    /// Keeps a step of the play, printed when the test fails.
+    void Log(const QString& step);
 
     QString m_display;
+    QElapsedTimer m_clock;
+    QStringList m_log;
+    QElapsedTimer m_lastWrite;         ///< Since the last letters were typed.
+    QString m_error;                   ///< What xdotool said when it last failed.
+    std::map<QString, QString> m_seen; ///< The window last found for each name, to log each change once.
     QProcess m_server;
     QProcess m_windowManager;
 };
