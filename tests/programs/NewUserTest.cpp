@@ -193,9 +193,19 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
         20min));
     const QTime start = QTime::currentTime().addSecs(16 * 60);
     const auto appointment = Open(*main, {"alt+w"}, "Add an Appointment Entry");
-    // Set Reminder and Repeat press themselves a moment after their keys, well before Return.
+    // Set Reminder and Repeat press themselves a moment after their keys. The tune's Setup, which the
+    // reminder enables, presses itself after them: once its window is there, both have been pressed.
     ASSERT_TRUE(appointment && desktop->Write(*appointment, "Daily review") &&
-                desktop->Type(*appointment, {"alt+e", "alt+p", "alt+s"}) &&
+                desktop->Type(*appointment, {"alt+e", "alt+p"}));
+    const QString tuneName = "Add Associate Alarm Sound Tune for Appointment";
+    std::optional<QString> tune;
+    for (int tries = 0; !tune && tries < 5; ++tries) {
+        ASSERT_TRUE(desktop->Type(*appointment, {"alt+u"}));
+        ServeUntil([&] { return (tune = desktop->WaitForWindow(tuneName, 50ms)).has_value(); }, 3s);
+    }
+    ASSERT_TRUE(tune && desktop->Type(*tune, {"Escape"})) << "No " << tuneName.toStdString();
+    ASSERT_TRUE(Gone(tuneName));
+    ASSERT_TRUE(desktop->Type(*appointment, {"alt+s"}) &&
                 desktop->Write(*appointment, QLocale::c().toString(start, "hhmmap").chopped(1)) &&
                 desktop->Type(*appointment, {"Return"}));
     ASSERT_TRUE(Gone("Add an Appointment Entry"));
