@@ -16,7 +16,7 @@ CEnvelopeDlg::CEnvelopeDlg(Platform& platform, const Contact& contact)
       m_business(BusinessBlock(contact)),
       m_returnAddress(new CTextEdit(ReturnAddressLength, ReturnAddress(platform))),
       m_delivery(Named("Delivery Address", new CTextEdit(DeliveryLength, m_home))),
-      m_address(new CRadioGroup({"Use Home Address", "Use Business Address"})) {
+      m_address(new CRadioGroup({"Use Home &Address", "Use &Business Address"})) {
     m_returnAddress->SetVisibleLines(4);
     m_delivery->SetVisibleLines(6);
     setLayout(Column{

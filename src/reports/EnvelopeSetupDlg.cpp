@@ -18,7 +18,7 @@ bool StoreReturnAddress(Platform& platform, const QString& text) {
 CEnvelopeSetupDlg::CEnvelopeSetupDlg(Platform& platform, bool businessAddress)
     : CDialog(platform, "Print Envelope Setup"),
       m_returnAddress(Named("Return Address", new CTextEdit(ReturnAddressLength, ReturnAddress(platform)))),
-      m_address(new CRadioGroup({"Use Home Address", "Use Business Address"}, businessAddress ? 1 : 0)) {
+      m_address(new CRadioGroup({"Use Home &Address", "Use &Business Address"}, businessAddress ? 1 : 0)) {
     setLayout(Column{Group{"Return  Address", m_returnAddress}, Group{"Delivery Address", m_address},
                      Buttons{Ok(), Help(HelpTopic::EnvelopeSetup), Cancel()}});
 }

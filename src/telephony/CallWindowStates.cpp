@@ -41,7 +41,8 @@ void CCallWindow::ShowCaller(const QString& time, const QString& number, const Q
 
 void CCallWindow::SetNewNumber(bool newNumber) {
     m_newNumber = newNumber;
-    m_editRecord->setText(newNumber ? "Add Rec" : "Edit Rec");
+    // Alt+E reaches it under either name.
+    m_editRecord->setText(newNumber ? "Add R&ec" : "&Edit Rec");
     m_contact->setEnabled(!newNumber && m_canProfile);
 }
 

@@ -164,7 +164,7 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
     modem.Send("\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n");
     const auto call = Window("Incoming Call");
     ASSERT_TRUE(call);
-    const auto add = Open(*call, {"Tab", "Tab", "space"}, "Add a Phone Book Record", {"alt+s", "ctrl+a"});
+    const auto add = Open(*call, {"alt+e"}, "Add a Phone Book Record", {"alt+s", "ctrl+a"});
     ASSERT_TRUE(add && desktop->Write(*add, "Mara") && desktop->Type(*add, {"alt+l"}) &&
                 desktop->Write(*add, "Quill") && desktop->Type(*add, {"Return"}));
     ASSERT_TRUE(Gone("Add a Phone Book Record"));
@@ -182,22 +182,22 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
     ASSERT_TRUE(outgoing && desktop->Type(*outgoing, {"Return"}));
     ASSERT_TRUE(Gone("Outgoing Call"));
 
-    // A weekly appointment whose reminder comes when it starts. The program reads the system's clock, so
-    // the appointment is at the coming minute, planned early enough in this one to be saved before it.
+    // An appointment on every week day with its reminder the default quarter of an hour before, which
+    // comes in the coming minute. The program reads the system's clock, so the appointment is planned early
+    // enough in this minute to be saved before it ends, and on this day.
     ASSERT_TRUE(ServeUntil(
         [] {
             const QTime now = QTime::currentTime();
-            return now.second() < 45 && now < QTime(23, 58);
+            return now.second() < 45 && now < QTime(23, 43);
         },
-        3min));
-    const QTime start = QTime::currentTime().addSecs(60);
+        20min));
+    const QTime start = QTime::currentTime().addSecs(16 * 60);
     const auto appointment = Open(*main, {"alt+w"}, "Add an Appointment Entry");
-    ASSERT_TRUE(appointment && desktop->Write(*appointment, "Weekly review") &&
-                desktop->Type(*appointment, {"alt+s"}) &&
-                desktop->Write(*appointment, QLocale::c().toString(start, "hhmmap").chopped(1)));
-    // Set Reminder, no lead time; Repeat, on the same day every week.
-    ASSERT_TRUE(desktop->Type(*appointment,
-                              {"alt+e", "Tab", "ctrl+a", "0", "alt+p", "Tab", "Down", "Down", "Return"}));
+    // Set Reminder and Repeat press themselves a moment after their keys, well before Return.
+    ASSERT_TRUE(appointment && desktop->Write(*appointment, "Daily review") &&
+                desktop->Type(*appointment, {"alt+e", "alt+p", "alt+s"}) &&
+                desktop->Write(*appointment, QLocale::c().toString(start, "hhmmap").chopped(1)) &&
+                desktop->Type(*appointment, {"Return"}));
     ASSERT_TRUE(Gone("Add an Appointment Entry"));
     std::optional<QString> reminder;
     ASSERT_TRUE(ServeUntil(
@@ -270,13 +270,15 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
         EXPECT_EQ(logged.phoneUse, "2025550101");
         EXPECT_EQ(logged.lastName, "Quillon") << "The rename did not reach call " << number;
     }
-    // The appointment and its repeats, a week apart.
-    ASSERT_GT(document.Appointments().RecordCount(), 50U);
+    // The appointment and its repeats, on the week days of a year.
+    EXPECT_GT(document.Appointments().RecordCount(), 250U);
     const AppointmentRecord first = document.ReadAppointment(1).value_or(AppointmentRecord());
-    const AppointmentRecord second = document.ReadAppointment(2).value_or(AppointmentRecord());
-    EXPECT_EQ(first.description, "Weekly review");
-    EXPECT_EQ(QDate::fromString(second.date, "yyyyMMdd"),
-              QDate::fromString(first.date, "yyyyMMdd").addDays(7));
+    const QDate day = QDate::fromString(first.date, "yyyyMMdd");
+    const QDate next =
+        QDate::fromString(document.ReadAppointment(2).value_or(AppointmentRecord()).date, "yyyyMMdd");
+    EXPECT_EQ(first.description, "Daily review");
+    EXPECT_TRUE(next.dayOfWeek() <= 5 && day < next && day.daysTo(next) <= 3)
+        << next.toString().toStdString();
     EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF-"));
     QProcess text;
     text.start("pdftotext", {envelopePdf, "-"});
