@@ -58,7 +58,14 @@ std::vector<std::uint32_t> CKeyList::SortedOrder() const {
     std::vector<Item> items(Size());
     for (std::uint32_t index = 0; index < items.size(); ++index)
         items[index].index = index;
-    Sort(*this, items, 0);
+    // The keys of one contact or one day agree in a long prefix, which need not be looked at again and again.
+    std::size_t common = Size() > 0 ? Key(0).size() : 0;
+    for (std::size_t index = 1; index < Size() && common > 0; ++index) {
+        const std::string_view first = Key(0).substr(0, common);
+        const std::string_view key = Key(index);
+        common = std::mismatch(first.begin(), first.end(), key.begin(), key.end()).first - first.begin();
+    }
+    Sort(*this, items, common);
 
     std::vector<std::uint32_t> order(items.size());
     std::ranges::transform(items, order.begin(), &Item::index);

@@ -91,9 +91,26 @@ std::optional<CRecordListView::RowTexts> CPhoneListView::TextsOf(RecordNumber nu
 int CPhoneListView::ColumnEnd(int start) const {
     if (start == m_columns.phoneName)
         return m_columns.phoneCompanyName;
-    if (start == m_columns.phoneCompanyName)
-        return m_columns.phoneCategory;
+    if (start == m_columns.phoneCompanyName) {
+        // A long company stops before a number that follows it, instead of running over its digits.
+        int end = m_columns.phoneCategory;
+        for (const int next : {m_columns.phoneHomePhone, m_columns.phoneCompanyPhone}) {
+            if (next > start)
+                end = std::min(end, next);
+        }
+        return end;
+    }
     return -1;
+}
+
+void CPhoneListView::FitColumns() {
+    CRecordListView::FitColumns();
+    const int w = CharWidth();
+    const QFontMetrics metrics = fontMetrics();
+    // A number of the widest kind, or its heading, which stands three characters in; then a gap.
+    const int number = std::max(metrics.horizontalAdvance(QString(m_widths.phone, '0')),
+                                3 * w + 3 + metrics.horizontalAdvance(QStringLiteral("Company Phone")));
+    m_columns.MakeRoomForPhones((viewport()->width() - 2) / w, (number + w - 1) / w + 1);
 }
 
 } // namespace zeb

@@ -92,14 +92,16 @@ void CRecordListView::SetScheme(const CColorScheme& scheme) {
 
 void CRecordListView::SetColumns(const ListColumns& columns) {
     m_columns = columns;
-    m_columns.FitWidth(viewport()->width(), CharWidth());
+    FitColumns();
     scheduleDelayedItemsLayout();
     emit ColumnsMoved();
 }
 
 void CRecordListView::SetWidths(const ListWidths& widths) {
     m_widths = widths;
+    FitColumns();
     scheduleDelayedItemsLayout();
+    emit ColumnsMoved();
 }
 
 void CRecordListView::SetFirstNameFirst(bool firstNameFirst) {
@@ -120,6 +122,10 @@ int CRecordListView::RowWidth() const {
 
 int CRecordListView::CharWidth() const {
     return std::max(fontMetrics().averageCharWidth(), 1);
+}
+
+void CRecordListView::FitColumns() {
+    m_columns.FitWidth(viewport()->width(), CharWidth());
 }
 
 void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListRow& row, bool selected,
@@ -143,7 +149,14 @@ void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListR
     draw(x0, x0 + w, row.marked ? QString(">") : QString());
     for (const auto& [start, text] : texts ? texts->columns : QList<std::pair<int, QString>>()) {
         const int end = ColumnEnd(start);
-        draw(start * w + x0, end < 0 ? area.right() : std::min((end - 1) * w + x0, area.right()), text);
+        if (end < 0) {
+            draw(start * w + x0, area.right(), text);
+            continue;
+        }
+        // A text that meets the next column ends in an ellipsis, so that it is not taken for whole.
+        const int left = start * w + x0;
+        const int right = std::min((end - 1) * w + x0, area.right());
+        draw(left, right, fontMetrics().elidedText(text, Qt::ElideRight, std::max(right - left, 0)));
     }
     painter.setPen(QColor(0xC0, 0xC0, 0xC0));
     painter.drawLine(x0, area.top(), area.right(), area.top());
@@ -157,7 +170,7 @@ void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListR
 
 void CRecordListView::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
-    m_columns.FitWidth(viewport()->width(), CharWidth());
+    FitColumns();
     emit ColumnsMoved();
 }
 

@@ -39,6 +39,8 @@ public:
 
     void SetScheme(const CColorScheme& scheme);
     void SetColumns(const ListColumns& columns);
+    /// The places in use, fitted to the width.
+    [[nodiscard]] const ListColumns& Columns() const { return m_columns; }
     void SetWidths(const ListWidths& widths);
     /// Names show as "Ann Lee" instead of "Lee, Ann".
     void SetFirstNameFirst(bool firstNameFirst);
@@ -77,6 +79,8 @@ protected:
     [[nodiscard]] virtual int RowEnd() const = 0;
 
     [[nodiscard]] int CharWidth() const;
+    /// Places the columns for the width of the viewport.
+    virtual void FitColumns();
     void keyPressEvent(QKeyEvent* event) override;
     /// Spreads the columns over the new width.
     void resizeEvent(QResizeEvent* event) override;

@@ -38,6 +38,28 @@ void ListColumns::FitWidth(int width, int charWidth) {
     callCategory = place(92);
 }
 
+void ListColumns::MakeRoomForPhones(int chars, int numberRoom) {
+    if (!(phoneName < phoneCompanyName && phoneCompanyName < phoneHomePhone &&
+          phoneHomePhone < phoneCompanyPhone && phoneCompanyPhone < phoneCategory) ||
+        phoneCompanyPhone + numberRoom <= chars)
+        return;
+    // Below this a name or a company says too little to be told apart.
+    constexpr int LeastNameAndCompany = 32;
+    const int least = phoneName + LeastNameAndCompany;
+    int home = chars - 2 * numberRoom;
+    if (home < least)
+        home = std::max(chars - numberRoom, least);
+    if (home >= phoneHomePhone)
+        return;
+    // Name and company keep their shares of the room before the numbers.
+    phoneCompanyName =
+        phoneName + (home - phoneName) * (phoneCompanyName - phoneName) / (phoneHomePhone - phoneName);
+    const int categoryGap = phoneCategory - phoneCompanyPhone;
+    phoneCompanyPhone = std::min(phoneCompanyPhone - (phoneHomePhone - home), home + numberRoom);
+    phoneHomePhone = home;
+    phoneCategory = phoneCompanyPhone + categoryGap;
+}
+
 QString RowName(const ContactName& name, bool firstNameFirst) {
     if (name.firstName.isEmpty() || name.lastName.isEmpty())
         return name.firstName + name.lastName;

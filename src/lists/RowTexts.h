@@ -43,6 +43,12 @@ struct ListColumns {
     /// gets their standard places.
     void FitWidth(int width, int charWidth);
 
+    /// In a phone book `chars` characters wide whose numbers need `numberRoom` characters each, the name
+    /// and company columns give up room, down to a least width, so that both numbers show whole, or else
+    /// at least the home phone. Places in another order than name, company, home phone, company phone,
+    /// category are left as they are.
+    void MakeRoomForPhones(int chars, int numberRoom);
+
     bool operator==(const ListColumns&) const = default;
 };
 

@@ -49,7 +49,7 @@ CEntryDlg::CEntryDlg(Platform& platform, const ContactBook& contacts, EditorMode
       m_contacts(contacts),
       m_mode(mode),
       m_description(new CLineEdit(LongestDescription)),
-      m_phone(new QComboBox),
+      m_phone(EditableChoice(WidthOf(&PlannerRecord::phone))),
       m_details(new CTextEdit(LongestDetails)),
       m_contact(new QComboBox),
       m_contactList(new CContactListModel(contacts, this)),
@@ -61,9 +61,6 @@ CEntryDlg::CEntryDlg(Platform& platform, const ContactBook& contacts, EditorMode
       m_intervalRow(nullptr),
       m_repeatRows(nullptr),
       m_repeatEnd(new CDateField(platform.clock, CDateStr())) {
-    m_phone->setEditable(true);
-    m_phone->setInsertPolicy(QComboBox::NoInsert);
-    m_phone->lineEdit()->setMaxLength(WidthOf(&PlannerRecord::phone));
     m_details->SetVisibleLines(4);
     m_contact->setModel(m_contactList);
     m_contact->setItemDelegate(new CContactDelegate(m_contact));

@@ -21,7 +21,7 @@ QRadioButton* Radio(QButtonGroup* group, const QString& text, CallType type) {
 
 CDialDlg::CDialDlg(Platform& platform, const DialRequest& request)
     : CDialog(platform, "Dial"),
-      m_numberChoice(new QComboBox),
+      m_numberChoice(EditableChoice(40)),
       m_areaCode(new CLineEdit(3)),
       m_usePrefix(new QCheckBox("&Prefix")),
       m_prefixInput(new CLineEdit(21)),
@@ -34,8 +34,6 @@ CDialDlg::CDialDlg(Platform& platform, const DialRequest& request)
       m_countryText(Choice(CountryList())),
       m_dialString(new CLineEdit(80)),
       m_dial(Ok("&Dial")) {
-    m_numberChoice->setEditable(true);
-    m_numberChoice->lineEdit()->setMaxLength(40);
     m_numberChoice->addItems({"Home Phone: " + request.homePhone, "Mobile: " + request.mobilePhone,
                               "Fax: " + request.faxPhone, "Business: " + request.businessPhone});
     m_numberChoice->setCurrentIndex(

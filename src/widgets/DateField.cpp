@@ -35,10 +35,8 @@ void CDateField::OnDateButton() {
     CCalendarPopupDlg picker(CDateStr::Today(m_clock), this);
     picker.SetDate(m_date);
     picker.SetAnchor(m_text->mapToGlobal(QPoint(m_text->width(), m_text->height() + 2)));
-    if (RunModal(picker)) {
+    if (RunModal(picker))
         SetDate(picker.GetDate());
-        emit Picked();
-    }
 }
 
 } // namespace zeb

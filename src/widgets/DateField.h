@@ -20,10 +20,6 @@ public:
     [[nodiscard]] const CDateStr& Date() const { return m_date; }
     void SetDate(const CDateStr& date);
 
-signals:
-    /// The user has picked a date.
-    void Picked();
-
 private:
     void OnDateButton();
 

@@ -2,8 +2,13 @@
 
 #include "widgets/Look.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QStylePainter>
@@ -167,6 +172,47 @@ QComboBox* Choice(const QStringList& texts, int current) {
     auto* combo = new QComboBox;
     combo->addItems(texts);
     combo->setCurrentIndex(current);
+    return combo;
+}
+
+namespace {
+
+/// An editable combo box keeps the focus and takes Enter and Escape for its text; this hands them on to its
+/// dialog while its
+/// list is closed.
+class CDialogKeys : public QObject {
+public:
+    explicit CDialogKeys(QComboBox* box) : QObject(box), m_box(box) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || m_box->view()->isVisible())
+            return QObject::eventFilter(watched, event);
+        const QCompleter* completer = m_box->completer();
+        if (completer && completer->popup() && completer->popup()->isVisible())
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier ||
+            (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Escape))
+            return QObject::eventFilter(watched, event);
+        QWidget* window = m_box->window();
+        if (window == m_box)
+            return QObject::eventFilter(watched, event);
+        QCoreApplication::sendEvent(window, event);
+        return true;
+    }
+
+private:
+    QComboBox* m_box;
+};
+
+} // namespace
+
+QComboBox* EditableChoice(int maxLength) {
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->lineEdit()->setMaxLength(maxLength);
+    combo->installEventFilter(new CDialogKeys(combo));
     return combo;
 }
 

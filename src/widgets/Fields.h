@@ -86,6 +86,10 @@ protected:
 /// A drop-down list.
 [[nodiscard]] QComboBox* Choice(const QStringList& texts, int current = 0);
 
+/// A drop-down list whose text can be typed, at most `maxLength` characters. Typing adds no entry, and
+/// Enter and Escape there press the dialog's default button and close it, as in any other field.
+[[nodiscard]] QComboBox* EditableChoice(int maxLength);
+
 /// An explanation of several lines, wrapped to the width of its layout.
 [[nodiscard]] QLabel* Note(const QString& text);
 

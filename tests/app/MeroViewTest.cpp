@@ -77,6 +77,29 @@ TEST_F(MeroViewTest, AtTheSmallestWindowTheDailyViewFitsWithoutScrolling) {
     EXPECT_LE(View().minimumSizeHint().width(), scroller->viewport()->width());
 }
 
+TEST_F(MeroViewTest, AtTheSmallestWindowThePhoneBookShowsTheHomePhoneWholeAndNamesKeepRoom) {
+    ASSERT_TRUE(Start());
+    Frame().resize(640, 480);
+    View().ShowView(MainView::PhoneBook);
+    QCoreApplication::processEvents();
+    const auto* list = View().findChild<CPhoneListView*>();
+    ASSERT_TRUE(list && list->isVisible());
+    PhoneRecord entry;
+    entry.homePhone = "2025550101";
+    const QString number = PhoneRowTextsOf(entry, false, ListWidths::FromSettings(settings)).homePhone;
+    const ListColumns& columns = list->Columns();
+    const int w = list->fontMetrics().averageCharWidth();
+    // Rows are painted from 2 pixels in.
+    EXPECT_LE(columns.phoneHomePhone * w + 2 + list->fontMetrics().horizontalAdvance(number),
+              list->viewport()->width());
+    const QList<Heading> headings = list->Headings();
+    const auto home = std::ranges::find(headings, QString("Home Phone"), &Heading::text);
+    ASSERT_NE(home, headings.end());
+    EXPECT_LE(home->x + list->fontMetrics().horizontalAdvance(home->text), list->viewport()->width());
+    EXPECT_GE(columns.phoneCompanyName - columns.phoneName, 16);
+    EXPECT_GE(columns.phoneHomePhone - columns.phoneCompanyName, 16);
+}
+
 TEST_F(MeroViewTest, AtTheSmallestWindowEachListShowsFiveWholeRowsInEveryView) {
     ASSERT_TRUE(Start());
     Frame().resize(Frame().minimumSize());

@@ -77,6 +77,38 @@ TEST(ListColumns, SixColumnsFollowTheWidth) {
     EXPECT_EQ(columns, ListColumns());
 }
 
+TEST(ListColumns, ANarrowPhoneBookTakesRoomFromNameAndCompanyForTheNumbers) {
+    ListColumns userPlaces;
+    userPlaces.phoneCompanyName = 15;
+    userPlaces.phoneHomePhone = 30;
+    userPlaces.phoneCompanyPhone = 50;
+    userPlaces.phoneCategory = 70;
+    ListColumns numbersFirst;
+    numbersFirst.phoneHomePhone = 2;
+    numbersFirst.phoneName = 20;
+    const struct {
+        ListColumns places;
+        int chars;
+        int companyName, homePhone, companyPhone, category;
+    } cases[]{
+        {{}, 89, 26, 51, 71, 91},          // both numbers fit already
+        {{}, 80, 22, 44, 62, 82},          // both fit once name and company give up a little
+        {{}, 60, 21, 42, 60, 80},          // only the home phone can, with the company phone next to it
+        {{}, 40, 17, 33, 51, 71},          // name and company keep their least widths
+        {userPlaces, 50, 15, 30, 50, 70},  // the home phone shows already, and is never pushed right
+        {numbersFirst, 40, 26, 2, 71, 91}, // another order is left alone
+    };
+    for (const auto& c : cases) {
+        ListColumns columns = c.places;
+        columns.MakeRoomForPhones(c.chars, 18);
+        EXPECT_EQ(columns.phoneCompanyName, c.companyName) << c.chars;
+        EXPECT_EQ(columns.phoneHomePhone, c.homePhone) << c.chars;
+        EXPECT_EQ(columns.phoneCompanyPhone, c.companyPhone) << c.chars;
+        EXPECT_EQ(columns.phoneCategory, c.category) << c.chars;
+        EXPECT_EQ(columns.phoneName, c.places.phoneName) << c.chars;
+    }
+}
+
 TEST(FilterRules, PeriodsEndOnTheirLastDay) {
     const struct {
         CallPeriod period;

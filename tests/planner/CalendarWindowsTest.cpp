@@ -146,6 +146,23 @@ TEST_F(CalendarWindows, ACalendarTakesTheSizeOfALargeView) {
     EXPECT_NE(small.size(), QSize(620, 700));
 }
 
+TEST_F(CalendarWindows, AtItsSmallestTheMonthlyViewFitsTheSmallestScreenWithItsSixthWeekWhole) {
+    CMonthViewDlg month(platform, calendars->Services(), CDateStr(2027, 1, 15));
+    month.resize(month.minimumSizeHint());
+    month.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&month));
+    // A 640 x 480 screen, less the window's frame and title.
+    EXPECT_LE(month.width(), 632);
+    EXPECT_LE(month.height(), 448);
+    const auto& cells = *month.findChild<CMonthCells*>();
+    EXPECT_TRUE(month.rect().contains(QRect(cells.mapTo(&month, QPoint(0, 0)), cells.size())));
+    const QRect last = cells.DayRect(CDateStr(2027, 1, 31));
+    EXPECT_LE(last.bottom(), cells.height());
+    // The number and at least one entry under it.
+    EXPECT_GE(last.height(), 2 * cells.fontMetrics().height());
+    month.reject();
+}
+
 struct TimeChartWindow : CalendarFixture {
     void DoubleClick(int day, int minute) {
         CTimeChart& chart = dialog.Chart();

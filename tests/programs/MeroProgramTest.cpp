@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 namespace zeb {
 namespace {
 
@@ -28,6 +30,23 @@ struct MeroProgramTest : testing::Test {
         }
     }
 
+    /// Starts it and waits for the main window, and on a first run for the hardware dialog over it.
+    std::optional<QString> Start() {
+        mero.start(BuiltProgram("mero"));
+        if (!mero.waitForStarted(10000))
+            return std::nullopt;
+        const auto window = desktop->WaitForWindow("ZEB Organizer with Caller ID - V1.5", 30s);
+        EXPECT_TRUE(window) << "No main window; the program "
+                            << (mero.state() == QProcess::Running ? "runs" : "ended")
+                            << " and said: " << mero.readAll().toStdString()
+                            << "\nWindows: " << desktop->WindowNames().toStdString();
+        return window;
+    }
+
+    [[nodiscard]] QString Settings() const {
+        return QString::fromLatin1(ReadFile(home.path() + "/.config/zeborg/ZEBORG.INI"));
+    }
+
     [[nodiscard]] QString DataFile(const QString& name) const {
         return home.path() + "/.local/share/zeborg/" + name;
     }
@@ -38,13 +57,8 @@ struct MeroProgramTest : testing::Test {
 };
 
 TEST_F(MeroProgramTest, AFirstRunLeftThroughFileExitLeavesItsFilesBehind) {
-    mero.start(BuiltProgram("mero"));
-    ASSERT_TRUE(mero.waitForStarted(10000));
-    const auto window = desktop->WaitForWindow("ZEB Organizer with Caller ID - V1.5", 30s);
-    ASSERT_TRUE(window) << "No main window; the program "
-                        << (mero.state() == QProcess::Running ? "runs" : "ended")
-                        << " and said: " << mero.readAll().toStdString()
-                        << "\nWindows: " << desktop->WindowNames().toStdString();
+    const auto window = Start();
+    ASSERT_TRUE(window);
     const auto hardware = desktop->WaitForWindow("Setup Communications Port", 30s);
     ASSERT_TRUE(hardware) << "The first run asks for no hardware";
     ASSERT_TRUE(desktop->Type(*hardware, {"Escape"}));
@@ -54,7 +68,7 @@ TEST_F(MeroProgramTest, AFirstRunLeftThroughFileExitLeavesItsFilesBehind) {
     EXPECT_EQ(mero.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
 
-    const QString settings = QString::fromLatin1(ReadFile(home.path() + "/.config/zeborg/ZEBORG.INI"));
+    const QString settings = Settings();
     for (const char* line : {"[Position]", "left=", "top=", "width=", "height=", "rebuild=0", "firstrun=0"}) {
         EXPECT_THAT(settings.toStdString(), testing::HasSubstr(line));
     }
@@ -66,6 +80,33 @@ TEST_F(MeroProgramTest, AFirstRunLeftThroughFileExitLeavesItsFilesBehind) {
     EXPECT_EQ(QFileInfo(DataFile("trace.dat")).size(), 1500);
     EXPECT_EQ(QFileInfo(home.path() + "/.local/share/zeborg").permissions() & QFile::ReadOther,
               QFile::Permissions());
+}
+
+/// A request to end that comes as a signal, even over an open dialog, ends it as File > Exit does.
+struct MeroEndSignalTest : MeroProgramTest, testing::WithParamInterface<int> {};
+
+TEST_P(MeroEndSignalTest, EndsItAsFileExitDoes) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(desktop->WaitForWindow("Setup Communications Port", 30s))
+        << "The first run asks for no hardware";
+    ::kill(static_cast<pid_t>(mero.processId()), GetParam());
+    ASSERT_TRUE(mero.waitForFinished(30000)) << "The request did not end the program";
+    EXPECT_EQ(mero.exitStatus(), QProcess::NormalExit) << "It ended on the spot";
+    EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
+    // Written as the main window goes.
+    EXPECT_THAT(Settings().toStdString(), testing::HasSubstr("[Position]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, MeroEndSignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return std::string(sigabbrev_np(signal.param));
+                         });
+
+TEST_F(MeroProgramTest, ABrokenPipeLeavesItRunning) {
+    ASSERT_TRUE(Start());
+    ::kill(static_cast<pid_t>(mero.processId()), SIGPIPE);
+    EXPECT_FALSE(mero.waitForFinished(1000)) << "A broken pipe ended it";
+    EXPECT_EQ(mero.state(), QProcess::Running);
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include "support/VirtualDesktop.h"
 #include "tablelayer/MeroDoc.h"
 
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLocale>
 #include <QThread>
+#include <QTime>
 
 #include <gmock/gmock.h>
 
@@ -100,7 +103,7 @@ struct NewUserTest : testing::Test, FakePlatform {
     QProcess zebimp;
 };
 
-TEST_F(NewUserTest, ImportsTakesACallAddsAndRenamesTheCallerPrintsAMonthAndFindsItAllAgain) {
+TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsItAllAgain) {
     // The first run asks for the hardware; the user leaves it for later.
     auto main = StartOrganiser();
     ASSERT_TRUE(main);
@@ -168,6 +171,42 @@ TEST_F(NewUserTest, ImportsTakesACallAddsAndRenamesTheCallerPrintsAMonthAndFinds
     ASSERT_TRUE(desktop->Type(*call, {"Escape"}));
     ASSERT_TRUE(Gone("Incoming Call"));
 
+    // Called back from the call log, where the call is the one row; the caller's number is offered.
+    const auto dial = Open(*main, {"alt+i", "m"}, "Dial", {"Return"});
+    ASSERT_TRUE(dial);
+    ASSERT_TRUE(ServeUntil([&] { return modem.Commands().contains("ATDT12025550101"); }))
+        << "Dialled " << modem.Commands().join(' ').toStdString();
+    const auto pickUp = Window("ZEB Organizer with Caller ID");
+    ASSERT_TRUE(pickUp && desktop->Type(*pickUp, {"Return"})) << "Not asked to pick up";
+    const auto outgoing = Window("Outgoing Call");
+    ASSERT_TRUE(outgoing && desktop->Type(*outgoing, {"Return"}));
+    ASSERT_TRUE(Gone("Outgoing Call"));
+
+    // A weekly appointment whose reminder comes when it starts. The program reads the system's clock, so
+    // the appointment is at the coming minute, planned early enough in this one to be saved before it.
+    ASSERT_TRUE(ServeUntil(
+        [] {
+            const QTime now = QTime::currentTime();
+            return now.second() < 45 && now < QTime(23, 58);
+        },
+        3min));
+    const QTime start = QTime::currentTime().addSecs(60);
+    const auto appointment = Open(*main, {"alt+w"}, "Add an Appointment Entry");
+    ASSERT_TRUE(appointment && desktop->Write(*appointment, "Weekly review") &&
+                desktop->Type(*appointment, {"alt+s"}) &&
+                desktop->Write(*appointment, QLocale::c().toString(start, "hhmmap").chopped(1)));
+    // Set Reminder, no lead time; Repeat, on the same day every week.
+    ASSERT_TRUE(desktop->Type(*appointment,
+                              {"alt+e", "Tab", "ctrl+a", "0", "alt+p", "Tab", "Down", "Down", "Return"}));
+    ASSERT_TRUE(Gone("Add an Appointment Entry"));
+    std::optional<QString> reminder;
+    ASSERT_TRUE(ServeUntil(
+        [&] { return (reminder = desktop->WaitForWindow("ZEB Organizer with Caller ID", 50ms)).has_value(); },
+        150s))
+        << "No reminder by " << QTime::currentTime().toString().toStdString();
+    ASSERT_TRUE(desktop->Type(*reminder, {"Return"}));
+    ASSERT_TRUE(Gone("ZEB Organizer with Caller ID"));
+
     // Found by the search, and renamed from its results.
     auto search = Open(*main, {"alt+r", "f"}, "Global Search");
     ASSERT_TRUE(search && desktop->Write(*search, "Quill"));
@@ -179,12 +218,27 @@ TEST_F(NewUserTest, ImportsTakesACallAddsAndRenamesTheCallerPrintsAMonthAndFinds
     ASSERT_TRUE(desktop->Type(*results, {"alt+e"}));
     ASSERT_TRUE(Gone("Global Search Lists"));
 
+    // An envelope to the renamed caller, from the phone book, with the sender's address typed in.
+    const QString envelopePdf = home.Path() + "/envelope.pdf";
+    ASSERT_TRUE(desktop->Type(*main, {"alt+v", "b"}));
+    const auto envelope = Open(*main, {"alt+p"}, "Print Envelope");
+    ASSERT_TRUE(envelope && desktop->Write(*envelope, "Jo Writer"));
+    const auto envelopeSetup = Open(*envelope, {"alt+p"}, "Print Setup", {"alt+f", "ctrl+a"});
+    ASSERT_TRUE(envelopeSetup && desktop->Write(*envelopeSetup, envelopePdf) &&
+                desktop->Type(*envelopeSetup, {"Return"}));
+    EXPECT_TRUE(ServeUntil([&] { return Printed(envelopePdf); })) << "No envelope printed";
+    ASSERT_TRUE(desktop->Type(*envelope, {"alt+e"}));
+    ASSERT_TRUE(Gone("Print Envelope"));
+
     ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
     ASSERT_TRUE(Exit(mero));
 
-    // The next start knows the modem and finds the renamed caller.
+    // The next start lists the reminder that fell due today, knows the modem and finds the renamed caller.
     const qsizetype probes = modem.Commands().count("AT+VCID=1");
-    main = StartOrganiser();
+    mero.start(BuiltProgram("mero"));
+    reminder = Window("ZEB Organizer with Caller ID");
+    ASSERT_TRUE(reminder && desktop->Type(*reminder, {"Return"})) << "No reminder at the start";
+    main = Window(MainWindow);
     ASSERT_TRUE(main);
     EXPECT_TRUE(ServeUntil([&] { return modem.Commands().count("AT+VCID=1") > probes; }));
     search = Open(*main, {"alt+r", "f"}, "Global Search", {"ctrl+a"});
@@ -209,12 +263,27 @@ TEST_F(NewUserTest, ImportsTakesACallAddsAndRenamesTheCallerPrintsAMonthAndFinds
     EXPECT_EQ(mara.match, PhoneMatch::Home);
     EXPECT_EQ(mara.record.firstName, "Mara");
     EXPECT_EQ(mara.record.lastName, "Quillon");
-    ASSERT_EQ(document.Calls().RecordCount(), 1U);
-    const CallRecord logged = document.ReadCallRecord(1).value_or(CallRecord());
-    EXPECT_EQ(logged.inCall, "I");
-    EXPECT_EQ(logged.phoneUse, "2025550101");
-    EXPECT_EQ(logged.lastName, "Quillon") << "The rename did not reach the call";
+    ASSERT_EQ(document.Calls().RecordCount(), 2U);
+    for (const auto& [number, direction] : {std::pair{1U, "I"}, std::pair{2U, "O"}}) {
+        const CallRecord logged = document.ReadCallRecord(number).value_or(CallRecord());
+        EXPECT_EQ(logged.inCall, direction);
+        EXPECT_EQ(logged.phoneUse, "2025550101");
+        EXPECT_EQ(logged.lastName, "Quillon") << "The rename did not reach call " << number;
+    }
+    // The appointment and its repeats, a week apart.
+    ASSERT_GT(document.Appointments().RecordCount(), 50U);
+    const AppointmentRecord first = document.ReadAppointment(1).value_or(AppointmentRecord());
+    const AppointmentRecord second = document.ReadAppointment(2).value_or(AppointmentRecord());
+    EXPECT_EQ(first.description, "Weekly review");
+    EXPECT_EQ(QDate::fromString(second.date, "yyyyMMdd"),
+              QDate::fromString(first.date, "yyyyMMdd").addDays(7));
     EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF-"));
+    QProcess text;
+    text.start("pdftotext", {envelopePdf, "-"});
+    if (text.waitForFinished()) {
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(page.contains("Jo Writer") && page.contains("Mara Quillon")) << page.toStdString();
+    }
 }
 
 } // namespace
