@@ -108,11 +108,12 @@ void Delete4000Calls(benchmark::State& state) {
         }
         const RecordNumbers numbers = large.document.RecordsOfContact<CallRecord>(ContactKey(doomed));
         state.ResumeTiming();
-        CBulkScope bulk(large.document);
+        // As the Delete command does: the first question answered Yes to All.
         deleted = DeleteEach(
             numbers, [](RecordNumber) { return QString("Delete?"); },
             [](const QString&) { return DeleteAnswer::YesToAll; },
-            [&](RecordNumber number) { return large.document.DeleteCallRecord(number); });
+            [&](RecordNumber number) { return large.document.DeleteCallRecord(number); },
+            OneChangeOf(large.document));
     }
     state.counters["calls"] = deleted;
 }

@@ -93,7 +93,8 @@ void CDeleter::DeletePhoneBookRecords(const DeleteRequest& request) {
         return true;
     };
     DeleteEach(
-        numbers, Questions<PhoneRecord>(m_document), [this](const QString& q) { return Ask(q); }, erase);
+        numbers, Questions<PhoneRecord>(m_document), [this](const QString& q) { return Ask(q); }, erase,
+        OneChangeOf(m_document));
 }
 
 void CDeleter::DeleteCallRecords(const DeleteRequest& request) {
@@ -106,7 +107,8 @@ void CDeleter::DeleteCallRecords(const DeleteRequest& request) {
             : RecordsInScope(request.activityScope, RowsOf(m_lists.CallLog()));
     const int deleted = DeleteEach(
         numbers, Questions<CallRecord>(m_document), [this](const QString& q) { return Ask(q); },
-        [this](RecordNumber number) { return m_contacts.DeleteCallTransaction(number); });
+        [this](RecordNumber number) { return m_contacts.DeleteCallTransaction(number); },
+        OneChangeOf(m_document));
     if (deleted > 0)
         m_lists.CallLog().RefillAndSelect(m_lists.SelectedCall());
 }
@@ -126,7 +128,7 @@ void CDeleter::DeletePlannerRecords(const DeleteRequest& request, const DeleteVi
         numbers = {selected};
     const int deleted = DeleteEach(
         numbers, Questions<Record>(m_document), [this](const QString& q) { return Ask(q); },
-        [this](RecordNumber number) { return m_document.Delete<Record>(number); });
+        [this](RecordNumber number) { return m_document.Delete<Record>(number); }, OneChangeOf(m_document));
     if (deleted > 0)
         emit PlannerChanged();
 }

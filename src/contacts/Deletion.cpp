@@ -1,5 +1,7 @@
 #include "contacts/Deletion.h"
 
+#include "tablelayer/MeroDoc.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -62,22 +64,42 @@ QString DeleteQuestion(const AppointmentRecord& item) {
 int DeleteEach(const RecordNumbers& numbers,
                const std::function<std::optional<QString>(RecordNumber)>& question,
                const std::function<DeleteAnswer(const QString&)>& ask,
-               const std::function<bool(RecordNumber)>& erase) {
+               const std::function<bool(RecordNumber)>& erase, const OneChange& together) {
     int deleted = 0;
-    DeleteAnswer answer = DeleteAnswer::Yes;
-    for (const RecordNumber number : numbers) {
-        if (answer != DeleteAnswer::YesToAll) {
-            const std::optional<QString> text = question(number);
-            if (!text)
-                continue;
-            answer = ask(*text);
-        }
+    for (auto at = numbers.begin(); at != numbers.end(); ++at) {
+        const std::optional<QString> text = question(*at);
+        if (!text)
+            continue;
+        const DeleteAnswer answer = ask(*text);
         if (answer == DeleteAnswer::Cancel)
             break;
-        if (answer != DeleteAnswer::No && erase(number))
-            ++deleted;
+        if (answer == DeleteAnswer::No)
+            continue;
+        if (answer != DeleteAnswer::YesToAll) {
+            deleted += erase(*at) ? 1 : 0;
+            continue;
+        }
+        // No more questions: the rest is deleted at once, without a sync for each record.
+        int rest = 0;
+        const auto eraseRest = [&] {
+            for (auto next = at; next != numbers.end(); ++next)
+                rest += erase(*next) ? 1 : 0;
+        };
+        if (!together)
+            eraseRest();
+        else if (!together(eraseRest))
+            rest = 0;
+        return deleted + rest;
     }
     return deleted;
+}
+
+OneChange OneChangeOf(CMeroDoc& document) {
+    return [&document](const std::function<void()>& work) {
+        CBulkScope change(document);
+        work();
+        return change.Commit();
+    };
 }
 
 } // namespace zeb

@@ -46,11 +46,20 @@ struct ListedRecords {
 [[nodiscard]] QString DeleteQuestion(const ToDoRecord& item);
 [[nodiscard]] QString DeleteQuestion(const AppointmentRecord& item);
 
+/// Runs `work` as one stored change; true when it was stored, false (after a message) when none of it was.
+using OneChange = std::function<bool(const std::function<void()>& work)>;
+
 /// Asks of each record in turn, until Cancel, and deletes those answered Yes, and every one after a Yes to
-/// All. `ask` is given the question; `erase` deletes and tells whether it did. The number deleted.
+/// All. `ask` is given the question; `erase` deletes and tells whether it did. The records after a Yes to
+/// All go in `together` when it is given: stored all at once, or after a failed write none of them. The
+/// number deleted.
 int DeleteEach(const RecordNumbers& numbers,
                const std::function<std::optional<QString>(RecordNumber)>& question,
                const std::function<DeleteAnswer(const QString&)>& ask,
-               const std::function<bool(RecordNumber)>& erase);
+               const std::function<bool(RecordNumber)>& erase, const OneChange& together = {});
+
+class CMeroDoc;
+/// `work` as one change of `document`'s tables.
+[[nodiscard]] OneChange OneChangeOf(CMeroDoc& document);
 
 } // namespace zeb

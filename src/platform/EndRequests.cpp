@@ -17,6 +17,9 @@ constexpr std::array EndSignals{SIGTERM, SIGHUP, SIGINT};
 /// The handler's end and the event loop's end of a socket pair: a handler may do little more than write.
 std::array<int, 2> Pair{-1, -1};
 
+/// What each of `EndSignals` did before, to go back to; one that was ignored, as under nohup, stays so.
+std::array<struct sigaction, EndSignals.size()> Before{};
+
 void SetHandler(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
@@ -45,15 +48,17 @@ CEndRequests::CEndRequests(QObject* parent) : QObject(parent) {
     }
     m_notifier = new QSocketNotifier(Pair[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &CEndRequests::OnReadable);
-    for (const int signal : EndSignals)
-        SetHandler(signal, OnSignal);
+    for (std::size_t index = 0; index < EndSignals.size(); ++index) {
+        sigaction(EndSignals[index], nullptr, &Before[index]);
+        if (Before[index].sa_handler != SIG_IGN)
+            SetHandler(EndSignals[index], OnSignal);
+    }
 }
 
 CEndRequests::~CEndRequests() {
     if (Pair[0] < 0)
         return;
-    for (const int signal : EndSignals)
-        SetHandler(signal, SIG_DFL);
+    Restore();
     delete m_notifier;
     ::close(Pair[0]);
     ::close(Pair[1]);
@@ -67,9 +72,13 @@ void CEndRequests::OnReadable() {
         asked = true;
     if (!asked)
         return;
-    for (const int signal : EndSignals)
-        SetHandler(signal, SIG_DFL);
+    Restore();
     emit Requested(number);
+}
+
+void CEndRequests::Restore() {
+    for (std::size_t index = 0; index < EndSignals.size(); ++index)
+        sigaction(EndSignals[index], &Before[index], nullptr);
 }
 
 } // namespace zeb

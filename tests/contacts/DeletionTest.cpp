@@ -79,7 +79,7 @@ TEST_F(DeletionTest, AFailedDeleteIsReportedAndLeavesEveryRecordWhole) {
         const int deleted = DeleteEach(
             {1, 2, 3}, [](RecordNumber) { return QString("Delete?"); },
             [](const QString&) { return DeleteAnswer::YesToAll; },
-            [&](RecordNumber number) { return tables->DeleteCallRecord(number); });
+            [&](RecordNumber number) { return tables->DeleteCallRecord(number); }, OneChangeOf(*tables));
         const bool failed = disk.HasFailed();
         disk.StopFailing();
         const QStringList shown = messages.Take();

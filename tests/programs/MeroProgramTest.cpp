@@ -30,9 +30,12 @@ struct MeroProgramTest : testing::Test {
         }
     }
 
-    /// Starts it and waits for the main window, and on a first run for the hardware dialog over it.
-    std::optional<QString> Start() {
-        mero.start(BuiltProgram("mero"));
+    /// Starts it, through `shell` when that is given, and waits for its main window.
+    std::optional<QString> Start(const QString& shell = {}) {
+        if (shell.isEmpty())
+            mero.start(BuiltProgram("mero"));
+        else
+            mero.start("/bin/sh", {"-c", shell + "; exec \"$0\"", BuiltProgram("mero")});
         if (!mero.waitForStarted(10000))
             return std::nullopt;
         const auto window = desktop->WaitForWindow("ZEB Organizer with Caller ID - V1.5", 30s);
@@ -106,6 +109,13 @@ TEST_F(MeroProgramTest, ABrokenPipeLeavesItRunning) {
     ASSERT_TRUE(Start());
     ::kill(static_cast<pid_t>(mero.processId()), SIGPIPE);
     EXPECT_FALSE(mero.waitForFinished(1000)) << "A broken pipe ended it";
+    EXPECT_EQ(mero.state(), QProcess::Running);
+}
+
+TEST_F(MeroProgramTest, AHangUpIgnoredWhenItStartedStaysIgnored) {
+    ASSERT_TRUE(Start("trap '' HUP"));
+    ::kill(static_cast<pid_t>(mero.processId()), SIGHUP);
+    EXPECT_FALSE(mero.waitForFinished(1000)) << "A hang-up ended it under nohup";
     EXPECT_EQ(mero.state(), QProcess::Running);
 }
 

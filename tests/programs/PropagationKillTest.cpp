@@ -4,7 +4,6 @@
 #include "tablelayer/MeroDoc.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -62,11 +61,7 @@ struct PropagationKillTest : KillRun {
         const auto window = desktop->WaitForWindow(MainWindow, 30s);
         ASSERT_TRUE(window) << program.readAll().toStdString();
         // A click in the phone book's list gives it the focus; its first entry is the contact's.
-        // The window may have its name a little before it can take the focus.
-        for (int tries = 0; !desktop->Click(*window, 300, 370); ++tries) {
-            ASSERT_LT(tries, 50) << "The main window takes no click";
-            QThread::msleep(100);
-        }
+        ASSERT_TRUE(desktop->Click(*window, 300, 370)) << "The main window takes no click";
         ASSERT_TRUE(desktop->Type(*window, {"Home", "Return"}));
         const auto entry = desktop->WaitForWindow(EntryWindow, 30s);
         ASSERT_TRUE(entry) << desktop->WindowNames().toStdString();

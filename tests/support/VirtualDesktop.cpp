@@ -87,7 +87,7 @@ std::unique_ptr<CVirtualDesktop> CVirtualDesktop::Start(int width, int height) {
         // desktop is ready once the manager has set up its workspaces.
         if (CanPlayUser() &&
             !WaitUntil([&] { return desktop->XdoTool({"get_desktop"}).has_value(); }, FocusLimit))
-            return nullptr;
+            desktop->Log("the window manager did not start: " + desktop->m_error);
     }
     return desktop;
 }
@@ -97,6 +97,7 @@ CVirtualDesktop::~CVirtualDesktop() {
     if (testing::Test::HasFailure() && !m_log.isEmpty()) {
         std::printf("What the user did last on %s:\n%s\n", qPrintable(m_display),
                     qPrintable(m_log.mid(std::max<qsizetype>(0, m_log.size() - 100)).join('\n')));
+        std::fflush(stdout);
     }
     for (QProcess* process : {&m_windowManager, &m_server}) {
         if (process->state() == QProcess::NotRunning)
