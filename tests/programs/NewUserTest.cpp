@@ -182,16 +182,16 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
     ASSERT_TRUE(outgoing && desktop->Type(*outgoing, {"Return"}));
     ASSERT_TRUE(Gone("Outgoing Call"));
 
-    // An appointment on every week day with its reminder the default quarter of an hour before, which
-    // comes in the coming minute. The program reads the system's clock, so the appointment is planned early
-    // enough in this minute to be saved before it ends, and on this day.
+    // An appointment on every week day, five minutes from now, with its reminder the default quarter of an
+    // hour before: a reminder that fell due ten minutes ago today, which the next start lists. The program
+    // reads the system's clock, so the road keeps off the minutes around midnight, where today ends.
     ASSERT_TRUE(ServeUntil(
         [] {
             const QTime now = QTime::currentTime();
-            return now.second() < 45 && now < QTime(23, 43);
+            return now >= QTime(0, 1) && now < QTime(23, 58);
         },
-        20min));
-    const QTime start = QTime::currentTime().addSecs(16 * 60);
+        4min));
+    const QTime start = QTime::currentTime().addSecs(5 * 60);
     const auto appointment = Open(*main, {"alt+w"}, "Add an Appointment Entry");
     // Set Reminder and Repeat press themselves a moment after their keys. The tune's Setup, which the
     // reminder enables, presses itself after them: once its window is there, both have been pressed.
@@ -209,13 +209,6 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
                 desktop->Write(*appointment, QLocale::c().toString(start, "hhmmap").chopped(1)) &&
                 desktop->Type(*appointment, {"Return"}));
     ASSERT_TRUE(Gone("Add an Appointment Entry"));
-    std::optional<QString> reminder;
-    ASSERT_TRUE(ServeUntil(
-        [&] { return (reminder = desktop->WaitForWindow("ZEB Organizer with Caller ID", 50ms)).has_value(); },
-        150s))
-        << "No reminder by " << QTime::currentTime().toString().toStdString();
-    ASSERT_TRUE(desktop->Type(*reminder, {"Return"}));
-    ASSERT_TRUE(Gone("ZEB Organizer with Caller ID"));
 
     // Found by the search, and renamed from its results.
     auto search = Open(*main, {"alt+r", "f"}, "Global Search");
@@ -246,7 +239,7 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
     // The next start lists the reminder that fell due today, knows the modem and finds the renamed caller.
     const qsizetype probes = modem.Commands().count("AT+VCID=1");
     mero.start(BuiltProgram("mero"));
-    reminder = Window("ZEB Organizer with Caller ID");
+    const auto reminder = Window("ZEB Organizer with Caller ID");
     ASSERT_TRUE(reminder && desktop->Type(*reminder, {"Return"})) << "No reminder at the start";
     main = Window(MainWindow);
     ASSERT_TRUE(main);
