@@ -91,6 +91,24 @@ struct NewUserTest : testing::Test, FakePlatform {
         return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
     }
 
+    /// Prints to `pdf` from the open Print Setup window `setup`, and waits for the whole file.
+    bool PrintTo(const QString& setup, const QString& pdf) {
+        if (!desktop->Write(setup, pdf))
+            return false;
+        // The box completes file names as they are typed, and its list of names comes when the folders have
+        // been read: a Return that finds the list open only closes it, and the dialog waits for another.
+        for (int tries = 0; desktop->WaitForWindow("Print Setup", 0ms); ++tries) {
+            if (tries == 3 || !desktop->Type(setup, {"Return"})) {
+                ADD_FAILURE() << "Print Setup stays";
+                return false;
+            }
+            ServeUntil([&] { return !desktop->WaitForWindow("Print Setup", 10ms); }, 10s);
+        }
+        const bool printed = ServeUntil([&] { return Printed(pdf); }, 60s);
+        EXPECT_TRUE(printed) << "Nothing printed to " << pdf.toStdString();
+        return printed;
+    }
+
     /// Starts the organiser and waits for its main window.
     std::optional<QString> StartOrganiser() {
         mero.start(BuiltProgram("mero"));
@@ -147,15 +165,7 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
     const auto month = Open(*main, {"alt+v", "m"}, "Monthly View");
     ASSERT_TRUE(month);
     const auto setup = Open(*month, {"alt+p"}, "Print Setup", {"alt+f", "ctrl+a"});
-    ASSERT_TRUE(setup && desktop->Write(*setup, pdf));
-    // The box completes file names as they are typed, and its list of names comes when the folders have
-    // been read: a Return that finds the list open only closes it, and the dialog waits for another.
-    for (int tries = 0; desktop->WaitForWindow("Print Setup", 0ms); ++tries) {
-        ASSERT_LT(tries, 3) << "Print Setup stays";
-        ASSERT_TRUE(desktop->Type(*setup, {"Return"}));
-        ServeUntil([&] { return !desktop->WaitForWindow("Print Setup", 10ms); }, 10s);
-    }
-    EXPECT_TRUE(ServeUntil([&] { return Printed(pdf); }, 60s)) << "No month printed";
+    ASSERT_TRUE(setup && PrintTo(*setup, pdf));
     ASSERT_TRUE(desktop->Type(*month, {"Escape"}));
     ASSERT_TRUE(Gone("Monthly View"));
 
@@ -227,9 +237,7 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
     const auto envelope = Open(*main, {"alt+p"}, "Print Envelope");
     ASSERT_TRUE(envelope && desktop->Write(*envelope, "Jo Writer"));
     const auto envelopeSetup = Open(*envelope, {"alt+p"}, "Print Setup", {"alt+f", "ctrl+a"});
-    ASSERT_TRUE(envelopeSetup && desktop->Write(*envelopeSetup, envelopePdf) &&
-                desktop->Type(*envelopeSetup, {"Return"}));
-    EXPECT_TRUE(ServeUntil([&] { return Printed(envelopePdf); })) << "No envelope printed";
+    ASSERT_TRUE(envelopeSetup && PrintTo(*envelopeSetup, envelopePdf));
     ASSERT_TRUE(desktop->Type(*envelope, {"alt+e"}));
     ASSERT_TRUE(Gone("Print Envelope"));
 

@@ -117,6 +117,10 @@ QProcessEnvironment CVirtualDesktop::Environment(const QString& home) const {
     environment.insert("XDG_RUNTIME_DIR", home);
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "WAYLAND_DISPLAY"})
         environment.remove(name);
+    // Under the sanitizers the leak check of a whole program at its exit now and then crashes in its own
+    // runtime, beside the display's threads; leaks are looked for in the tests that run in one process.
+    const QString asan = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "detect_leaks=0");
     return environment;
 }
 
