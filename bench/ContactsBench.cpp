@@ -89,8 +89,8 @@ void RenameContactWith4000Calls(benchmark::State& state) {
     for (auto _ : state) {
         const QString oldKey = ContactKey(large.busy);
         large.busy.lastName = large.busy.lastName == u"Busy" ? "Busier" : "Busy";
-        (void)large.document.UpdatePhoneRecord(large.entry, large.busy);
-        changed = PropagateContactChange(large.document, large.platform, large.entry, oldKey).calls;
+        // As the entry editor stores it: the entry and its records in one change.
+        changed = StoreContactChange(large.document, large.platform, large.entry, large.busy, oldKey).calls;
     }
     state.counters["calls"] = changed;
 }
