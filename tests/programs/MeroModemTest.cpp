@@ -34,14 +34,7 @@ struct MeroModemTest : testing::Test, FakePlatform {
 
     /// Plays the modem until `done` holds, or the time is up.
     bool ServeUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-        QDeadlineTimer deadline(limit);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            modem.Serve();
-            QThread::msleep(10);
-        }
-        return true;
+        return modem.ServeUntil(done, limit);
     }
 
     std::optional<QString> WindowWhileServing(const QString& name, std::chrono::milliseconds limit) {

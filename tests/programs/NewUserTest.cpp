@@ -44,14 +44,7 @@ struct NewUserTest : testing::Test, FakePlatform {
 
     /// Plays the modem until `done` holds, or the time is up.
     bool ServeUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s) {
-        QDeadlineTimer deadline(limit);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            modem.Serve();
-            QThread::msleep(10);
-        }
-        return true;
+        return modem.ServeUntil(done, limit);
     }
 
     /// The window of that name, once it is there; the modem is served meanwhile.

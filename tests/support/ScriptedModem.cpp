@@ -1,5 +1,8 @@
 #include "support/ScriptedModem.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -28,6 +31,17 @@ CScriptedModem::CScriptedModem() {
 CScriptedModem::~CScriptedModem() {
     if (m_master >= 0)
         close(m_master);
+}
+
+bool CScriptedModem::ServeUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    QDeadlineTimer deadline(limit);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        Serve();
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 void CScriptedModem::Serve() {

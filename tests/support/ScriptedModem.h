@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+#include <functional>
+
 namespace zeb {
 
 /// A modem on a pseudo-terminal: the program opens `Device`, the test plays the modem's side. It echoes
@@ -21,6 +24,8 @@ public:
 
     /// Answers what has arrived; never waits.
     void Serve();
+    /// Serves until `done` holds, or the time is up; false then.
+    bool ServeUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
     /// Every command received so far, each without its line end.
     [[nodiscard]] const QByteArrayList& Commands() const { return m_commands; }
 
