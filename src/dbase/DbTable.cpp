@@ -69,8 +69,8 @@ Result<RecordNumber> CDbTable::Append(std::string_view record, std::string_view 
 
 Result<> CDbTable::Write(RecordNumber number, std::string_view record, std::optional<std::string_view> memo) {
     std::string buffer;
-    ZEB_TRY_ASSIGN(const RecordView old, Read(number, buffer));
-    return Replace(old, record, memo);
+    const Result<RecordView> old = Read(number, buffer);
+    return old ? Replace(*old, record, memo) : Refuse(old.error());
 }
 
 Result<> CDbTable::Replace(const RecordView& old, std::string_view record,
@@ -82,10 +82,12 @@ Result<> CDbTable::Replace(const RecordView& old, std::string_view record,
 
 Result<> CDbTable::Delete(RecordNumber number) {
     std::string buffer;
-    ZEB_TRY_ASSIGN(const RecordView old, Read(number, buffer));
-    std::string record(old.bytes);
+    const Result<RecordView> old = Read(number, buffer);
+    if (!old)
+        return Refuse(old.error());
+    std::string record(old->bytes);
     record.front() = '*';
-    return Replace(old, record);
+    return Replace(*old, record);
 }
 
 Result<> CDbTable::Pack() {
@@ -123,9 +125,17 @@ Result<> CDbTable::Flush() {
 
 Result<> CDbTable::BeginChange(std::string_view record) {
     if (record.size() != GetSchema().RecordLength())
-        return Fail(ErrorCode::BadRecord, "That is not a record of " + GetSchema().name);
+        return Refuse({ErrorCode::BadRecord, "That is not a record of " + GetSchema().name});
     ZEB_TRY(m_batchOutcome);
-    return m_index->EraseStamp();
+    const Result<> erased = m_index->EraseStamp();
+    return erased ? erased : Refuse(erased.error());
+}
+
+Result<> CDbTable::Refuse(const Error& error) {
+    // A batch that lost one of its changes must not store the others as if it were whole.
+    if (m_openBatches > 0 && m_batchOutcome)
+        m_batchOutcome = tl::unexpected(error);
+    return tl::unexpected(error);
 }
 
 Result<> CDbTable::EndChange(Result<> outcome) {

@@ -21,7 +21,8 @@ class CTableStore;
 /// record: every operation names the one it means, and a number outside 1 to `RecordCount` is `BadRecord`.
 ///
 /// A change that returns success is on the disk (inside a `CDbBatch`: once that is committed). After
-/// a failure an append has not happened, and a rewritten record holds its old or its new value.
+/// a failure an append has not happened, and a rewritten record holds its old or its new value; inside
+/// a batch, the batch then fails.
 /// The index is derived data, rebuilt whenever it is found missing, stale or damaged.
 class CDbTable {
 public:
@@ -110,6 +111,7 @@ private:
     Result<> UndoChange();
     Result<> Rewrite(bool keepDeleted);
     void Abandon(const Error& error);
+    Result<> Refuse(const Error& error);
 
     std::unique_ptr<CTableStore> m_store;
     std::unique_ptr<CProductionIndex> m_index;

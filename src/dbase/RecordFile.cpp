@@ -16,6 +16,15 @@ constexpr std::size_t ReadAheadBytes = 64 << 10;
 /// How far on the next record read may lie, from the last, for reading ahead.
 constexpr RecordNumber ReadAheadGap = 16;
 
+/// The run of bytes in which the two records differ: empty when they do not.
+std::pair<std::size_t, std::size_t> ChangedRun(std::string_view one, std::string_view other) {
+    const std::size_t from = std::ranges::mismatch(one, other).in1 - one.begin();
+    if (from == one.size())
+        return {from, from};
+    const std::size_t after = std::mismatch(one.rbegin(), one.rend(), other.rbegin()).first - one.rbegin();
+    return {from, one.size() - after};
+}
+
 } // namespace
 
 CRecordFile::CRecordFile(std::unique_ptr<CFile> file, TableHeader header)
@@ -176,7 +185,7 @@ Result<> CRecordFile::TakeBack() {
     m_written = kept;
     Result<> restored;
     if (!m_originals.records.empty())
-        restored = Restore(m_originals);
+        restored = Restore();
     const Result<> synced = Sync();
     return restored ? synced : restored;
 }
@@ -184,14 +193,30 @@ Result<> CRecordFile::TakeBack() {
 Result<> CRecordFile::RollBack(std::optional<std::uint32_t> committed) {
     if (!m_journal)
         return {};
-    ZEB_TRY_ASSIGN(const std::optional<CUndoJournal::Contents> originals,
-                   m_journal->Read(m_header.recordLength));
-    if (!originals || m_journal->FoundGeneration() == committed)
+    ZEB_TRY_ASSIGN(const std::optional<CUndoJournal::Contents> found, m_journal->Read(m_header.recordLength));
+    if (!found || m_journal->FoundGeneration() == committed)
         return m_journal->HasLeftovers() ? m_journal->Clear() : Result<>{};
-    m_originals = *originals;
+    ZEB_TRY_ASSIGN(const FileStatus status, Status());
+    m_originals = {found->count, {}};
+    m_written = m_header.recordCount = std::min(found->count, m_header.recordCount);
+    // Outside its pieces a record is as it was: the file's bytes complete its old value.
+    for (const CUndoJournal::Piece& piece : found->pieces) {
+        if (piece.number == NoRecord || piece.number > m_written)
+            continue;
+        auto [place, isNew] = m_originals.records.try_emplace(piece.number);
+        Original& original = place->second;
+        if (isNew) {
+            original.record.assign(m_header.recordLength, ' ');
+            if (EndOf(piece.number) <= status.size)
+                ZEB_TRY(ReadFromFile(piece.number, 1, original.record));
+            original.from = piece.offset;
+        }
+        original.record.replace(piece.offset, piece.bytes.size(), piece.bytes);
+        original.from = std::min(original.from, piece.offset);
+        original.to = std::max(original.to, piece.offset + piece.bytes.size());
+    }
     m_journalCovers = m_journalDirty = true;
-    m_written = m_header.recordCount = std::min(m_originals.count, m_header.recordCount);
-    ZEB_TRY(Restore(m_originals));
+    ZEB_TRY(Restore());
     return Sync();
 }
 
@@ -242,8 +267,10 @@ Result<> CRecordFile::ClearJournal() {
     return {};
 }
 
-/// Before the first overwrite of a record since the last sync, or in a change since it entered, its old
-/// value goes into the journal. `force` writes a frame even when the journal holds all that, for its count.
+/// Before the first overwrite of a record since the last sync, or in a change since it entered, the
+/// run of its old bytes that the overwrite changes goes into the journal; a later overwrite that changes
+/// more of it puts in the wider run. `force` writes a frame even when the journal holds all that, for its
+/// count.
 Result<> CRecordFile::Journal(bool force) {
     const bool countNeeded = m_inChange && !m_appended.empty();
     if (!m_journal || (m_changed.empty() && !countNeeded && !force))
@@ -252,34 +279,57 @@ Result<> CRecordFile::Journal(bool force) {
     if (m_journalStale)
         ZEB_TRY(ClearJournal());
     const RecordNumber kept = m_inChange ? m_originals.count : m_header.recordCount;
+    // Until the frame is written the originals may hold more than the journal.
+    const bool covered = std::exchange(m_journalCovers, false);
     CUndoJournal::Contents fresh{kept, {}};
     for (const auto& [number, record] : m_changed) {
         // A record appended since then goes anyway when the count is taken back.
-        if (number > kept || m_originals.records.contains(number))
+        if (number > kept)
             continue;
-        std::string original(m_header.recordLength, '\0');
-        ZEB_TRY(ReadFromFile(number, 1, original));
-        fresh.records.emplace(number, std::move(original));
+        auto place = m_originals.records.find(number);
+        std::string read;
+        if (place == m_originals.records.end()) {
+            read.assign(m_header.recordLength, '\0');
+            ZEB_TRY(ReadFromFile(number, 1, read));
+        }
+        const std::string_view original = read.empty() ? std::string_view(place->second.record) : read;
+        auto [from, to] = ChangedRun(original, record);
+        if (from == to)
+            continue;
+        if (place == m_originals.records.end()) {
+            place = m_originals.records.emplace(number, Original{std::move(read), from, to}).first;
+        } else {
+            Original& known = place->second;
+            if (from >= known.from && to <= known.to)
+                continue;
+            known.from = from = std::min(from, known.from);
+            known.to = to = std::max(to, known.to);
+        }
+        fresh.pieces.push_back({number, from, std::string(place->second.Run())});
     }
-    if (!force && fresh.records.empty() && (m_journalCovers || (m_originals.records.empty() && !countNeeded)))
+    if (!force && fresh.pieces.empty() && (covered || (m_originals.records.empty() && !countNeeded))) {
+        m_journalCovers = covered;
         return {};
+    }
     m_originals.count = kept;
-    if (!m_journalCovers)
-        fresh.records.insert(m_originals.records.begin(), m_originals.records.end());
     // Only the records new since the last frame, unless that frame may be lost.
+    if (!covered) {
+        fresh.pieces.clear();
+        for (const auto& [number, original] : m_originals.records)
+            fresh.pieces.push_back({number, original.from, std::string(original.Run())});
+    }
     const Result<> written = m_journal->Write(fresh, m_header.recordLength);
-    m_originals.records.merge(fresh.records);
     m_journalDirty = true;
     m_journalCovers = written.has_value();
     return written;
 }
 
-Result<> CRecordFile::Restore(const CUndoJournal::Contents& originals) {
+Result<> CRecordFile::Restore() {
     m_window.clear();
     m_unsynced = m_mustCut = true;
-    for (const auto& [number, record] : originals.records) {
+    for (const auto& [number, original] : m_originals.records) {
         if (number <= m_written)
-            ZEB_TRY(m_file->Write(EndOf(number - 1), record));
+            ZEB_TRY(m_file->Write(EndOf(number - 1) + original.from, original.Run()));
     }
     return {};
 }

@@ -86,7 +86,7 @@ private:
     Result<> WriteChanged();
     Result<> ReadFromFile(RecordNumber first, RecordNumber count, std::span<char> out) const;
     Result<> Journal(bool force = false);
-    Result<> Restore(const CUndoJournal::Contents& originals);
+    Result<> Restore();
     Result<> TakeBack();
     Result<> ClearJournal();
 
@@ -101,11 +101,25 @@ private:
     mutable std::string m_window; ///< Records of the file from `m_windowFirst` on, as they are there.
     mutable RecordNumber m_windowFirst = NoRecord;
     mutable RecordNumber m_lastRead = NoRecord;
-    CUndoJournal::Contents m_originals; ///< Of the records overwritten since the last sync or in the change.
-    bool m_journalCovers = false;       ///< The journal holds all of `m_originals`.
-    bool m_journalDirty = false;        ///< The journal may hold frames, to be cleared by the next sync.
-    bool m_inChange = false;            ///< Syncs keep the journal, `m_originals` and its count.
-    bool m_journalStale = false; ///< May hold frames of an ended change, to be cleared before a new one.
+    /// The value that a record had, and the run of its bytes that differs since and must go back.
+    struct Original {
+        std::string record;
+        std::size_t from = 0;
+        std::size_t to = 0;
+
+        [[nodiscard]] std::string_view Run() const {
+            return std::string_view(record).substr(from, to - from);
+        }
+    };
+    struct Originals {
+        RecordNumber count = 0; ///< The record count to take the table back to.
+        std::map<RecordNumber, Original> records;
+    };
+    Originals m_originals;        ///< Of the records overwritten since the last sync or in the change.
+    bool m_journalCovers = false; ///< The journal holds all of `m_originals`.
+    bool m_journalDirty = false;  ///< The journal may hold frames, to be cleared by the next sync.
+    bool m_inChange = false;      ///< Syncs keep the journal, `m_originals` and its count.
+    bool m_journalStale = false;  ///< May hold frames of an ended change, to be cleared before a new one.
 };
 
 } // namespace zeb

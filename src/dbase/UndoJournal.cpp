@@ -4,16 +4,25 @@
 #include "dbase/IndexNode.h"
 #include "dbase/Try.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zeb {
 namespace {
 
-constexpr std::string_view Magic = "ZEBUNDO2";
+constexpr std::string_view Magic = "ZEBUNDO3";
+/// Frames of whole records, which a crash of an earlier version of the program may have left.
+constexpr std::string_view WholeRecordsMagic = "ZEBUNDO2";
 constexpr std::size_t ChecksumAt = 8;
 constexpr std::size_t GenerationAt = 12;
 constexpr std::size_t RecordLengthAt = 16;
 constexpr std::size_t CountAt = 20;
 constexpr std::size_t EntriesAt = 24;
-constexpr std::size_t HeaderLength = 28;
+constexpr std::size_t BodyLengthAt = 28;
+constexpr std::size_t HeaderLength = 32;
+constexpr std::size_t WholeRecordsHeaderLength = 28;
+/// Of a piece: the record's number, then where its bytes start in the record and how many there are.
+constexpr std::size_t PieceHeaderLength = 8;
 constexpr std::uint32_t ChecksumSeed = 0x554E444F;
 
 std::uint32_t ChecksumOf(std::string_view frame) {
@@ -22,40 +31,66 @@ std::uint32_t ChecksumOf(std::string_view frame) {
     return Checksum(covered, ChecksumSeed);
 }
 
-std::size_t EntryLength(std::size_t recordLength) {
-    return sizeof(std::uint32_t) + recordLength;
-}
-
 struct Frame {
     std::uint32_t generation;
     CUndoJournal::Contents contents;
     std::uint64_t length;
 };
 
+/// The pieces of a frame's body, or nothing when they do not fill it exactly or reach past a record.
+std::optional<std::vector<CUndoJournal::Piece>> PiecesOf(std::string_view body, std::size_t entries,
+                                                         std::size_t recordLength, bool wholeRecords) {
+    std::vector<CUndoJournal::Piece> pieces;
+    pieces.reserve(std::min(entries, body.size() / sizeof(std::uint32_t)));
+    std::size_t at = 0;
+    while (pieces.size() < entries) {
+        const std::size_t headerLength = wholeRecords ? sizeof(std::uint32_t) : PieceHeaderLength;
+        if (body.size() - at < headerLength)
+            return std::nullopt;
+        const RecordNumber number = Load<std::uint32_t>(&body[at]);
+        const std::size_t offset = wholeRecords ? 0 : Load<std::uint16_t>(&body[at + 4]);
+        const std::size_t length = wholeRecords ? recordLength : Load<std::uint16_t>(&body[at + 6]);
+        at += headerLength;
+        if (offset + length > recordLength || body.size() - at < length)
+            return std::nullopt;
+        pieces.push_back({number, offset, std::string(body.substr(at, length))});
+        at += length;
+    }
+    if (at != body.size())
+        return std::nullopt;
+    return pieces;
+}
+
 /// The frame at `offset`, if a whole and sound one of our record length is there.
 Result<std::optional<Frame>> ReadFrame(CFile& file, std::uint64_t offset, std::uint64_t fileSize,
                                        std::size_t recordLength) {
-    if (fileSize < offset + HeaderLength)
+    if (fileSize < offset + WholeRecordsHeaderLength)
         return std::nullopt;
-    std::string bytes(HeaderLength, '\0');
+    std::string bytes(std::min<std::uint64_t>(HeaderLength, fileSize - offset), '\0');
     ZEB_TRY(file.Read(offset, bytes));
+    const bool wholeRecords = bytes.starts_with(WholeRecordsMagic);
+    if ((!wholeRecords && !bytes.starts_with(Magic)) || (!wholeRecords && bytes.size() < HeaderLength) ||
+        Load<std::uint32_t>(&bytes[RecordLengthAt]) != recordLength)
+        return std::nullopt;
     const std::uint64_t entries = Load<std::uint32_t>(&bytes[EntriesAt]);
-    const std::uint64_t length = HeaderLength + entries * EntryLength(recordLength);
-    if (!bytes.starts_with(Magic) || Load<std::uint32_t>(&bytes[RecordLengthAt]) != recordLength ||
-        length > fileSize - offset)
+    const std::uint64_t headerLength = wholeRecords ? WholeRecordsHeaderLength : HeaderLength;
+    const std::uint64_t length =
+        headerLength + (wholeRecords ? entries * (sizeof(std::uint32_t) + recordLength)
+                                     : Load<std::uint32_t>(&bytes[BodyLengthAt]));
+    if (length > fileSize - offset)
         return std::nullopt;
 
     bytes.resize(length);
     ZEB_TRY(file.Read(offset, bytes));
     if (Load<std::uint32_t>(&bytes[ChecksumAt]) != ChecksumOf(bytes))
         return std::nullopt;
-    Frame frame{
-        Load<std::uint32_t>(&bytes[GenerationAt]), {Load<std::uint32_t>(&bytes[CountAt]), {}}, length};
-    for (std::size_t at = HeaderLength; at < bytes.size(); at += EntryLength(recordLength)) {
-        frame.contents.records.emplace(Load<std::uint32_t>(&bytes[at]),
-                                       bytes.substr(at + sizeof(std::uint32_t), recordLength));
-    }
-    return frame;
+    std::optional<std::vector<CUndoJournal::Piece>> pieces =
+        PiecesOf(std::string_view(bytes).substr(headerLength), entries, recordLength, wholeRecords);
+    if (!pieces)
+        return std::nullopt;
+    return Frame{Load<std::uint32_t>(&bytes[GenerationAt]),
+                 {Load<std::uint32_t>(&bytes[CountAt]), *std::move(pieces)},
+                 length};
 }
 
 } // namespace
@@ -73,7 +108,7 @@ Result<std::optional<CUndoJournal::Contents>> CUndoJournal::Read(std::size_t rec
         if (!first) {
             first = std::move(frame);
         } else {
-            first->contents.records.merge(frame->contents.records);
+            std::ranges::move(frame->contents.pieces, std::back_inserter(first->contents.pieces));
             first->contents.count = frame->contents.count;
         }
     }
@@ -85,16 +120,27 @@ Result<std::optional<CUndoJournal::Contents>> CUndoJournal::Read(std::size_t rec
 }
 
 Result<> CUndoJournal::Write(const Contents& contents, std::size_t recordLength) {
+    std::size_t length = HeaderLength;
+    for (const Piece& piece : contents.pieces) {
+        if (piece.offset + piece.bytes.size() > recordLength)
+            return Fail(ErrorCode::BadRecord, "A piece of a record reaches past its end");
+        length += PieceHeaderLength + piece.bytes.size();
+    }
     std::string bytes(HeaderLength, '\0');
+    bytes.reserve(length);
     Magic.copy(bytes.data(), Magic.size());
     Store<std::uint32_t>(&bytes[GenerationAt], m_generation);
     Store<std::uint32_t>(&bytes[RecordLengthAt], recordLength);
     Store<std::uint32_t>(&bytes[CountAt], contents.count);
-    Store<std::uint32_t>(&bytes[EntriesAt], contents.records.size());
-    for (const auto& [number, record] : contents.records) {
-        bytes.resize(bytes.size() + sizeof(std::uint32_t));
-        Store<std::uint32_t>(&bytes[bytes.size() - sizeof(std::uint32_t)], number);
-        bytes += record;
+    Store<std::uint32_t>(&bytes[EntriesAt], contents.pieces.size());
+    Store<std::uint32_t>(&bytes[BodyLengthAt], length - HeaderLength);
+    for (const Piece& piece : contents.pieces) {
+        char header[PieceHeaderLength];
+        Store<std::uint32_t>(header, piece.number);
+        Store<std::uint16_t>(header + 4, piece.offset);
+        Store<std::uint16_t>(header + 6, piece.bytes.size());
+        bytes.append(header, PieceHeaderLength);
+        bytes += piece.bytes;
     }
     Store<std::uint32_t>(&bytes[ChecksumAt], ChecksumOf(bytes));
     ZEB_TRY(m_file->Write(m_end, bytes));

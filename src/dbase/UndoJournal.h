@@ -5,10 +5,10 @@
 #include "dbase/Schema.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zeb {
 
@@ -20,20 +20,34 @@ namespace zeb {
 /// change stays in proportion to its size. A frame torn by a crash ends the journal: the frames before
 /// it cover every record that had been overwritten, since a record is overwritten only once its frame
 /// is synced.
+///
+/// A record is kept as the run of its bytes that the overwrite changes, so that a change of one field
+/// of thousands of wide records keeps little more than that field. The bytes outside the run are the
+/// same before and after, and a crash leaves them as they were.
 class CUndoJournal {
 public:
+    /// Old bytes of a record, from `offset` on.
+    struct Piece {
+        RecordNumber number = NoRecord;
+        std::size_t offset = 0;
+        std::string bytes;
+
+        bool operator==(const Piece&) const = default;
+    };
+
     struct Contents {
         RecordNumber count = 0; ///< The record count to take the table back to.
-        std::map<RecordNumber, std::string> records;
+        /// The pieces of all the frames, in the order written. Several of one record hold its old
+        /// value, each over its own run, so that putting all of them back in any order restores it.
+        std::vector<Piece> pieces;
 
         bool operator==(const Contents&) const = default;
     };
 
     explicit CUndoJournal(std::unique_ptr<CFile> file) : m_file(std::move(file)) {}
 
-    /// What a crash left to undo: the records of all whole frames up to the first that is not, each
-    /// with the value of the first frame that holds it, and the count of the last. A journal that was
-    /// cleared or damaged holds nothing.
+    /// What a crash left to undo: the pieces of all whole frames up to the first that is not, and the
+    /// count of the last. A journal that was cleared or damaged holds nothing.
     [[nodiscard]] Result<std::optional<Contents>> Read(std::size_t recordLength);
 
     /// The generation of the frames that the last `Read` found.

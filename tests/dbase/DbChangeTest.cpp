@@ -45,12 +45,19 @@ struct TwoTables {
     void Open() { tables = {t.Open(), OpenFriends()}; }
 
     /// Rewrites a record of each table, a memo with it, and appends one to each. True when stored.
+    /// The record is rewritten twice, with a sync in between: first its name, then its day and memo,
+    /// which the first left alone. The journal must take back both.
     bool Change() {
         after = before;
         CDbChange change(t.context, {tables[0].get(), tables[1].get()});
         for (std::size_t table = 0; table < 2; ++table) {
-            const ModelRecord rewritten = Named(table == 0 ? "Renamed" : "Moved", 700);
+            ModelRecord rewritten = before[table][1];
+            rewritten.name = Named(table == 0 ? "Renamed" : "Moved", 0).name;
             const ModelRecord appended = Named("Added", 30);
+            if (!tables[table]->Write(2, PeopleRecord(rewritten), rewritten.memo) || !tables[table]->Sync())
+                break;
+            rewritten.day = "20290101";
+            rewritten.memo = std::string(700, 'R');
             if (!tables[table]->Write(2, PeopleRecord(rewritten), rewritten.memo) ||
                 !tables[table]->Append(PeopleRecord(appended), appended.memo))
                 break;

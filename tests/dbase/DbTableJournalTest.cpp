@@ -25,10 +25,10 @@ TEST(UndoJournalFrames, AClearWhoseSyncFailsLeavesTheNextFrameReadable) {
         return std::make_unique<CUndoJournal>(*files.Open("/d/T.undo", OpenMode::Create));
     };
     auto journal = open();
-    ASSERT_TRUE(journal->Write({4, {{1, "first1"}, {2, "second"}}}, 6));
+    ASSERT_TRUE(journal->Write({4, {{1, 0, "first1"}, {2, 0, "second"}}}, 6));
     files.FailAt(2);
     ASSERT_FALSE(journal->Clear());
-    const CUndoJournal::Contents next{4, {{3, "third3"}}};
+    const CUndoJournal::Contents next{4, {{3, 0, "third3"}}};
     ASSERT_TRUE(journal->Write(next, 6));
     journal.reset();
     EXPECT_EQ(open()->Read(6), next);
@@ -38,11 +38,12 @@ TEST(UndoJournalFrames, AClearWhoseSyncFailsLeavesTheNextFrameReadable) {
 TEST(UndoJournalFrames, FramesWrittenOneAfterAnotherAddUp) {
     CMemoryFileSystem files;
     auto journal = std::make_unique<CUndoJournal>(*files.Open("/d/T.undo", OpenMode::Create));
-    ASSERT_TRUE(journal->Write({9, {{1, "first1"}}}, 6));
-    ASSERT_TRUE(journal->Write({9, {{5, "fifth5"}, {7, "seven7"}}}, 6));
+    ASSERT_TRUE(journal->Write({9, {{1, 0, "first1"}}}, 6));
+    ASSERT_TRUE(journal->Write({9, {{5, 0, "fifth5"}, {7, 0, "seven7"}}}, 6));
     journal.reset();
     journal = std::make_unique<CUndoJournal>(*files.Open("/d/T.undo", OpenMode::Create));
-    EXPECT_EQ(journal->Read(6), (CUndoJournal::Contents{9, {{1, "first1"}, {5, "fifth5"}, {7, "seven7"}}}));
+    EXPECT_EQ(journal->Read(6),
+              (CUndoJournal::Contents{9, {{1, 0, "first1"}, {5, 0, "fifth5"}, {7, 0, "seven7"}}}));
 }
 
 /// The first overwrite fails at each call in turn, the table stays open, and the second is then torn
@@ -102,8 +103,8 @@ TEST(DbTableJournal, ANewTableIgnoresTheJournalOfOneThatWasRemoved) {
         {
             auto journal =
                 std::make_unique<CUndoJournal>(*t.files.Open(t.Path(".DBF.undo"), OpenMode::Create));
-            ASSERT_TRUE(journal->Write({2, {{1, PeopleRecord(stale)}}}, length));
-            ASSERT_TRUE(journal->Write({2, {{2, PeopleRecord(stale)}}}, length));
+            ASSERT_TRUE(journal->Write({2, {{1, 0, PeopleRecord(stale)}}}, length));
+            ASSERT_TRUE(journal->Write({2, {{2, 0, PeopleRecord(stale)}}}, length));
         }
         auto table = t.Open();
         ASSERT_TRUE(table->Append(PeopleRecord(fresh), ""));

@@ -1,3 +1,4 @@
+#include "dbase/IndexNode.h"
 #include "dbase/UndoJournal.h"
 #include "support/MemoryFileSystem.h"
 
@@ -11,8 +12,14 @@ using Failure = CMemoryFileSystem::Failure;
 
 constexpr std::size_t Length = 6;
 
-Contents Of(RecordNumber count, std::initializer_list<std::pair<const RecordNumber, std::string>> records) {
-    return {count, records};
+using Piece = CUndoJournal::Piece;
+
+/// Whole records.
+Contents Of(RecordNumber count, std::initializer_list<std::pair<RecordNumber, std::string>> records) {
+    Contents contents{count, {}};
+    for (const auto& [number, bytes] : records)
+        contents.pieces.push_back({number, 0, bytes});
+    return contents;
 }
 
 struct UndoJournal : testing::Test {
@@ -26,14 +33,40 @@ struct UndoJournal : testing::Test {
     std::unique_ptr<CUndoJournal> journal = Open();
 };
 
-TEST_F(UndoJournal, GivesBackTheLastWholeFrame) {
-    const Contents first = Of(3, {{1, "first1"}});
-    const Contents more = Of(3, {{1, "first1"}, {2, "second"}});
+TEST_F(UndoJournal, GivesBackThePiecesOfEveryWholeFrameAndTheLastCount) {
     ASSERT_EQ(journal->Read(Length), std::nullopt);
-    ASSERT_TRUE(journal->Write(first, Length));
-    ASSERT_TRUE(journal->Write(more, Length));
+    ASSERT_TRUE(journal->Write({3, {{1, 2, "rs"}}}, Length));
+    ASSERT_TRUE(journal->Write({4, {{1, 0, "first1"}, {2, 5, "d"}, {6, 0, ""}}}, Length));
     journal.reset();
-    EXPECT_EQ(Open()->Read(Length), more);
+    EXPECT_EQ(Open()->Read(Length), (Contents{4, {{1, 2, "rs"}, {1, 0, "first1"}, {2, 5, "d"}, {6, 0, ""}}}));
+}
+
+TEST_F(UndoJournal, APieceThatReachesPastItsRecordIsNotWritten) {
+    EXPECT_FALSE(journal->Write({3, {{1, 4, "abc"}}}, Length));
+    journal.reset();
+    EXPECT_EQ(Open()->Read(Length), std::nullopt);
+}
+
+/// What a crash of an earlier version left: frames of whole records.
+TEST_F(UndoJournal, ReadsFramesOfWholeRecords) {
+    std::string frame = "ZEBUNDO2";
+    const auto add = [&](std::uint32_t value) { frame.append(reinterpret_cast<const char*>(&value), 4); };
+    add(0); // checksum, filled in below
+    add(1); // generation
+    add(Length);
+    add(7); // count
+    add(2); // entries
+    add(3);
+    frame += "third3";
+    add(5);
+    frame += "fifth5";
+    std::string covered = frame.substr(12);
+    covered.resize((covered.size() + 31) / 32 * 32, '\0');
+    const std::uint32_t checksum = Checksum(covered, 0x554E444F);
+    frame.replace(8, 4, reinterpret_cast<const char*>(&checksum), 4);
+    journal.reset();
+    files.SetBytes("/data/T.DBF.undo", frame);
+    EXPECT_EQ(Open()->Read(Length), Of(7, {{3, "third3"}, {5, "fifth5"}}));
 }
 
 TEST_F(UndoJournal, AFrameTornByACrashLeavesTheOneBefore) {

@@ -116,8 +116,10 @@ TEST_F(OutsideReaders, AnotherReaderAgreesAfterATornRewriteIsTakenBack) {
     CUndoJournal::Contents originals{count, {}};
     for (const RecordNumber number : {2U, count}) {
         const std::size_t at = start + (number - 1) * length;
-        originals.records.emplace(number, bytes.sliced(at, length).toStdString());
-        bytes.replace(at + length / 2, length - length / 2, QByteArray(length - length / 2, '\x7f'));
+        // The journal holds the run of bytes that the rewrite changes.
+        const std::size_t half = length - length / 2;
+        originals.pieces.push_back({number, length / 2, bytes.sliced(at + length / 2, half).toStdString()});
+        bytes.replace(at + length / 2, half, QByteArray(half, '\x7f'));
     }
     ASSERT_TRUE(table.seek(0) && table.write(bytes) == bytes.size());
     table.close();
