@@ -4,22 +4,11 @@
 #include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace zeb {
 namespace {
-
-/// One record's change: what it becomes.
-template <class Record>
-struct Change {
-    RecordNumber number;
-    Record after;
-};
-
-template <class Record>
-using Changes = std::vector<Change<Record>>;
 
 /// The records of `oldKey`, at most `MaxRecordsPerRun`, after `tooMany` when there are more. None for
 /// `NoContactKey`, which ties no records to an entry.
@@ -35,73 +24,58 @@ RecordNumbers Linked(CMeroDoc& document, Platform& platform, const QString& oldK
     return numbers;
 }
 
-/// Nothing when a record could not be read, which the user was told.
+/// Carries the change into each record, reading it once. The number of records changed; nothing when
+/// one could not be read or written, which the user was told.
 template <class Record>
-std::optional<Changes<Record>> Plan(CMeroDoc& document, const RecordNumbers& numbers,
-                                    const std::function<bool(Record&)>& change) {
-    Changes<Record> changes;
-    changes.reserve(numbers.size());
+std::optional<int> Rewrite(CMeroDoc& document, const RecordNumbers& numbers,
+                           const std::function<bool(Record&)>& change) {
+    int changed = 0;
     for (const RecordNumber number : numbers) {
-        std::optional<Record> record = document.Read<Record>(number);
-        if (!record)
+        const std::optional<bool> rewritten = document.Rewrite<Record>(number, change);
+        if (!rewritten)
             return std::nullopt;
-        Record after = *record;
-        if (change(after) && !(after == *record))
-            changes.push_back({number, std::move(after)});
+        changed += *rewritten ? 1 : 0;
     }
-    return changes;
-}
-
-/// Writes every change, until one fails.
-template <class Record>
-bool Apply(CMeroDoc& document, const Changes<Record>& changes) {
-    return std::ranges::all_of(
-        changes, [&](const Change<Record>& change) { return document.Update(change.number, change.after); });
+    return changed;
 }
 
 /// Carries `contact` into the records of `oldKey`, and stores it as entry `entry` first when `storeEntry`.
 PropagationResult Carry(CMeroDoc& document, Platform& platform, RecordNumber entry,
                         const PhoneRecord& contact, const QString& oldKey, bool storeEntry) {
     const bool placeholder = IsPlaceholderKey(oldKey);
+    const RecordNumbers calls = Linked<CallRecord>(
+        document, platform, oldKey,
+        "Too many Call Transactions to update, Only update the first 4000 Call Transactions");
+    const RecordNumbers toDos =
+        Linked<ToDoRecord>(document, platform, oldKey,
+                           "Too many ToDo Entries to update, Only update the first 4000 ToDo Entries");
+    const RecordNumbers appointments = Linked<AppointmentRecord>(
+        document, platform, oldKey,
+        "Too many Appointment Entries to update, Only update the first 4000 Appointment Entries");
 
-    const std::optional<Changes<CallRecord>> calls = Plan<CallRecord>(
-        document,
-        Linked<CallRecord>(
-            document, platform, oldKey,
-            "Too many Call Transactions to update, Only update the first 4000 Call Transactions"),
-        [&](CallRecord& call) {
-            if (placeholder && !CameFromEntry(call, contact))
-                return false;
-            CarryEntryIntoCall(contact, call);
-            return true;
-        });
+    const std::function<bool(CallRecord&)> intoCall = [&](CallRecord& call) {
+        if (placeholder && !CameFromEntry(call, contact))
+            return false;
+        CarryEntryIntoCall(contact, call);
+        return true;
+    };
     const auto names = [&](auto& item) {
         CarryEntryIntoPlanner(contact, item);
         return true;
     };
-    const std::optional<Changes<ToDoRecord>> toDos = Plan<ToDoRecord>(
-        document,
-        Linked<ToDoRecord>(document, platform, oldKey,
-                           "Too many ToDo Entries to update, Only update the first 4000 ToDo Entries"),
-        names);
-    const std::optional<Changes<AppointmentRecord>> appointments = Plan<AppointmentRecord>(
-        document,
-        Linked<AppointmentRecord>(
-            document, platform, oldKey,
-            "Too many Appointment Entries to update, Only update the first 4000 Appointment Entries"),
-        names);
 
-    bool stored = calls && toDos && appointments;
-    if (stored) {
-        // One change: a failure, or a crash at any moment, leaves all of it or none.
-        CBulkScope bulk(document);
-        stored = (!storeEntry || document.Update(entry, contact)) && Apply(document, *calls) &&
-                 Apply(document, *toDos) && Apply(document, *appointments);
-        if (!stored)
-            bulk.Abandon();
-        stored = bulk.Commit() && stored;
-    }
-    if (!stored) {
+    // One change: a failure, or a crash at any moment, leaves all of it or none.
+    std::optional<int> changedCalls;
+    std::optional<int> changedToDos;
+    std::optional<int> changedAppointments;
+    CBulkScope bulk(document);
+    const bool written = (!storeEntry || document.Update(entry, contact)) &&
+                         (changedCalls = Rewrite<CallRecord>(document, calls, intoCall)) &&
+                         (changedToDos = Rewrite<ToDoRecord>(document, toDos, names)) &&
+                         (changedAppointments = Rewrite<AppointmentRecord>(document, appointments, names));
+    if (!written)
+        bulk.Abandon();
+    if (!bulk.Commit() || !written) {
         platform.messages.Stop(storeEntry
                                    ? "The change of the contact could not be stored. The entry, its "
                                      "calls, to-do items and appointments were left as they were."
@@ -109,7 +83,7 @@ PropagationResult Carry(CMeroDoc& document, Platform& platform, RecordNumber ent
                                      "items and appointments. They were left as they were.");
         return {0, 0, 0, false};
     }
-    return {int(calls->size()), int(toDos->size()), int(appointments->size()), true};
+    return {*changedCalls, *changedToDos, *changedAppointments, true};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "dbase/Try.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <tuple>
 
@@ -16,13 +17,24 @@ constexpr std::size_t ReadAheadBytes = 64 << 10;
 /// How far on the next record read may lie, from the last, for reading ahead.
 constexpr RecordNumber ReadAheadGap = 16;
 
-/// The run of bytes in which the two records differ: empty when they do not.
+/// The run of bytes in which the two records, of one length, differ: empty when they do not. Blocks
+/// are compared first, since the run is mostly short and far from the ends.
 std::pair<std::size_t, std::size_t> ChangedRun(std::string_view one, std::string_view other) {
-    const std::size_t from = std::ranges::mismatch(one, other).in1 - one.begin();
-    if (from == one.size())
+    constexpr std::size_t Block = 32;
+    const std::size_t length = one.size();
+    std::size_t from = 0;
+    while (length - from >= Block && std::memcmp(one.data() + from, other.data() + from, Block) == 0)
+        from += Block;
+    while (from < length && one[from] == other[from])
+        ++from;
+    if (from == length)
         return {from, from};
-    const std::size_t after = std::mismatch(one.rbegin(), one.rend(), other.rbegin()).first - one.rbegin();
-    return {from, one.size() - after};
+    std::size_t to = length;
+    while (to - from >= Block && std::memcmp(one.data() + to - Block, other.data() + to - Block, Block) == 0)
+        to -= Block;
+    while (one[to - 1] == other[to - 1])
+        --to;
+    return {from, to};
 }
 
 } // namespace
@@ -93,10 +105,12 @@ Result<> CRecordFile::ReadMany(RecordNumber first, RecordNumber count, std::stri
 }
 
 void CRecordFile::Put(RecordNumber number, std::string_view record) {
-    if (number <= m_written)
+    if (number <= m_written) {
         m_changed[number] = record;
-    else
+        m_journaledAll = false;
+    } else {
         m_appended.replace((number - m_written - 1) * record.size(), record.size(), record);
+    }
 }
 
 bool CRecordFile::IsFull() const {
@@ -200,21 +214,21 @@ Result<> CRecordFile::RollBack(std::optional<std::uint32_t> committed) {
     m_originals = {found->count, {}};
     m_written = m_header.recordCount = std::min(found->count, m_header.recordCount);
     // Outside its pieces a record is as it was: the file's bytes complete its old value.
+    std::map<RecordNumber, std::string> records;
     for (const CUndoJournal::Piece& piece : found->pieces) {
         if (piece.number == NoRecord || piece.number > m_written)
             continue;
-        auto [place, isNew] = m_originals.records.try_emplace(piece.number);
-        Original& original = place->second;
+        auto [place, isNew] = records.try_emplace(piece.number);
+        std::string& record = place->second;
         if (isNew) {
-            original.record.assign(m_header.recordLength, ' ');
+            record.assign(m_header.recordLength, ' ');
             if (EndOf(piece.number) <= status.size)
-                ZEB_TRY(ReadFromFile(piece.number, 1, original.record));
-            original.from = piece.offset;
+                ZEB_TRY(ReadFromFile(piece.number, 1, record));
         }
-        original.record.replace(piece.offset, piece.bytes.size(), piece.bytes);
-        original.from = std::min(original.from, piece.offset);
-        original.to = std::max(original.to, piece.offset + piece.bytes.size());
+        record.replace(piece.offset, piece.bytes.size(), piece.bytes);
     }
+    for (auto& [number, record] : records)
+        m_originals.records.emplace(number, Original{0, std::move(record)});
     m_journalCovers = m_journalDirty = true;
     ZEB_TRY(Restore());
     return Sync();
@@ -282,31 +296,8 @@ Result<> CRecordFile::Journal(bool force) {
     // Until the frame is written the originals may hold more than the journal.
     const bool covered = std::exchange(m_journalCovers, false);
     CUndoJournal::Contents fresh{kept, {}};
-    for (const auto& [number, record] : m_changed) {
-        // A record appended since then goes anyway when the count is taken back.
-        if (number > kept)
-            continue;
-        auto place = m_originals.records.find(number);
-        std::string read;
-        if (place == m_originals.records.end()) {
-            read.assign(m_header.recordLength, '\0');
-            ZEB_TRY(ReadFromFile(number, 1, read));
-        }
-        const std::string_view original = read.empty() ? std::string_view(place->second.record) : read;
-        auto [from, to] = ChangedRun(original, record);
-        if (from == to)
-            continue;
-        if (place == m_originals.records.end()) {
-            place = m_originals.records.emplace(number, Original{std::move(read), from, to}).first;
-        } else {
-            Original& known = place->second;
-            if (from >= known.from && to <= known.to)
-                continue;
-            known.from = from = std::min(from, known.from);
-            known.to = to = std::max(to, known.to);
-        }
-        fresh.pieces.push_back({number, from, std::string(place->second.Run())});
-    }
+    if (!std::exchange(m_journaledAll, true))
+        ZEB_TRY(JournalRuns(fresh.pieces, kept));
     if (!force && fresh.pieces.empty() && (covered || (m_originals.records.empty() && !countNeeded))) {
         m_journalCovers = covered;
         return {};
@@ -315,8 +306,8 @@ Result<> CRecordFile::Journal(bool force) {
     // Only the records new since the last frame, unless that frame may be lost.
     if (!covered) {
         fresh.pieces.clear();
-        for (const auto& [number, original] : m_originals.records)
-            fresh.pieces.push_back({number, original.from, std::string(original.Run())});
+        for (const auto& [number, changed] : m_originals.records)
+            fresh.pieces.push_back({number, changed.from, changed.run});
     }
     const Result<> written = m_journal->Write(fresh, m_header.recordLength);
     m_journalDirty = true;
@@ -324,12 +315,44 @@ Result<> CRecordFile::Journal(bool force) {
     return written;
 }
 
+/// Puts the runs of the held records that have changed beyond what the originals hold into them, and
+/// into `pieces`. Records after `kept` go anyway.
+Result<> CRecordFile::JournalRuns(std::vector<CUndoJournal::Piece>& pieces, RecordNumber kept) {
+    std::string original(m_header.recordLength, '\0');
+    for (const auto& [number, record] : m_changed) {
+        if (number > kept)
+            continue;
+        if (const Result<> read = ReadFromFile(number, 1, original); !read) {
+            m_journaledAll = false;
+            return read;
+        }
+        const auto place = m_originals.records.find(number);
+        const bool known = place != m_originals.records.end();
+        if (known)
+            original.replace(place->second.from, place->second.run.size(), place->second.run);
+        auto [from, to] = ChangedRun(original, record);
+        if (known) {
+            const Original& before = place->second;
+            if (from == to || (from >= before.from && to <= before.from + before.run.size()))
+                continue;
+            from = std::min(from, before.from);
+            to = std::max(to, before.from + before.run.size());
+        } else if (from == to) {
+            continue;
+        }
+        Original& changed = m_originals.records[number];
+        changed = {from, original.substr(from, to - from)};
+        pieces.push_back({number, from, changed.run});
+    }
+    return {};
+}
+
 Result<> CRecordFile::Restore() {
     m_window.clear();
     m_unsynced = m_mustCut = true;
     for (const auto& [number, original] : m_originals.records) {
         if (number <= m_written)
-            ZEB_TRY(m_file->Write(EndOf(number - 1) + original.from, original.Run()));
+            ZEB_TRY(m_file->Write(EndOf(number - 1) + original.from, original.run));
     }
     return {};
 }

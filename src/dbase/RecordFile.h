@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zeb {
 
@@ -86,6 +87,7 @@ private:
     Result<> WriteChanged();
     Result<> ReadFromFile(RecordNumber first, RecordNumber count, std::span<char> out) const;
     Result<> Journal(bool force = false);
+    Result<> JournalRuns(std::vector<CUndoJournal::Piece>& pieces, RecordNumber kept);
     Result<> Restore();
     Result<> TakeBack();
     Result<> ClearJournal();
@@ -95,21 +97,18 @@ private:
     RecordNumber m_written;                        ///< The records in the file.
     std::string m_appended;                        ///< The records that follow them.
     std::map<RecordNumber, std::string> m_changed; ///< New values of records in the file.
+    bool m_journaledAll = true;                    ///< The originals hold the runs of all of `m_changed`.
     bool m_unsynced = false;
     bool m_mustCut = false;
     std::unique_ptr<CUndoJournal> m_journal;
     mutable std::string m_window; ///< Records of the file from `m_windowFirst` on, as they are there.
     mutable RecordNumber m_windowFirst = NoRecord;
     mutable RecordNumber m_lastRead = NoRecord;
-    /// The value that a record had, and the run of its bytes that differs since and must go back.
+    /// The run of a record's bytes that has changed since, with its old value. Outside it the file holds
+    /// the record's old bytes, since a record is written only once the run that it changes is known.
     struct Original {
-        std::string record;
         std::size_t from = 0;
-        std::size_t to = 0;
-
-        [[nodiscard]] std::string_view Run() const {
-            return std::string_view(record).substr(from, to - from);
-        }
+        std::string run;
     };
     struct Originals {
         RecordNumber count = 0; ///< The record count to take the table back to.

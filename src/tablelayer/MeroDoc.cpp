@@ -207,6 +207,21 @@ bool CMeroDoc::Update(RecordNumber number, const Record& record) {
 }
 
 template <class Record>
+std::optional<bool> CMeroDoc::Rewrite(RecordNumber number, const std::function<bool(Record&)>& change) {
+    const Result<Rewritten> rewritten = Writable<Record>().RewriteRecord(number, change);
+    if (!rewritten) {
+        m_platform.messages.Plain(NoticesOf<Record>.updateFailed);
+        return std::nullopt;
+    }
+    if (*rewritten == Rewritten::MemoDamaged)
+        RemoveDamaged<Record>(number);
+    if (*rewritten != Rewritten::Stored)
+        return false;
+    emit(this->*NoticesOf<Record>.written)(number);
+    return true;
+}
+
+template <class Record>
 bool CMeroDoc::Delete(RecordNumber number) {
     if (!Writable<Record>().DeleteRecord(number)) {
         m_platform.messages.Plain(NoticesOf<Record>.updateFailed);
@@ -315,12 +330,13 @@ bool CBulkScope::Commit() {
     return false;
 }
 
-#define ZEB_INSTANTIATE(Record)                                              \
-    template std::optional<Record> CMeroDoc::Read(RecordNumber);             \
-    template tl::expected<Record, QString> CMeroDoc::Peek(RecordNumber);     \
-    template RecordNumbers CMeroDoc::Checked<Record>(Result<RecordNumbers>); \
-    template std::optional<RecordNumber> CMeroDoc::Append(const Record&);    \
-    template bool CMeroDoc::Update(RecordNumber, const Record&);             \
+#define ZEB_INSTANTIATE(Record)                                                                        \
+    template std::optional<Record> CMeroDoc::Read(RecordNumber);                                       \
+    template tl::expected<Record, QString> CMeroDoc::Peek(RecordNumber);                               \
+    template RecordNumbers CMeroDoc::Checked<Record>(Result<RecordNumbers>);                           \
+    template std::optional<RecordNumber> CMeroDoc::Append(const Record&);                              \
+    template bool CMeroDoc::Update(RecordNumber, const Record&);                                       \
+    template std::optional<bool> CMeroDoc::Rewrite(RecordNumber, const std::function<bool(Record&)>&); \
     template bool CMeroDoc::Delete<Record>(RecordNumber);
 
 ZEB_INSTANTIATE(PhoneRecord)

@@ -10,6 +10,7 @@
 #include <tl/expected.hpp>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -110,6 +111,12 @@ public:
         return Update(number, record);
     }
     bool UpdateToDo(RecordNumber number, const ToDoRecord& record) { return Update(number, record); }
+
+    /// Stores what `change` makes of the record, reading it once. True when it was rewritten, false when
+    /// `change` left it as it was; nothing after a failure, which the user was told of. A record whose
+    /// memo is damaged is removed, as by `Read`, and left unchanged.
+    template <class Record>
+    std::optional<bool> Rewrite(RecordNumber number, const std::function<bool(Record&)>& change);
 
     template <class Record>
     bool Delete(RecordNumber number);

@@ -1,5 +1,6 @@
 #include "tablelayer/TableOf.h"
 
+#include "dbase/Try.h"
 #include "platform/CodePage.h"
 #include "tablelayer/FieldStr.h"
 #include "tablelayer/TableDefinitions.h"
@@ -64,33 +65,45 @@ void Store(CMemoStr memo, std::string_view text) {
     memo.TrimRight();
 }
 
+/// With `stored`, the fields that hold what it holds keep their bytes.
 template <class Record>
-Result<> EncodeFields(const Record& record, const Schema& schema, RecordBuffer& buffer) {
+Result<> EncodeFields(const Record& record, const Schema& schema, RecordBuffer& buffer,
+                      const Record* stored = nullptr) {
     auto place = schema.fields.begin();
     std::string text;
     for (const RecordField<Record>& field : FieldsOf<Record>()) {
+        const FieldInfo& info = *place++;
+        if (stored && record.*field.member == stored->*field.member)
+            continue;
         if (!AsPlainBytes(record.*field.member, text)) {
-            std::optional<std::string> stored = StoredBytes(record.*field.member);
-            if (!stored)
-                return Fail(ErrorCode::BadRecord, place->name + " has a character that cannot be stored");
-            text = *std::move(stored);
+            std::optional<std::string> bytes = StoredBytes(record.*field.member);
+            if (!bytes)
+                return Fail(ErrorCode::BadRecord, info.name + " has a character that cannot be stored");
+            text = *std::move(bytes);
         }
         if (field.type == FieldType::Memo)
-            Store(CMemoStr(buffer, *place++, field.width), text);
+            Store(CMemoStr(buffer, info, field.width), text);
         else
-            Store(buffer, *place++, field.type, text);
+            Store(buffer, info, field.type, text);
     }
     return {};
 }
 
 template <class Record>
-Result<> Encode(const Record& record, const Schema& schema, RecordBuffer& buffer) {
-    return EncodeFields(record, schema, buffer);
+Result<> Encode(const Record& record, const Schema& schema, RecordBuffer& buffer,
+                const Record* stored = nullptr) {
+    return EncodeFields(record, schema, buffer, stored);
 }
 
-Result<> Encode(ToDoRecord record, const Schema& schema, RecordBuffer& buffer) {
+Result<> Encode(ToDoRecord record, const Schema& schema, RecordBuffer& buffer,
+                const ToDoRecord* stored = nullptr) {
+    std::optional<ToDoRecord> shifted;
+    if (stored) {
+        shifted = *stored;
+        ShiftPriority(shifted->priority, +1);
+    }
     ShiftPriority(record.priority, +1);
-    return EncodeFields(record, schema, buffer).map([&] {
+    return EncodeFields(record, schema, buffer, shifted ? &*shifted : nullptr).map([&] {
         // The status stands in the middle of a key, where it must always take up its place.
         if (record.status.trimmed().isEmpty())
             CFieldStr(buffer, *schema.Find("STATUS")).Fill(' ');
@@ -197,6 +210,26 @@ Result<> CTableOf<Record, Order>::UpdateRecord(RecordNumber number, const Record
             return buffer.memoChanged ? Table().Replace(stored, buffer.bytes, buffer.memo)
                                       : Table().Replace(stored, buffer.bytes);
         });
+}
+
+template <class Record, class Order>
+Result<Rewritten> CTableOf<Record, Order>::RewriteRecord(RecordNumber number,
+                                                         const std::function<bool(Record&)>& change) {
+    RecordBuffer buffer;
+    ZEB_TRY(CheckOpen());
+    ZEB_TRY_ASSIGN(const RecordView view, Load(Table(), number, buffer));
+    if (buffer.memoChanged)
+        return Rewritten::MemoDamaged;
+    const std::string old(view.bytes);
+    const Record before = Decode<Record>(GetSchema(), buffer);
+    Record after = before;
+    if (!change(after) || after == before)
+        return Rewritten::Unchanged;
+    ZEB_TRY(Encode(after, GetSchema(), buffer, &before));
+    const RecordView stored{number, old};
+    ZEB_TRY(buffer.memoChanged ? Table().Replace(stored, buffer.bytes, buffer.memo)
+                               : Table().Replace(stored, buffer.bytes));
+    return Rewritten::Stored;
 }
 
 template class CTableOf<PhoneRecord, PhoneOrder>;

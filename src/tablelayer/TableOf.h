@@ -4,7 +4,16 @@
 #include "tablelayer/RecordTable.h"
 #include "tablelayer/Records.h"
 
+#include <functional>
+
 namespace zeb {
+
+/// What `RewriteRecord` did.
+enum class Rewritten {
+    Unchanged, ///< The change left the record as it was, and nothing was written.
+    Stored,
+    MemoDamaged, ///< Nothing was written: the record's memo makes no sense.
+};
 
 template <class Record>
 struct StoredRecord {
@@ -48,6 +57,11 @@ public:
     /// Both fail, and store nothing, unless the record `IsStorable`. A deleted record stays deleted.
     [[nodiscard]] Result<RecordNumber> AppendRecord(const Record& record);
     [[nodiscard]] Result<> UpdateRecord(RecordNumber number, const Record& record);
+
+    /// Reads the record once and stores what `change` makes of it, writing only the fields that it
+    /// changes. Nothing is written when `change` returns false.
+    [[nodiscard]] Result<Rewritten> RewriteRecord(RecordNumber number,
+                                                  const std::function<bool(Record&)>& change);
 };
 
 /// Whether Windows-1252 has every character of the record. A NUL, which would end its text, is none.

@@ -3,6 +3,7 @@
 #include "support/SampleData.h"
 #include "tablelayer/MeroDoc.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 
 #include <gmock/gmock.h>
@@ -29,7 +30,9 @@ struct PropagationKillTest : KillRun {
 
     /// The sample data and a contact first in the phone book, with many records under its key.
     void MakeTables() {
-        const CDateStr today(2026, 12, 29);
+        // Made for the real day, or the program's start would roll the older to-do items over first.
+        const QDate now = QDate::currentDate();
+        const CDateStr today(now.year(), now.month(), now.day());
         CMeroDoc document(platform);
         ASSERT_TRUE(document.OpenDatabase());
         ASSERT_TRUE(FillWithSampleData(document, SmallSet, today));
