@@ -57,6 +57,7 @@ public:
 
     void Insert(std::size_t slot, std::uint32_t number, std::string_view key);
     void Erase(std::size_t slot);
+    void EraseRange(std::size_t first, std::size_t count);
 
     /// Moves the first `count` entries into the empty node `left`, which then looks like a leaf.
     void MoveFrontTo(CIndexNode& left, std::size_t count);
@@ -73,7 +74,6 @@ private:
     }
     [[nodiscard]] char* End() const { return Entry(KeyCount()) + NumberLength; }
     void SetKeyCount(std::size_t count) { Store<std::uint32_t>(m_bytes, count); }
-    void EraseRange(std::size_t first, std::size_t count);
 
     char* m_bytes;
     const NodeLayout* m_layout;

@@ -101,17 +101,24 @@ Result<> CTagTree::Erase(std::string_view key, RecordNumber record) {
 /// change at a leaf's end, or one that overfills it, takes a way down from the root.
 Result<> CTagTree::EraseInOrder(const CKeyList& keys, std::span<const std::uint32_t> order) {
     Finger finger;
-    for (const std::uint32_t index : order) {
-        const std::string_view key = keys.Key(index);
-        const RecordNumber record = keys.Record(index);
+    for (std::size_t next = 0; next < order.size(); ++next) {
+        const std::string_view key = keys.Key(order[next]);
+        const RecordNumber record = keys.Record(order[next]);
         ZEB_TRY_ASSIGN(const std::size_t slot, Find(finger, key, record));
         ZEB_TRY_ASSIGN(CIndexNode leaf, Node(finger.page));
         if (slot >= leaf.KeyCount() || leaf.Number(slot) != record)
             return DamagedTree();
         if (slot + 1 < leaf.KeyCount()) {
+            // The entries that follow it in the leaf and are erased too go with it, short of the last,
+            // whose going may change the branches above.
+            std::size_t count = 1;
+            while (next + 1 < order.size() && slot + count + 1 < leaf.KeyCount() &&
+                   CompareEntry(leaf, slot + count, keys.Key(order[next + 1]),
+                                keys.Record(order[next + 1])) == 0)
+                ++count, ++next;
             ZEB_TRY_ASSIGN(leaf, EditNode(finger.page));
-            leaf.Erase(slot);
-            --m_root.keyCount;
+            leaf.EraseRange(slot, count);
+            m_root.keyCount -= count;
             finger.from = slot;
         } else {
             m_path.back().slot = slot;

@@ -193,6 +193,50 @@ TEST_F(DbTable, ChangesInABatchReachTheTagsWhetherTheyAreReadMidwayOrOnlyAfterIt
     ExpectHolds(*Open(), model);
 }
 
+/// As when a contact with thousands of calls is renamed: one batch moves a long run of equal keys, which
+/// fills and empties many leaves, to another place in the tree and back, and deletes part of it.
+TEST_F(DbTable, ABatchThatMovesALongRunOfEqualKeysKeepsTheTagsRight) {
+    Model model = Fill(300);
+    auto table = Open();
+    CModelChanges changes(29);
+    const std::size_t first = model.size();
+    const std::size_t last = first + 700;
+    const auto rewrite = [&](std::size_t from, std::size_t to, const char* name, bool deleted) {
+        CDbBatch batch(*table);
+        for (std::size_t at = from; at < to; ++at) {
+            ModelRecord record = model[at];
+            record.name = name;
+            record.name.resize(20, ' ');
+            record.deleted = deleted;
+            ASSERT_TRUE(table->Write(RecordNumber(at + 1), PeopleRecord(record), record.memo));
+            model[at] = record;
+        }
+        ASSERT_TRUE(batch.Commit());
+    };
+    {
+        CDbBatch batch(*table);
+        for (std::size_t i = first; i < last; ++i) {
+            ModelRecord record = changes.NewRecord();
+            record.name = "Mmm";
+            record.name.resize(20, ' ');
+            ASSERT_TRUE(table->Append(PeopleRecord(record), record.memo));
+            model.push_back(record);
+        }
+        ASSERT_TRUE(batch.Commit());
+    }
+    ExpectHolds(*table, model);
+    for (const char* name : {"Mma", "Mmz", "Mmm"}) {
+        rewrite(first, last, name, false);
+        ExpectHolds(*table, model);
+    }
+    rewrite(first + 150, first + 500, "Mmm", true);
+    ExpectHolds(*table, model);
+    rewrite(first, last, "Aaa", false);
+    ExpectHolds(*table, model);
+    table.reset();
+    ExpectHolds(*Open(), model);
+}
+
 TEST_F(DbTable, RecordsReadOneAfterAnotherAreReadAsTheyAreNow) {
     Model model = Fill(300);
     auto table = Open();
