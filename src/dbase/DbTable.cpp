@@ -110,7 +110,8 @@ Result<> CDbTable::Sync() {
 
 Result<> CDbTable::Store() {
     ZEB_TRY(m_batchOutcome);
-    const Result<> outcome = m_store->Sync();
+    // The index takes in the changes while the disk writes them. Should the sync fail, it forgets them.
+    const Result<> outcome = m_store->Sync([&] { m_index->SettleChanges(); });
     if (outcome)
         m_index->ChangesStored();
     else

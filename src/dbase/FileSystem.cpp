@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <tuple>
 #include <unistd.h>
 
 namespace zeb {
@@ -81,7 +82,16 @@ public:
 
     Result<> Truncate(std::uint64_t size) override { return Check(::ftruncate(m_descriptor, size), m_path); }
     Result<> Sync() override { return Check(::fdatasync(m_descriptor), m_path); }
-    Result<> SyncAsFolder() { return Check(::fsync(m_descriptor), m_path); }
+
+    void StartSync() override {
+#ifdef __linux__
+        // A hint: what it cannot start, the sync does.
+        std::ignore = ::sync_file_range(m_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    }
+    Result<> SyncAsFolder() {
+        return Check(::fsync(m_descriptor), m_path);
+    }
 
     Result<FileStatus> Status() override {
         struct stat status {};

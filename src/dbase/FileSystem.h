@@ -29,6 +29,10 @@ public:
 
     /// Returns once the file's bytes and length would survive a power cut.
     [[nodiscard]] virtual Result<> Sync() = 0;
+
+    /// Lets the disk start on what has been written, so that a `Sync` a little later waits less. It
+    /// promises nothing.
+    virtual void StartSync() {}
     [[nodiscard]] virtual Result<FileStatus> Status() = 0;
 };
 

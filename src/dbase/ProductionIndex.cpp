@@ -81,6 +81,11 @@ void CProductionIndex::RecordChanged(const RecordView& before, const RecordView&
     }
 }
 
+void CProductionIndex::SettleChanges() {
+    if (!m_stale && !std::ranges::all_of(m_tags, [&](Tag& tag) { return !!Settle(tag); }))
+        Invalidate();
+}
+
 void CProductionIndex::ChangesStored() {
     const auto settled = [&] { return std::ranges::all_of(m_tags, [&](Tag& tag) { return !!Settle(tag); }); };
     if (!m_stale && !(settled() && CatchUp(m_tags)))

@@ -54,6 +54,10 @@ public:
     [[nodiscard]] Result<> EraseStamp();
     void RecordChanged(const RecordView& before, const RecordView& after);
 
+    /// Puts the key changes of the records that the table has rewritten into the trees, before the table
+    /// has stored them. Until `ChangesStored` a failure of the table takes them back.
+    void SettleChanges();
+
     /// The table's changes are stored: takes in the records appended, in bulk when they are many.
     void ChangesStored();
 

@@ -158,13 +158,19 @@ Result<> CRecordFile::WriteChanged() {
     return {};
 }
 
-Result<> CRecordFile::Sync() {
+Result<> CRecordFile::Sync(const std::function<void()>& meanwhile) {
     ZEB_TRY(WriteHeld());
     if (!m_unsynced)
         return {};
 
     const RecordNumber synced = std::exchange(m_header.recordCount, m_written);
-    Result<> outcome = m_header.WriteCount(*m_file).and_then([&] { return m_file->Sync(); });
+    Result<> outcome = m_header.WriteCount(*m_file).and_then([&] {
+        if (meanwhile) {
+            m_file->StartSync();
+            meanwhile();
+        }
+        return m_file->Sync();
+    });
     // Until the journal is cleared a crash would undo what has just been stored. In a change that is
     // what is meant, until the change has been committed.
     if (outcome && m_journalDirty && !m_inChange) {

@@ -6,6 +6,7 @@
 #include "dbase/TableHeader.h"
 #include "dbase/UndoJournal.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,7 +51,10 @@ public:
     /// Whether so much is held that it should be written out.
     [[nodiscard]] bool IsFull() const;
     [[nodiscard]] Result<> WriteHeld();
-    [[nodiscard]] Result<> Sync();
+
+    /// `meanwhile` is called while the disk writes, if there is anything to write, before the sync
+    /// waits for it.
+    [[nodiscard]] Result<> Sync(const std::function<void()>& meanwhile = {});
 
     /// Forgets what is held and takes back the changes since the last sync.
     void Discard();

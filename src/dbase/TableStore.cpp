@@ -13,9 +13,9 @@ Result<> SyncMemos(FilePair& pair) {
     return pair.memos ? pair.memos->Sync() : Result<>{};
 }
 
-Result<> SyncPair(FilePair& pair) {
+Result<> SyncPair(FilePair& pair, const std::function<void()>& meanwhile = {}) {
     ZEB_TRY(SyncMemos(pair));
-    return pair.records->Sync();
+    return pair.records->Sync(meanwhile);
 }
 
 } // namespace
@@ -79,8 +79,8 @@ Result<> CTableStore::Replace(const RecordView& old, std::string_view record,
     return Put(m_pair, old.number, std::move(bytes), memo);
 }
 
-Result<> CTableStore::Sync() {
-    return SyncPair(m_pair);
+Result<> CTableStore::Sync(const std::function<void()>& meanwhile) {
+    return SyncPair(m_pair, meanwhile);
 }
 
 void CTableStore::Discard() {

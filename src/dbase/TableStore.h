@@ -35,7 +35,8 @@ public:
     [[nodiscard]] Result<> Append(std::string_view record, std::string_view memo);
     [[nodiscard]] Result<> Replace(const RecordView& old, std::string_view record,
                                    std::optional<std::string_view> memo);
-    [[nodiscard]] Result<> Sync();
+    /// `meanwhile` is called while the disk writes the records, as `CRecordFile::Sync` does.
+    [[nodiscard]] Result<> Sync(const std::function<void()>& meanwhile = {});
     void Discard();
 
     /// A change that spans several tables, as `CRecordFile` has it. While it lasts `Discard` takes the
