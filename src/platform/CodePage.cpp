@@ -57,6 +57,14 @@ QString FromWindows1252(std::string_view bytes) {
     return text;
 }
 
+void AssignFromWindows1252(QString& text, std::string_view bytes) {
+    // Resizing an empty text, which has no room, would allocate some.
+    if (bytes.empty() && text.isEmpty())
+        return;
+    text.resize(std::ssize(bytes));
+    std::ranges::transform(bytes, text.begin(), ToCharacter);
+}
+
 std::optional<std::string> ToWindows1252(QStringView text) {
     if (auto bytes = Encode(text)) {
         return bytes;

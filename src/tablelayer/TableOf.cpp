@@ -1,9 +1,12 @@
 #include "tablelayer/TableOf.h"
 
+#include "dbase/Bytes.h"
 #include "dbase/Try.h"
 #include "platform/CodePage.h"
 #include "tablelayer/FieldStr.h"
 #include "tablelayer/TableDefinitions.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <span>
@@ -108,6 +111,39 @@ Result<> Encode(ToDoRecord record, const Schema& schema, RecordBuffer& buffer,
         if (record.status.trimmed().isEmpty())
             CFieldStr(buffer, *schema.Find("STATUS")).Fill(' ');
     });
+}
+
+/// Drops the white space at both ends, as `QString::trimmed` does, keeping the text's room.
+void TrimInPlace(QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    qsizetype start = 0;
+    while (start < end && text[start].isSpace())
+        ++start;
+    if (start > 0)
+        std::copy(text.begin() + start, text.begin() + end, text.begin());
+    text.resize(end - start);
+}
+
+/// Fills `record` from the buffer. Its texts keep the room that they have, so that a record decoded
+/// again and again into the same texts costs no allocations.
+template <class Record>
+void DecodeInto(const Schema& schema, RecordBuffer& buffer, Record& record) {
+    auto place = schema.fields.begin();
+    for (const RecordField<Record>& field : FieldsOf<Record>()) {
+        QString& text = record.*field.member;
+        const FieldInfo& info = *place++;
+        if (field.type == FieldType::Memo) {
+            text = CMemoStr(buffer, info, field.width).Str();
+            continue;
+        }
+        AssignFromWindows1252(text, UpToNul(std::string_view(buffer.bytes).substr(info.offset, info.width)));
+        if (field.type != FieldType::Character)
+            TrimInPlace(text);
+    }
+    if constexpr (std::same_as<Record, ToDoRecord>)
+        ShiftPriority(record.priority, -1);
 }
 
 template <class Record>
@@ -221,7 +257,11 @@ Result<Rewritten> CTableOf<Record, Order>::RewriteRecord(RecordNumber number,
     if (buffer.memoChanged)
         return Rewritten::MemoDamaged;
     const std::string old(view.bytes);
-    const Record before = Decode<Record>(GetSchema(), buffer);
+    // A run of rewrites decodes into the same texts, unless a change rewrites a record of this table.
+    Record fresh;
+    Record& before = std::exchange(m_spareInUse, true) ? fresh : m_spare;
+    const auto release = qScopeGuard([&] { m_spareInUse = m_spareInUse && &before != &m_spare; });
+    DecodeInto(GetSchema(), buffer, before);
     Record after = before;
     if (!change(after) || after == before)
         return Rewritten::Unchanged;

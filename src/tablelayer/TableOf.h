@@ -62,6 +62,10 @@ public:
     /// changes. Nothing is written when `change` returns false.
     [[nodiscard]] Result<Rewritten> RewriteRecord(RecordNumber number,
                                                   const std::function<bool(Record&)>& change);
+
+private:
+    Record m_spare; ///< What `RewriteRecord` decodes into, so that its texts keep their room.
+    bool m_spareInUse = false;
 };
 
 /// Whether Windows-1252 has every character of the record. A NUL, which would end its text, is none.

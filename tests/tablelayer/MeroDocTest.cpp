@@ -240,6 +240,63 @@ TEST_F(MeroDoc, KeepsTheToDoPriorityOneBelowTheStoredOneAndAnOpenStatusBlank) {
     EXPECT_EQ(document->ReadToDo(1), item);
 }
 
+/// A run of rewrites decodes each record into the texts of the one before: long ones after short
+/// ones, empty ones, the code page's own characters and a to-do item's shifted priority.
+TEST_F(MeroDoc, ARewriteSeesEachRecordAsAReadDoesAndStoresOnlyWhatItChanges) {
+    CallRecord wide;
+    wide.firstName = "Bartholomew-Maximilian";
+    wide.lastName = "Øresund–Œuvre";
+    wide.duration = "01:02:03";
+    wide.notes = "A note\r\nof two lines";
+    CallRecord narrow;
+    narrow.lastName = "Ng";
+    ASSERT_TRUE(document->Append(wide));
+    ASSERT_TRUE(document->Append(narrow));
+    ASSERT_TRUE(document->Append(wide));
+    ToDoRecord item;
+    item.priority = "3";
+    item.description = "Ring back";
+    ASSERT_TRUE(document->Append(item));
+
+    for (const RecordNumber number : {1U, 2U, 3U, 2U, 1U}) {
+        SCOPED_TRACE(number);
+        std::optional<CallRecord> seen;
+        EXPECT_EQ(document->Rewrite<CallRecord>(number,
+                                                [&](CallRecord& call) {
+                                                    seen = call;
+                                                    return true;
+                                                }),
+                  false);
+        EXPECT_EQ(seen, document->ReadCallRecord(number));
+    }
+    std::optional<ToDoRecord> seenItem;
+    EXPECT_EQ(document->Rewrite<ToDoRecord>(1,
+                                            [&](ToDoRecord& toDo) {
+                                                seenItem = toDo;
+                                                return false;
+                                            }),
+              false);
+    EXPECT_EQ(seenItem, document->ReadToDo(1));
+
+    // Only the changed field's bytes differ afterwards.
+    std::string buffer;
+    const std::string before(document->Calls().Table().Read(2, buffer)->bytes);
+    EXPECT_EQ(document->Rewrite<CallRecord>(2,
+                                            [](CallRecord& call) {
+                                                call.lastName = "Ngata";
+                                                return true;
+                                            }),
+              true);
+    const std::string after(document->Calls().Table().Read(2, buffer)->bytes);
+    const FieldInfo& lastName = *document->Calls().GetSchema().Find("LASTNAME");
+    EXPECT_EQ(after.substr(lastName.offset, lastName.width).substr(0, 6), std::string("Ngata\0", 6));
+    EXPECT_EQ(after.substr(0, lastName.offset), before.substr(0, lastName.offset));
+    EXPECT_EQ(after.substr(lastName.offset + lastName.width),
+              before.substr(lastName.offset + lastName.width));
+    narrow.lastName = "Ngata";
+    EXPECT_EQ(document->ReadCallRecord(2), narrow);
+}
+
 TEST_F(MeroDoc, ARecordWhoseMemoIsDamagedIsRemovedAndAnIoErrorRemovesNothing) {
     CallRecord call;
     call.notes = "notes that will be damaged";
