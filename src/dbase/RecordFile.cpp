@@ -104,9 +104,9 @@ Result<> CRecordFile::ReadMany(RecordNumber first, RecordNumber count, std::stri
     return {};
 }
 
-void CRecordFile::Put(RecordNumber number, std::string_view record) {
+void CRecordFile::Put(RecordNumber number, std::string record) {
     if (number <= m_written) {
-        m_changed[number] = record;
+        m_changed[number] = std::move(record);
         m_journaledAll = false;
     } else {
         m_appended.replace((number - m_written - 1) * record.size(), record.size(), record);

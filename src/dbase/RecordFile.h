@@ -46,7 +46,7 @@ public:
     [[nodiscard]] Result<> ReadMany(RecordNumber first, RecordNumber count, std::string& buffer) const;
 
     /// Replaces a record, or with `Count() + 1` appends one.
-    void Put(RecordNumber number, std::string_view record);
+    void Put(RecordNumber number, std::string record);
 
     /// Whether so much is held that it should be written out.
     [[nodiscard]] bool IsFull() const;

@@ -105,7 +105,7 @@ Result<> CTableStore::Put(FilePair& pair, RecordNumber number, std::string recor
         ZEB_TRY_ASSIGN(const std::string reference, pair.memos->Append(*memo, m_memoField->width));
         record.replace(m_memoField->offset, m_memoField->width, reference);
     }
-    pair.records->Put(number, record);
+    pair.records->Put(number, std::move(record));
     const bool isDraft = &pair != &m_pair;
     if (!isDraft)
         ++m_changes;
