@@ -132,11 +132,25 @@ Result<> CTagTree::EraseInOrder(const CKeyList& keys, std::span<const std::uint3
 
 Result<> CTagTree::InsertInOrder(const CKeyList& keys, std::span<const std::uint32_t> order) {
     Finger finger;
-    for (const std::uint32_t index : order) {
-        const std::string_view key = keys.Key(index);
-        const RecordNumber record = keys.Record(index);
+    for (std::size_t next = 0; next < order.size(); ++next) {
+        const std::string_view key = keys.Key(order[next]);
+        const RecordNumber record = keys.Record(order[next]);
         ZEB_TRY_ASSIGN(const std::size_t slot, Find(finger, key, record));
         ZEB_TRY_ASSIGN(CIndexNode leaf, Node(finger.page));
+        // More entries than a leaf holds, which all go in before the same one, get leaves of their own.
+        if (slot < leaf.KeyCount() && m_path.size() > 1) {
+            std::size_t run = 1;
+            while (next + run < order.size() &&
+                   CompareEntry(leaf, slot, keys.Key(order[next + run]), keys.Record(order[next + run])) > 0)
+                ++run;
+            if (run > m_layout.capacity) {
+                m_path.back().slot = slot;
+                ZEB_TRY(InsertRun(keys, order.subspan(next, run)));
+                next += run - 1;
+                finger = {};
+                continue;
+            }
+        }
         ++m_root.keyCount;
         if (slot < leaf.KeyCount() && !leaf.IsFull()) {
             ZEB_TRY_ASSIGN(leaf, EditNode(finger.page));
@@ -147,6 +161,37 @@ Result<> CTagTree::InsertInOrder(const CKeyList& keys, std::span<const std::uint
             ZEB_TRY(InsertAtPath(record, key));
             finger = {};
         }
+        ZEB_TRY(m_blocks->Trim());
+    }
+    return {};
+}
+
+/// Puts a run of entries, all below the entry at the end of `m_path`, into full leaves of their own in
+/// front of its leaf, whose lower part first moves to a leaf of its own too.
+Result<> CTagTree::InsertRun(const CKeyList& keys, std::span<const std::uint32_t> run) {
+    const auto [page, slot] = m_path.back();
+    if (slot > 0) {
+        m_path.pop_back();
+        ZEB_TRY_ASSIGN(const PageNumber lowerPage, m_blocks->Allocate());
+        ZEB_TRY_ASSIGN(CIndexNode lower, EditNode(lowerPage));
+        ZEB_TRY_ASSIGN(CIndexNode upper, EditNode(page));
+        upper.MoveFrontTo(lower, slot);
+        ZEB_TRY(InsertAtPath(lowerPage, std::string(lower.Key(slot - 1))));
+        ZEB_TRY(m_blocks->Trim());
+    }
+    while (!run.empty()) {
+        const std::span<const std::uint32_t> part = run.first(std::min(run.size(), m_layout.capacity));
+        run = run.subspan(part.size());
+        ZEB_TRY(Locate(m_path, keys.Key(part.front()), keys.Record(part.front())));
+        if (m_path.size() < 2 || m_path.back().page != page || m_path.back().slot != 0)
+            return DamagedTree();
+        m_path.pop_back();
+        ZEB_TRY_ASSIGN(const PageNumber leafPage, m_blocks->Allocate());
+        ZEB_TRY_ASSIGN(CIndexNode leaf, EditNode(leafPage));
+        for (const std::uint32_t index : part)
+            leaf.Insert(leaf.KeyCount(), keys.Record(index), keys.Key(index));
+        m_root.keyCount += part.size();
+        ZEB_TRY(InsertAtPath(leafPage, std::string(leaf.Key(part.size() - 1))));
         ZEB_TRY(m_blocks->Trim());
     }
     return {};

@@ -69,6 +69,7 @@ private:
         std::size_t from = 0;
     };
     Result<std::size_t> Find(Finger& finger, std::string_view key, RecordNumber record);
+    Result<> InsertRun(const CKeyList& keys, std::span<const std::uint32_t> run);
     Result<> EraseAtPath(RecordNumber record);
     Result<> InsertAtPath(std::uint32_t number, std::string_view key);
     Result<> Split(TreeStep step, std::uint32_t number, std::string_view key);
