@@ -2,6 +2,8 @@
 
 #include "widgets/DisplayForms.h"
 
+#include <QKeyEvent>
+
 namespace zeb {
 
 CNumberField::CNumberField(int minimum, int maximum, int value) {
@@ -43,6 +45,25 @@ void CTimeField::stepBy(int steps) {
     const int unit = section == MinuteSection ? 1 : section == AmPmSection ? MinutesInDay / 2 : 60;
     SetMinuteOfDay(MinuteOfDay() + steps * unit);
     setSelectedSection(section);
+}
+
+/// Typed as the field shows it, "10:41 PM" takes the blank before PM as a separator, and a lone A or P
+/// as the whole of AM or PM; the editor would put the blank into AM or PM, and wait for the M.
+void CTimeField::keyPressEvent(QKeyEvent* event) {
+    if (currentSection() == AmPmSection && event->text().size() == 1) {
+        const QChar typed = event->text().front().toUpper();
+        if (typed == u'A' || typed == u'P') {
+            SetMinuteOfDay(MinuteOfDay() % (MinutesInDay / 2) + (typed == u'P' ? MinutesInDay / 2 : 0));
+            setSelectedSection(AmPmSection);
+            event->accept();
+            return;
+        }
+        if (typed == u' ' || typed == u'M') {
+            event->accept();
+            return;
+        }
+    }
+    QTimeEdit::keyPressEvent(event);
 }
 
 QAbstractSpinBox::StepEnabled CTimeField::stepEnabled() const {

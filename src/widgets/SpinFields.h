@@ -36,6 +36,7 @@ public:
 
 protected:
     [[nodiscard]] StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace zeb

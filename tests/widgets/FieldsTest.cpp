@@ -81,6 +81,24 @@ TEST(SpinFields, MinutesCarryIntoHoursAndTheDayWraps) {
     EXPECT_EQ(interval.text(), "01");
 }
 
+TEST(SpinFields, ATimeTypedAsItIsShownIsTakenAsShown) {
+    const struct {
+        const char* typed;
+        int minute;
+    } cases[]{{"10:41 PM", 22 * 60 + 41}, {"1041p", 22 * 60 + 41}, {"10:41PM", 22 * 60 + 41},
+              {"09:05 AM", 9 * 60 + 5},   {"12:00 AM", 0},         {"12:30 PM", 12 * 60 + 30},
+              {"11:15 pm", 23 * 60 + 15}, {"0730a", 7 * 60 + 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // As the field is entered: on its hours.
+        CTimeField field(20 * 60);
+        field.setCurrentSection(QTimeEdit::HourSection);
+        field.setSelectedSection(QTimeEdit::HourSection);
+        QTest::keyClicks(&field, c.typed);
+        EXPECT_EQ(field.MinuteOfDay(), c.minute) << field.text().toStdString();
+    }
+}
+
 TEST_F(FieldsTest, AQuestionIsPlainTextAndOnlyYesAgrees) {
     CDesktopMessageBoxes boxes("Title");
     const CWaitCursor waiting;
