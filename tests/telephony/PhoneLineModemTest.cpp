@@ -107,6 +107,26 @@ TEST_F(PhoneLineModemTest, CallersAreFoundByNumberWithTheAreaCodeOrByName) {
     EXPECT_EQ(line->Incoming().record.callIdName, "(Private)");
 }
 
+TEST_F(PhoneLineModemTest, TheUsersOwnAreaCodeIsOptionalOnEitherSide) {
+    settings.Set(setting::AreaCode, "312");
+    const struct {
+        const char* stored;
+        QByteArray sent;
+        bool found;
+    } cases[]{
+        {"5550188", "3125550188", true},  {"3125550188", "5550188", true}, {"5550188", "13125550188", true},
+        {"3125550188", "13125550188", true}, {"5550188", "4125550188", false}, {"3125550188", "4125550188", false},
+        {"4125550188", "5550188", false},
+    };
+    Start("MODEM");
+    for (const auto& c : cases) {
+        const RecordNumber vera = AddContact("Vera", "Noll", c.stored);
+        Receive("\r\nNMBR = " + c.sent + "\r\n");
+        EXPECT_EQ(line->Incoming().record.firstName == "Vera", c.found) << c.stored << " " << c.sent.data();
+        document.DeletePhoneRecord(vera);
+    }
+}
+
 TEST_F(PhoneLineModemTest, TheLoggedBoxAndTheRingSettingsAreObeyed) {
     AddContact("Mara", "Quill", "2025550101", QString(NoSoundFile));
     settings.Set(setting::RingTune, "/tunes/default.wav");
