@@ -159,11 +159,13 @@ QAccessibleInterface* ValueAccessible(const QString& /*key*/, QObject* object) {
 
 } // namespace
 
-CValueLabel::CValueLabel(const QString& text) : QLabel(text) {
+CValueLabel::CValueLabel(const QString& text) {
     static const bool installed = (QAccessible::installFactory(&ValueAccessible), true);
     (void)installed;
     setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Only now, since a change of text makes the label's accessible interface, which must be a value's.
+    setText(text);
 }
 
 void CValueLabel::setText(const QString& text) {
