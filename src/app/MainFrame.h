@@ -2,12 +2,11 @@
 
 #include <QMainWindow>
 
-class QLabel;
-
 namespace zeb {
 
 class CCommands;
 class CMeroView;
+class CValueLabel;
 struct Platform;
 
 inline constexpr const char* ProgramTitle = "ZEB Organizer with Caller ID";
@@ -58,8 +57,8 @@ private:
     CCommands& m_commands;
     QRect m_placement;       ///< The last normal one.
     QString m_documentTitle; ///< The name of the phone file last saved, shown in the caption.
-    QLabel* m_sortPane = nullptr;
-    QLabel* m_filterPane = nullptr;
+    CValueLabel* m_sortPane = nullptr;
+    CValueLabel* m_filterPane = nullptr;
 };
 
 } // namespace zeb
