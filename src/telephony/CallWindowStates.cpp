@@ -90,7 +90,9 @@ void CCallWindow::SetState(IncomingStatus state) {
         SetStatus("(Status: Answered - Call Ended)");
         m_clock.End(Now());
         m_logged->setEnabled(false);
-        unit ? ResetPause(false) : m_callEnded->setEnabled(false);
+        if (!unit)
+            m_callEnded->setEnabled(false);
+        ResetPause(false);
         EnableEditRecord(true);
         m_callEnded->setChecked(true);
         break;
@@ -262,6 +264,8 @@ void CCallWindow::SetStatus(const QString& status) {
 void CCallWindow::ResetPause(bool enabled) {
     m_pause->setText("&Pause");
     m_pause->setEnabled(enabled);
+    // Once the call has ended its length is what the log gets: nothing may set the clock back.
+    m_reset->setEnabled(enabled);
 }
 
 } // namespace zeb

@@ -49,6 +49,9 @@ public:
     /// Gives `window` the focus and types `text` there, letter by letter.
     bool Write(const QString& window, const QString& text);
 
+    /// The window that has the keyboard now, as `WaitForWindow` names it; nothing when none has.
+    [[nodiscard]] std::optional<QString> ActiveWindow() { return XdoTool({"getactivewindow"}); }
+
     /// The names of the windows there are, for a failure's message.
     [[nodiscard]] QString WindowNames();
 
