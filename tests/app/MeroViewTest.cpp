@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace zeb {
 namespace {
 
@@ -39,6 +41,28 @@ TEST_F(MeroViewTest, AStartOnFullTablesAsksNothingAndLeavesThemWhole) {
     Exit();
     EXPECT_EQ(messages.Take(), QStringList());
     EXPECT_EQ(ReadFile(DataFile("CALLS.DBF")).size(), calls.size());
+}
+
+TEST_F(MeroViewTest, WildListWidthsAndColumnsStillGiveRowsThatCanBeDrawn) {
+    settings.Set({{setting::MaxlenPhone, std::numeric_limits<int>::max()},
+                  {setting::MaxlenName, std::numeric_limits<int>::min()},
+                  {setting::CallPhoneColumn, std::numeric_limits<int>::max()},
+                  {setting::CallNameColumn, -40},
+                  {setting::PhoneHomePhoneColumn, std::numeric_limits<int>::max()}});
+    ASSERT_TRUE(Fill(SmallSet));
+    ASSERT_TRUE(Start());
+    for (const MainView view : {MainView::CallLog, MainView::PhoneBook}) {
+        View().ShowView(view);
+        for (auto* list : View().findChildren<CRecordListView*>()) {
+            if (!list->isVisible())
+                continue;
+            // Painting is where the sums of places and widths are made.
+            EXPECT_FALSE(list->grab().isNull());
+            const ListColumns& columns = list->Columns();
+            EXPECT_GE(columns.callName, 1);
+            EXPECT_LE(columns.callPhone, setting::MostColumn);
+        }
+    }
 }
 
 TEST_F(MeroViewTest, TablesThatCannotBeOpenedEndTheProgram) {

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 
 #include <chrono>
@@ -48,6 +49,9 @@ public:
 
     /// Gives `window` the focus and types `text` there, letter by letter.
     bool Write(const QString& window, const QString& text);
+
+    /// The size of the inside of `window`, without the frame that the window manager puts around it.
+    [[nodiscard]] std::optional<QSize> InsideSize(const QString& window);
 
     /// The names of the windows there are, for a failure's message.
     [[nodiscard]] QString WindowNames();
