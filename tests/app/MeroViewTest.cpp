@@ -90,6 +90,30 @@ TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsThePhoneUsedWhole) {
     }
 }
 
+TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsTheNameAndNoHeadingRunsIntoTheNext) {
+    ASSERT_TRUE(Start());
+    Frame().resize(640, 480);
+    const auto* list = View().findChild<CCallListView*>();
+    ASSERT_TRUE(list);
+    const QFontMetrics metrics = list->fontMetrics();
+    for (const MainView view : {MainView::Daily, MainView::CallLog}) {
+        View().ShowView(view);
+        QCoreApplication::processEvents();
+        QList<Heading> headings = list->Headings();
+        std::ranges::sort(headings, {}, &Heading::x);
+        for (qsizetype i = 1; i < headings.size(); ++i) {
+            EXPECT_LT(headings[i - 1].x + metrics.horizontalAdvance(headings[i - 1].text), headings[i].x)
+                << headings[i - 1].text.toStdString() << " runs into " << headings[i].text.toStdString()
+                << " in " << static_cast<int>(view);
+        }
+        // Rows are painted from 2 pixels in. Before the columns before it moved closer, five letters of
+        // the name showed.
+        const int w = metrics.averageCharWidth();
+        EXPECT_LE((list->Columns().callName + 6) * w + 2, list->viewport()->width())
+            << static_cast<int>(view);
+    }
+}
+
 TEST_F(MeroViewTest, AtTheSmallestWindowTheDailyViewFitsWithoutScrolling) {
     ASSERT_TRUE(Start());
     Frame().resize(Frame().minimumSize());
