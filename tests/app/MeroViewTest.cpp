@@ -1,11 +1,13 @@
 #include "app/ClockPanel.h"
 #include "gui/MainWindowTest.h"
 #include "lists/CallListView.h"
+#include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
 #include "platform/Settings.h"
 #include "telephony/HardwareType.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 
@@ -62,6 +64,28 @@ TEST_F(MeroViewTest, WildListWidthsAndColumnsStillGiveRowsThatCanBeDrawn) {
             EXPECT_GE(columns.callName, 1);
             EXPECT_LE(columns.callPhone, setting::MostColumn);
         }
+    }
+}
+
+TEST_F(MeroViewTest, NewAndEnvelopeAreThereOnlyBesideTheDetailedPhoneBook) {
+    ASSERT_TRUE(Start());
+    CListButtons* buttons = View().findChild<CListButtons*>();
+    ASSERT_TRUE(buttons);
+    const struct {
+        MainView view;
+        ListMode mode;
+        bool shown;
+    } cases[]{{MainView::PhoneBook, ListMode::PhoneBook, true},
+              {MainView::CallLog, ListMode::CallLog, false},
+              {MainView::Daily, ListMode::CallLog, false},
+              {MainView::Daily, ListMode::PhoneBook, false},
+              {MainView::PhoneBook, ListMode::PhoneBook, true}};
+    for (const auto& c : cases) {
+        View().ShowView(c.view);
+        View().ShowListMode(c.mode);
+        for (const char* button : {"New", "Envelope"})
+            EXPECT_EQ(Find<QPushButton>(*buttons, button).isVisibleTo(&View()), c.shown)
+                << button << " in " << static_cast<int>(c.view) << "/" << static_cast<int>(c.mode);
     }
 }
 
