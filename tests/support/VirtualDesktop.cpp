@@ -225,6 +225,20 @@ bool CVirtualDesktop::Click(const QString& window, int x, int y) {
     return true;
 }
 
+std::optional<QSize> CVirtualDesktop::InsideSize(const QString& window) {
+    const std::optional<QString> shell = XdoTool({"getwindowgeometry", "--shell", window});
+    if (!shell)
+        return std::nullopt;
+    QSize size;
+    for (const QString& line : shell->split('\n')) {
+        if (line.startsWith("WIDTH="))
+            size.setWidth(line.mid(6).toInt());
+        else if (line.startsWith("HEIGHT="))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
+}
+
 bool CVirtualDesktop::Write(const QString& window, const QString& text) {
     if (!Focus(window))
         return false;
