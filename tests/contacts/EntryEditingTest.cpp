@@ -150,6 +150,44 @@ TEST_F(EntryEditingTest, TheCallEditorKeepsTheCallsOwnFieldsAndCancelStillMarksI
     EXPECT_EQ(stored.callLog, "about the order");
 }
 
+TEST_F(EntryEditingTest, AddingTheCallerFromTheCallEditorLinksTheCallWhateverItsNumber) {
+    // A call that the entry's numbers will not find again: the new entry has none of them.
+    CallRecord call = ContactsFixture::CallOf({"(Unknown Name)", "", ""}, "20261201", "2025550101");
+    call.inCall = "O";
+    call.phoneId = "2";
+    call.callIdName = "WIRELESS";
+    StartWith({}, {call});
+    View().ShowView(MainView::CallLog);
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "OK" : "Cancel");
+        const QString last = accepted ? "Lee" : "Park";
+        dialogs.Expect<CEditCallDlg>([&](CEditCallDlg& dialog) {
+            Click(dialog, "Add to Phone Book");
+            EXPECT_EQ(TextOf(dialog, "Name"), "Ann " + last);
+            Click(dialog, accepted ? "OK" : "Cancel");
+        });
+        dialogs.Expect<CPhoneEntryDlg>([&](CPhoneEntryDlg& dialog) {
+            Type(dialog, "First Name", "Ann");
+            Type(dialog, "Last Name", last);
+            Click(dialog, "Add & Exit");
+        });
+        emit View().Lists().CallOpened(1);
+        const CallRecord stored = *Document().ReadCallRecord(1);
+        EXPECT_EQ(stored.firstName, "Ann");
+        EXPECT_EQ(stored.lastName, last);
+        EXPECT_EQ(stored.newNumber, "N");
+        EXPECT_EQ(stored.phoneUse, "2025550101");
+        EXPECT_EQ(stored.callIdName, "WIRELESS");
+        EXPECT_EQ(stored.phoneId, "2");
+        EXPECT_EQ(stored.callLog, "about the order");
+        // The next round starts from an unknown caller again.
+        CallRecord unknown = stored;
+        static_cast<ContactName&>(unknown) = {"(Unknown Name)", "", ""};
+        unknown.newNumber = "Y";
+        ASSERT_TRUE(Document().UpdateCallRecord(1, unknown));
+    }
+}
+
 TEST_F(EntryEditingTest, EveryAltLetterOfTheEntryDialogsReachesOneControl) {
     for (const EntryDialogKind kind : {EntryDialogKind::Edit, EntryDialogKind::Add}) {
         RecordClipboard clipboard;
