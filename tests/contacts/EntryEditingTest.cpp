@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <gmock/gmock.h>
 
@@ -186,6 +187,27 @@ TEST_F(EntryEditingTest, AddingTheCallerFromTheCallEditorLinksTheCallWhateverIts
         unknown.newNumber = "Y";
         ASSERT_TRUE(Document().UpdateCallRecord(1, unknown));
     }
+}
+
+TEST_F(EntryEditingTest, ARenameThatLosesTheSelectedCallSaysSoAndSelectsTheFirst) {
+    const PhoneRecord ann = ContactsFixture::Entry("Ann", "Lee");
+    StartWith({ann}, {ContactsFixture::CallOf(ann), ContactsFixture::CallOf({"Bo", "Park", ""})});
+    CCallLog& log = View().Lists().CallLog();
+    ASSERT_TRUE(log.SelectRecord(2));
+    {
+        // The selected call goes, and another comes, where the list does not see it.
+        const QSignalBlocker unseen(Document());
+        ASSERT_TRUE(Document().DeleteCallRecord(2));
+        ASSERT_TRUE(Document().AppendCallRecord(ContactsFixture::CallOf({"Cy", "Ng", ""})));
+    }
+    dialogs.Expect<CPhoneEntryDlg>([](CPhoneEntryDlg& dialog) {
+        Type(dialog, "Last Name", "Lee-Park");
+        Click(dialog, "Update");
+    });
+    Edit(1);
+    EXPECT_THAT(messages.Take(), ElementsAre("Some thing wrong in Update Call Record"));
+    EXPECT_EQ(log.Current(), 0);
+    EXPECT_EQ(Document().ReadCallRecord(1)->lastName, "Lee-Park");
 }
 
 TEST_F(EntryEditingTest, EveryAltLetterOfTheEntryDialogsReachesOneControl) {
