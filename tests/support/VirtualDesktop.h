@@ -49,6 +49,9 @@ public:
     /// Gives `window` the focus and types `text` there, letter by letter.
     bool Write(const QString& window, const QString& text);
 
+    /// The shown windows whose class (the second word of WM_CLASS) is `windowClass`.
+    [[nodiscard]] QStringList WindowsOfClass(const QString& windowClass);
+
     /// The names of the windows there are, for a failure's message.
     [[nodiscard]] QString WindowNames();
 
