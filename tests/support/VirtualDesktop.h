@@ -56,6 +56,9 @@ public:
     /// The size of the inside of `window`, without the frame that the window manager puts around it.
     [[nodiscard]] std::optional<QSize> InsideSize(const QString& window);
 
+    /// The shown windows whose class (the second word of WM_CLASS) is `windowClass`.
+    [[nodiscard]] QStringList WindowsOfClass(const QString& windowClass);
+
     /// The names of the windows there are, for a failure's message.
     [[nodiscard]] QString WindowNames();
 
