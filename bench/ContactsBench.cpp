@@ -1,5 +1,6 @@
 // The contacts' operations on the large set, against a start with empty tables: opening a profile,
-// renaming a contact with 4000 calls, deleting 4000 calls, and a global search over everything.
+// renaming a contact with 4000 calls, deleting 4000 calls, deleting 10,000 entries with their calls,
+// and a global search over everything.
 
 #include "contacts/ContactRules.h"
 #include "contacts/Contacts.h"
@@ -11,6 +12,7 @@
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
+#include "lists/PhoneBook.h"
 #include "support/FakePlatform.h"
 #include "support/SampleData.h"
 #include "tablelayer/MeroDoc.h"
@@ -118,6 +120,46 @@ void Delete4000Calls(benchmark::State& state) {
     state.counters["calls"] = deleted;
 }
 
+void Delete10000EntriesWithTheirCalls(benchmark::State& state) {
+    LargeContacts& large = LargeContacts::Get();
+    CListsController lists(large.document, large.platform, large.colors);
+    lists.Start(true, false);
+    constexpr int Entries = 10'000;
+    int deleted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordNumbers numbers;
+        {
+            CBulkScope bulk(large.document);
+            for (int i = 0; i < Entries; ++i) {
+                PhoneRecord entry;
+                entry.firstName = QString("Gone%1").arg(i);
+                entry.lastName = "Leaving";
+                entry.homePhone = QString("555%1").arg(i, 4, 10, QChar('0'));
+                numbers.push_back(large.document.AppendPhoneRecord(entry).value_or(NoRecord));
+                large.AppendCall(entry, i);
+            }
+        }
+        lists.PhoneBook().Fill();
+        lists.CallLog().Fill();
+        state.ResumeTiming();
+        // As the Delete command does with the listed entries: the first question answered Yes to All,
+        // then the two lists filled anew.
+        {
+            const CRemovalsHeld entries(lists.PhoneBook());
+            const CRemovalsHeld calls(lists.CallLog());
+            CContactDeletion deletion(large.document);
+            deleted = DeleteEach(
+                numbers, [](RecordNumber) { return QString("Delete?"); },
+                [](const QString&) { return DeleteAnswer::YesToAll; },
+                [&](RecordNumber number) { return deletion.Erase(number); }, deletion.Together());
+        }
+        lists.PhoneBook().RefillAndSelect(NoRecord);
+        lists.CallLog().RefillAndSelect(NoRecord);
+    }
+    state.counters["entries"] = deleted;
+}
+
 void GlobalSearchOverEverything(benchmark::State& state) {
     LargeContacts& large = LargeContacts::Get();
     GlobalSearchRequest request;
@@ -136,6 +178,7 @@ BENCHMARK(ContactsStartWithEmptyTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenameContactWith4000Calls)->Unit(benchmark::kMillisecond);
 BENCHMARK(Delete4000Calls)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Delete10000EntriesWithTheirCalls)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(GlobalSearchOverEverything)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -29,6 +29,7 @@ void CCallWindow::ShowCall(const CallRecord& call) {
         m_details[at]->setText(texts[at]);
     }
     m_notesText->setText(call.notes);
+    m_notesText->setAccessibleDescription(call.notes);
     SetNewNumber(call.newNumber == u"Y");
 }
 
@@ -253,6 +254,7 @@ void CCallWindow::KeepOnScreen() {
 
 void CCallWindow::ShowClock() {
     m_clockText->setText(ClockText());
+    m_clockText->setAccessibleDescription(m_clockText->text());
 }
 
 void CCallWindow::SetStatus(const QString& status) {
