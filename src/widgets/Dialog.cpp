@@ -73,6 +73,14 @@ QWidget* FrontWindow() {
 bool RunModal(QDialog& dialog) {
     const CWaitCursorPause pause;
     dialog.setWindowModality(Qt::WindowModal);
+    // A window that stays on top, such as a call's, would cover a box opened beneath it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::ranges::any_of(windows, [&](const QWidget* window) {
+            return window != &dialog && window->isVisible() &&
+                   window->windowFlags() & Qt::WindowStaysOnTopHint;
+        })) {
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 
