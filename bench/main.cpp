@@ -39,6 +39,7 @@ public:
             {"Delete4000Calls", "ContactsStartWithEmptyTables", 5.0},
             {"Delete10000EntriesWithTheirCalls", "ContactsStartWithEmptyTables", 5.0},
             {"GlobalSearchOverEverything", "ContactsStartWithEmptyTables", 5.0},
+            {"CallerMessageToWindow", "ContactsStartWithEmptyTables", 1.0},
         };
         std::printf("\n%-34s %-22s %8s %8s\n", "ratio", "over", "measured", "at most");
         for (const Goal& goal : Goals) {
