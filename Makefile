@@ -21,7 +21,7 @@ run-import: all
 	build/release/bin/zebimp
 
 test: test-packages
-	$(call build,release,all,-DZEB_TESTS=ON)
+	$(call build,release,all,-DZEB_TESTS=ON -DZEB_BENCHMARKS=ON)
 	ctest --preset release -j $(JOBS)
 
 check: test-packages
