@@ -55,6 +55,7 @@ bool CMeroView::OnInitialUpdate() {
     ShowView(StartupView(m_platform.settings.Get(setting::StartupView)));
     StartTelephony();
     StartTimer();
+    PostStartupReminders();
     return true;
 }
 

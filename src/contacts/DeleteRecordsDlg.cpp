@@ -43,7 +43,7 @@ CDeleteRecordsDlg::CDeleteRecordsDlg(Platform& platform, const DeleteAllowed& al
     setLayout(
         Column{Row{Group{"Activities", Column{Row{m_toDos, m_appointments, m_calls}, activityGroup, dates}},
                    Group{"Phone Book", Column{m_phoneBook, phoneGroup, Stretch}}},
-               Buttons{Ok(), Cancel("C&ancel"), Help(HelpTopic::DeleteRecords)}});
+               Buttons{Ok(), Cancel("Ca&ncel"), Help(HelpTopic::DeleteRecords)}});
     connect(m_activityScope, &CRadioGroup::Chosen, this,
             [dates](int index) { dates->setEnabled(index == int(DeleteScope::DateRange)); });
 }

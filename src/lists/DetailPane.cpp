@@ -70,6 +70,8 @@ std::pair<QLabel*, CValueLabel*> CDetailPane::MakeField(const QString& caption, 
     auto* value = new CValueLabel;
     const QString key = name.isEmpty() ? caption : name;
     value->setAccessibleName(key);
+    // An e-mail address or a number is copied from here into another program.
+    value->MakeSelectable();
     value->setFrameShape(QFrame::StyledPanel);
     value->setFrameShadow(QFrame::Sunken);
     value->setBackgroundRole(QPalette::Base);

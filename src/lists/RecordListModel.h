@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct ListRow {
     bool marked = false;
 };
 
-/// The rows of one list. The texts are built from the records when the rows are painted.
+/// The rows of one list. The texts are built from the records when the rows are painted, and when a row's
+/// text is asked for (by a screen reader): one row at a time, never the whole list.
 class CRecordListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -23,6 +25,9 @@ public:
     static constexpr int NumberRole = Qt::UserRole;
 
     using QAbstractListModel::QAbstractListModel;
+
+    /// What a row of that record says; an empty text for a record that cannot be read.
+    void SetTextOf(std::function<QString(RecordNumber)> text) { m_text = std::move(text); }
 
     /// Replaces every row; none is marked.
     void SetRows(const RecordNumbers& numbers);
@@ -51,6 +56,7 @@ public:
 
 private:
     std::vector<ListRow> m_rows;
+    std::function<QString(RecordNumber)> m_text;
 };
 
 } // namespace zeb
