@@ -139,25 +139,35 @@ QWidget* CPhoneEntryDlg::OtherGroup() {
 
 QWidget* CPhoneEntryDlg::HomeGroup() {
     const bool province = m_context.stateIsProvince;
-    return Group{"Home", Grid{{"Address&1:", Edit(&Contact::homeAddr1, 50)},
-                              {"Address&2:", Edit(&Contact::homeAddr2, 50)},
-                              {"Cit&y:", Edit(&Contact::homeCity, 30)},
-                              {province ? "State/Prov:" : "State:", Edit(&Contact::homeState, 30)},
-                              {province ? "Zip/Postal:" : "Zip:", Edit(&Contact::homeZip, 30)},
-                              {"Country:", Edit(&Contact::homeCountry, 30)}}};
+    // The two addresses have the same captions: a screen reader tells them apart by their names.
+    return Group{
+        "Home",
+        Grid{{"Address&1:", Named("Home Address 1", Edit(&Contact::homeAddr1, 50))},
+             {"Address&2:", Named("Home Address 2", Edit(&Contact::homeAddr2, 50))},
+             {"Cit&y:", Named("Home City", Edit(&Contact::homeCity, 30))},
+             {province ? "State/Prov:" : "State:",
+              Named(province ? "Home State or Province" : "Home State", Edit(&Contact::homeState, 30))},
+             {province ? "Zip/Postal:" : "Zip:",
+              Named(province ? "Home Zip or Postal Code" : "Home Zip", Edit(&Contact::homeZip, 30))},
+             {"Country:", Named("Home Country", Edit(&Contact::homeCountry, 30))}}};
 }
 
 QWidget* CPhoneEntryDlg::BusinessGroup() {
     const bool province = m_context.stateIsProvince;
-    return Group{"Business", Grid{{"Compa&ny:", Edit(&Contact::business, 50)},
-                                  {"Address1:", Edit(&Contact::busAddr1, 50)},
-                                  {"Address2:", Edit(&Contact::busAddr2, 50)},
-                                  {"City:", Edit(&Contact::busCity, 30)},
-                                  {province ? "State/Prov:" : "State:", Edit(&Contact::busState, 30)},
-                                  {province ? "Zip/Postal:" : "Zip:", Edit(&Contact::busZip, 30)},
-                                  {"Country:", Edit(&Contact::busCountry, 30)},
-                                  {"Company&#:", Edit(&Contact::busPhone, 20)},
-                                  {"Ex&t:", Edit(&Contact::extension, 5)}}};
+    return Group{
+        "Business",
+        Grid{
+            {"Compa&ny:", Edit(&Contact::business, 50)},
+            {"Address1:", Named("Business Address 1", Edit(&Contact::busAddr1, 50))},
+            {"Address2:", Named("Business Address 2", Edit(&Contact::busAddr2, 50))},
+            {"City:", Named("Business City", Edit(&Contact::busCity, 30))},
+            {province ? "State/Prov:" : "State:",
+             Named(province ? "Business State or Province" : "Business State", Edit(&Contact::busState, 30))},
+            {province ? "Zip/Postal:" : "Zip:",
+             Named(province ? "Business Zip or Postal Code" : "Business Zip", Edit(&Contact::busZip, 30))},
+            {"Country:", Named("Business Country", Edit(&Contact::busCountry, 30))},
+            {"Company&#:", Edit(&Contact::busPhone, 20)},
+            {"Ex&t:", Edit(&Contact::extension, 5)}}};
 }
 
 void CPhoneEntryDlg::Load(const PhoneRecord& entry) {

@@ -235,6 +235,21 @@ TEST_F(EntryEditingTest, BothEntryDialogsAreOneWidthAndLongFieldsShowThirtyChara
     EXPECT_EQ(widths[0], widths[1]);
 }
 
+TEST_F(EntryEditingTest, EveryFieldHasANameOfItsOwnForAScreenReader) {
+    for (const bool province : {false, true}) {
+        RecordClipboard clipboard;
+        EntryDialogContext context{{"User1", "User2", "User3"}};
+        context.stateIsProvince = province;
+        const CPhoneEntryDlg dialog(platform, EntryDialogKind::Edit, {}, context, clipboard);
+        QStringList names;
+        for (const QLineEdit* field : FindAll<QLineEdit>(dialog))
+            names << field->accessibleName();
+        EXPECT_FALSE(names.contains(QString())) << names.join(", ").toStdString();
+        EXPECT_EQ(QSet(names.begin(), names.end()).size(), names.size()) << names.join(", ").toStdString();
+        EXPECT_TRUE(names.contains("Home Address 1") && names.contains("Business Address 1"));
+    }
+}
+
 TEST_F(EntryEditingTest, EveryAltLetterOfTheEntryDialogsReachesOneControl) {
     for (const EntryDialogKind kind : {EntryDialogKind::Edit, EntryDialogKind::Add}) {
         RecordClipboard clipboard;

@@ -17,6 +17,7 @@
 #include "tablelayer/MeroDoc.h"
 #include "widgets/Layout.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -373,6 +374,24 @@ TEST_F(ListsTest, AnIndexTabJumpsToTheFirstEntryFromItsLetter) {
         EXPECT_TRUE(row == static_cast<int>(entries.size()) - 1 || later(row)) << letter.toStdString();
         EXPECT_TRUE(row == 0 || !later(row - 1)) << letter.toStdString();
     }
+}
+
+TEST_F(ListsTest, AScreenReaderFindsTheIndexTabsAsButtonsAndPressesThem) {
+    ShowMode(true, false);
+    CIndexStrip& strip = Find<CIndexStrip>(lists.PhoneBookFrame());
+    QAccessibleInterface* index = QAccessible::queryAccessibleInterface(&strip);
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->childCount(), 26);
+    QAccessibleInterface* m = index->child(12);
+    EXPECT_EQ(m->role(), QAccessible::PushButton);
+    EXPECT_EQ(m->text(QAccessible::Name), "M");
+    EXPECT_EQ(index->indexOfChild(m), 12);
+    EXPECT_EQ(index->childAt(m->rect().center().x(), m->rect().center().y()), m);
+    ASSERT_TRUE(m->actionInterface());
+    m->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(strip.Marked(), 13);
+    EXPECT_TRUE(m->state().selected);
+    EXPECT_GE(Upper(Entries()[static_cast<std::size_t>(lists.PhoneBook().Current())].lastName), "M");
 }
 
 TEST_F(ListsTest, AFillStopsAtItsLimitWithTheFirstRowsOfTheOrder) {
