@@ -58,8 +58,8 @@ void CListsController::ConnectLists() {
     connect(m_phoneBook, &CRecordList::Opened, this, &CListsController::EntryOpened);
     for (CRecordList* list : {static_cast<CRecordList*>(m_callLog), static_cast<CRecordList*>(m_phoneBook)})
         connect(list, &CRecordList::StateChanged, this, &CListsController::UpdateCounter);
-    connect(m_callLog, &CCallLog::Cut, this, [this] {
-        emit StatusMessage(QString("The call log shows its first %L1 calls.").arg(MaxCallRows));
+    connect(m_callLog, &CCallLog::Filled, this, [this](bool cut) {
+        emit Notice(cut ? QString("The call log shows its first %L1 calls.").arg(MaxCallRows) : QString());
     });
     connect(m_phoneBook, &CPhoneBook::OrderChanged, this, [this](PhoneOrder order) {
         m_phoneFrame->SetIndexCaption(IndexCaption(order));
