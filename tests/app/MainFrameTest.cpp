@@ -64,6 +64,19 @@ TEST_F(MainFrameTest, TheMenusHoldEveryCommandInItsPlace) {
     EXPECT_EQ(Frame().windowTitle(), "ZEB Organizer with Caller ID - V1.5");
 }
 
+TEST_F(MainFrameTest, TheMenuCommandsPromptWithTheirOwnTexts) {
+    ASSERT_TRUE(Start());
+    const std::pair<Command, const char*> prompts[]{
+        {Command::SetupPrinter, "Setup printer options"},
+        {Command::ProfileReport, "Generate Profile Report"},
+        {Command::AlarmOn, "Turn Alarm On"},
+        {Command::AlarmOff, "Turn Alarm Off"},
+        {Command::AlarmSetup, "Setup Default Music Tune for Alarm"},
+    };
+    for (const auto& [command, prompt] : prompts)
+        EXPECT_EQ(Action(command).statusTip(), prompt);
+}
+
 TEST_F(MainFrameTest, TheToolBarKeepsTheViewsAtItsRightEnd) {
     ASSERT_TRUE(Start());
     const auto* bar = Frame().findChild<QToolBar*>();
