@@ -237,10 +237,7 @@ QString ToDoRowText(const ToDoEntry& entry) {
 }
 
 QString AppointmentRowText(const AppointmentEntry& entry) {
-    // The currency sign of the code page marks an appointment that has a reminder.
-    const QString reminder = entry.reminder ? QString(QChar(0xA4)) : QString(2, ' ');
-    return (entry.completed ? "  x " : "     ") + reminder + TimeSpanText(entry, " - ") + ' ' +
-           entry.description;
+    return (entry.completed ? "  x @" : "     @") + TimeSpanText(entry, " - ") + ' ' + entry.description;
 }
 
 } // namespace zeb
