@@ -9,6 +9,7 @@
 #include "tablelayer/MeroDoc.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace zeb {
 
@@ -77,8 +78,11 @@ void CListsController::ConnectLists() {
 
 void CListsController::ConnectButtons() {
     connect(m_buttons, &CListButtons::Sort, this, [this] {
-        if (m_phoneBookMode ? m_phoneBook->OnSort() : m_callLog->OnSort())
-            UpdateStatus();
+        if (!(m_phoneBookMode ? m_phoneBook->OnSort() : m_callLog->OnSort()))
+            return;
+        UpdateStatus();
+        // The rows of the new order are shown from their start, with the names in sight.
+        Current().View().horizontalScrollBar()->setValue(0);
     });
     connect(m_buttons, &CListButtons::Filters, this, [this] {
         m_phoneBookMode ? m_phoneBook->OnListFilters() : m_callLog->OnListFilters();
