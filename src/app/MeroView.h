@@ -107,8 +107,8 @@ signals:
     /// The texts of the status bar's two panes: the list's sort order, and "Filter:On" or "Filter:Off".
     void SortText(const QString& text);
     void FilterText(const QString& text);
-    /// A notice for the status bar's message area.
-    void StatusMessage(const QString& text);
+    /// A notice that the status bar keeps in sight until it changes; empty when there is none.
+    void Notice(const QString& text);
 
 private:
     // Each makes the feature's controllers and widgets and binds its commands; called by the constructor.

@@ -35,7 +35,7 @@ void CMeroView::ConnectLists() {
                 emit SortText(sort);
                 emit FilterText(filter);
             });
-    connect(&lists, &CListsController::StatusMessage, this, &CMeroView::StatusMessage);
+    connect(&lists, &CListsController::Notice, this, &CMeroView::Notice);
 }
 
 void CMeroView::StartLists() {
