@@ -41,6 +41,10 @@ Result<std::vector<RecordNumber>> CDbTag::RecordNumbers(std::string_view prefix)
     return records;
 }
 
+Result<std::vector<RecordNumber>> CDbTag::Sort(std::vector<zeb::RecordNumber> records) const {
+    return m_index->Sort(m_tag, std::move(records));
+}
+
 Result<bool> CDbTag::GoTop() {
     m_heading = Direction::Forward;
     ZEB_TRY(Move([&](CTagTree& tree) { return tree.Start(m_position, m_heading); }));

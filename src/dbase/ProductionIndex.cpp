@@ -63,6 +63,25 @@ Result<std::unique_ptr<CProductionIndex>> CProductionIndex::Open(const CDbContex
     return index;
 }
 
+Result<std::vector<RecordNumber>> CProductionIndex::Sort(std::size_t tag,
+                                                         std::vector<RecordNumber> records) const {
+    std::vector<std::pair<std::string, RecordNumber>> entries;
+    entries.reserve(records.size());
+    std::string buffer;
+    std::string key;
+    for (const RecordNumber number : records) {
+        ZEB_TRY_ASSIGN(const RecordView record, m_table.Read(number, buffer));
+        // The tree holds keys padded with NULs, which sort first: the unpadded keys sort alike.
+        if (m_tags[tag].keys.Make(record, key))
+            entries.emplace_back(key, number);
+    }
+    std::ranges::sort(entries);
+    records.clear();
+    for (const auto& entry : entries)
+        records.push_back(entry.second);
+    return records;
+}
+
 Result<> CProductionIndex::EraseStamp() {
     m_flushed = false;
     if (!m_mayBeStamped)

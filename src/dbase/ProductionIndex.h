@@ -50,6 +50,11 @@ public:
         return outcome || outcome.error().code != ErrorCode::Damaged ? outcome : attempt();
     }
 
+    /// `records` in the order of the tag, by their keys and then their numbers, without those that it
+    /// leaves out. Each is read from the table.
+    [[nodiscard]] Result<std::vector<RecordNumber>> Sort(std::size_t tag,
+                                                         std::vector<RecordNumber> records) const;
+
     /// Must succeed before the table changes.
     [[nodiscard]] Result<> EraseStamp();
     void RecordChanged(const RecordView& before, const RecordView& after);

@@ -4,7 +4,6 @@
 #include "tablelayer/MeroDoc.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace zeb {
 namespace {
@@ -38,15 +37,13 @@ std::string DayCondition(const CDateStr& day) {
     return And(moment + ">=" + TextLiteral(text + "00:00"), moment + "<=" + TextLiteral(text + "23:59"));
 }
 
-/// The calls of the day in another order, by their keys alone.
+/// The calls of the day in another order: the day's few are sorted, so that the time taken does not grow
+/// with the whole log.
 RecordNumbers DayInOrder(CMeroDoc& document, const CDateStr& day, CallOrder order) {
-    const RecordNumbers ofDay = InOrder<CallRecord>(document, CallOrder::DateTime, KeyBytes(day.Text()));
+    RecordNumbers ofDay = InOrder<CallRecord>(document, CallOrder::DateTime, KeyBytes(day.Text()));
     if (order == CallOrder::DateTime || ofDay.empty())
         return ofDay;
-    const std::unordered_set<RecordNumber> members(ofDay.begin(), ofDay.end());
-    RecordNumbers numbers = InOrder<CallRecord>(document, order);
-    std::erase_if(numbers, [&](RecordNumber number) { return !members.contains(number); });
-    return numbers;
+    return document.Checked<CallRecord>(document.Calls().SortedInOrder(order, std::move(ofDay)));
 }
 
 } // namespace

@@ -199,6 +199,11 @@ Result<RecordNumbers> CTableOf<Record, Order>::RecordsInOrder(Order order, std::
 }
 
 template <class Record, class Order>
+Result<RecordNumbers> CTableOf<Record, Order>::SortedInOrder(Order order, RecordNumbers numbers) const {
+    return Tag(order).and_then([&](const CDbTag& tag) { return tag.Sort(std::move(numbers)); });
+}
+
+template <class Record, class Order>
 Result<RecordNumbers> CTableOf<Record, Order>::RecordsOfDays(const CDateStr& first,
                                                              const CDateStr& last) const {
     return CRecordTable::RecordsOfDays(DefinitionOf<Record>().dateTag, first, last);

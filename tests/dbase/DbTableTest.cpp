@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+#include <random>
+
 namespace zeb::test {
 namespace {
 
@@ -44,6 +47,23 @@ TEST_F(DbTable, AWalkGoesOnWhileTheTableChanges) {
     // Each entry that was there at the start is met once, in order; new ones may be met too.
     std::erase_if(visited, [&](RecordNumber number) { return number > model.size(); });
     EXPECT_EQ(visited, before);
+}
+
+TEST_F(DbTable, RecordsSortedAsATagSortsThemComeInItsOrderWithoutThoseItLeavesOut) {
+    Fill(300);
+    auto table = Open();
+    // Some were deleted already, and deleting them again changes nothing.
+    for (RecordNumber number = 3; number <= table->RecordCount(); number += 7)
+        std::ignore = table->Delete(number);
+    std::vector<RecordNumber> all(table->RecordCount());
+    std::iota(all.begin(), all.end(), RecordNumber(1));
+    std::ranges::shuffle(all, std::mt19937(5));
+    for (const char* name : {"NAME_T", "DAY_T"}) {
+        SCOPED_TRACE(name);
+        const CDbTag tag = *table->Tag(name);
+        EXPECT_EQ(*tag.Sort(all), *tag.RecordNumbers());
+        EXPECT_THAT(*tag.Sort({}), testing::IsEmpty());
+    }
 }
 
 TEST_F(DbTable, ACleanCloseLeavesAnIndexThatTheNextOpenTrusts) {
