@@ -12,6 +12,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
 
 namespace zeb {
 namespace {
@@ -124,6 +127,19 @@ bool CopyHugeSet(const CSettings& settings, bool withIndexes) {
             return false;
     }
     return true;
+}
+
+SampleOrganiser::SampleOrganiser(BenchSet set) {
+    if (!StoreSampleSet(platform, set) || !document.OpenDatabase())
+        throw std::runtime_error("The sample set could not be made");
+}
+
+SampleOrganiser& Organiser(BenchSet set) {
+    static std::map<BenchSet, std::unique_ptr<SampleOrganiser>> organisers;
+    std::unique_ptr<SampleOrganiser>& organiser = organisers[set];
+    if (!organiser)
+        organiser = std::make_unique<SampleOrganiser>(set);
+    return *organiser;
 }
 
 bool StoreSampleSet(Platform& platform, BenchSet set) {

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "support/FakePlatform.h"
 #include "support/SampleData.h"
+#include "tablelayer/MeroDoc.h"
 
 #include <QString>
 
 namespace zeb {
-
-class CMeroDoc;
-class CSettings;
-struct Platform;
 
 /// The two sets that the organiser's figures are measured on. The large one is made anew in each home
 /// that needs it, in about a second; the huge one, ten times larger and 2.3 GB with its indexes, is made
@@ -30,5 +28,16 @@ inline const CDateStr SampleDay{2027, 3, 15};
 
 /// Fills the empty tables of `settings`' data folder with the set, and leaves them closed.
 [[nodiscard]] bool StoreSampleSet(Platform& platform, BenchSet set);
+
+/// A machine of doubles whose document is open on the set.
+struct SampleOrganiser : FakePlatform {
+    explicit SampleOrganiser(BenchSet set);
+
+    CMeroDoc document{platform};
+};
+
+/// One for each set, made on first use and shared by the benchmarks that read it or that take back what
+/// they change.
+[[nodiscard]] SampleOrganiser& Organiser(BenchSet set);
 
 } // namespace zeb

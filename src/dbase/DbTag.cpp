@@ -33,10 +33,10 @@ Result<std::size_t> CDbTag::KeyCount() const {
     return count;
 }
 
-Result<std::vector<RecordNumber>> CDbTag::RecordNumbers(std::string_view prefix) const {
+Result<std::vector<RecordNumber>> CDbTag::RecordNumbers(std::string_view prefix, std::size_t limit) const {
     std::vector<zeb::RecordNumber> records;
     ZEB_TRY(m_index->Read(m_tag, [&](CTagTree& tree) {
-        return tree.RecordNumbers(prefix).map([&](auto&& found) { records = std::move(found); });
+        return tree.RecordNumbers(prefix, limit).map([&](auto&& found) { records = std::move(found); });
     }));
     return records;
 }

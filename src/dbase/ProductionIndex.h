@@ -24,7 +24,7 @@ namespace zeb {
 /// use rebuilds it.
 class CProductionIndex {
 public:
-    CProductionIndex(std::unique_ptr<CFile> file, const CTableStore& table);
+    CProductionIndex(std::unique_ptr<CFile> file, const CTableStore& table, IndexProgress progress = {});
 
     [[nodiscard]] static Result<std::unique_ptr<CProductionIndex>> Open(
         const CDbContext& context, const CTableStore& table, std::span<const TagDefinition> definitions,
@@ -94,10 +94,12 @@ private:
     void Note(Tag& tag, const RecordView& before, const RecordView& after);
     Result<> Settle(Tag& tag);
     Result<> Rebuild();
+    void Report(double done) const;
     Result<> WriteOut();
 
     std::unique_ptr<CFile> m_file;
     const CTableStore& m_table;
+    IndexProgress m_progress;
     CBlockCache m_blocks;
     CIndexHeader m_header;
     std::vector<TagDefinition> m_definitions;

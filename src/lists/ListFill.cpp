@@ -14,8 +14,9 @@ constexpr ExpressionList<PhoneOrder, PhoneOrder::Category> IndexJumpFields{
     "UPPER(FIRSTNAME)", "UPPER(LASTNAME)", "UPPER(BUSINESS)", "HOMEPHONE", "BUSPHONE", "UPPER(CATEGORY)"};
 
 template <class Record, class Order>
-RecordNumbers InOrder(CMeroDoc& document, Order order, std::string_view prefix = {}) {
-    return document.Checked<Record>(document.Table<Record>().RecordsInOrder(order, prefix));
+RecordNumbers InOrder(CMeroDoc& document, Order order, std::string_view prefix = {},
+                      std::size_t limit = SIZE_MAX) {
+    return document.Checked<Record>(document.Table<Record>().RecordsInOrder(order, prefix, limit));
 }
 
 bool HasCallFlags(const CallFilter& filter) {
@@ -62,7 +63,8 @@ CallRows CallListRows(CMeroDoc& document, const CallListRequest& request, std::s
     if (request.day && !IsFilterOn(request)) {
         rows.numbers = DayInOrder(document, *request.day, request.order);
     } else if (!IsFilterOn(request)) {
-        rows.numbers = InOrder<CallRecord>(document, request.order);
+        // One more than the list takes tells that it was cut.
+        rows.numbers = InOrder<CallRecord>(document, request.order, {}, std::max(limit, limit + 1));
     } else {
         rows.numbers = document.Checked<CallRecord>(
             document.Calls().Select(CallListQuery(request), CallSortKeys[request.order]));

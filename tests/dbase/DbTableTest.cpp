@@ -75,6 +75,24 @@ TEST_F(DbTable, ACleanCloseLeavesAnIndexThatTheNextOpenTrusts) {
     EXPECT_EQ(files.Bytes(Path(".MDX")), index);
 }
 
+TEST_F(DbTable, BuildingAnIndexTellsHowFarItHasComeAndASoundOneTellsNothing) {
+    Fill(9000);
+    std::vector<std::pair<std::string, double>> told;
+    const CDbContext watched("/data", files,
+                             [&](std::string_view table, double done) { told.emplace_back(table, done); });
+    ASSERT_TRUE(CDbTable::Open(watched, PeopleSchema(), PeopleTags()));
+    EXPECT_THAT(told, testing::IsEmpty());
+
+    ASSERT_TRUE(files.Remove(Path(".MDX")));
+    ASSERT_TRUE(CDbTable::Open(watched, PeopleSchema(), PeopleTags()));
+    ASSERT_GT(told.size(), 3u) << "told while reading the records and while building each tag";
+    EXPECT_EQ(told.front().second, 0);
+    EXPECT_EQ(told.back().second, 1);
+    EXPECT_TRUE(std::ranges::is_sorted(told, {}, &std::pair<std::string, double>::second));
+    EXPECT_TRUE(
+        std::ranges::all_of(told, [](const auto& step) { return step.first == PeopleSchema().name; }));
+}
+
 /// Ways in which an index may come to disagree with its table, or to be no index of ours.
 TEST_F(DbTable, AnIndexThatCannotBeTrustedIsRebuilt) {
     const struct {
