@@ -28,10 +28,13 @@ check: packages
 	$(call build,sanitize,all)
 	ctest --preset sanitize -j $(JOBS)
 
+# The huge sample set (2.3 GB with its indexes) is made there once, and made again only when it is not whole.
+HUGE_SET ?= build/huge-set
+
 bench: packages
 	$(call build,release,benchmarks startup_benchmarks)
-	build/release/bin/benchmarks $(BENCH_FLAGS)
-	build/release/bin/startup_benchmarks $(BENCH_FLAGS)
+	ZEB_HUGE_SET=$(HUGE_SET) build/release/bin/benchmarks $(BENCH_FLAGS)
+	ZEB_HUGE_SET=$(HUGE_SET) build/release/bin/startup_benchmarks $(BENCH_FLAGS)
 
 format: packages
 	@clang-format -i $(SOURCES)
