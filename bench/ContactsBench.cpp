@@ -1,5 +1,6 @@
 // The contacts' operations on the large and the huge set, against a start with empty tables: opening a
-// profile, renaming a contact with 4000 calls, deleting 4000 calls, and a global search over everything.
+// profile, renaming a contact with 4000 calls, deleting 4000 calls, deleting 10,000 entries with their
+// calls (on the large set), and a global search over everything.
 
 #include "contacts/ContactRules.h"
 #include "contacts/Contacts.h"
@@ -11,6 +12,7 @@
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
+#include "lists/PhoneBook.h"
 #include "sets/SampleSets.h"
 
 #include <benchmark/benchmark.h>
@@ -121,6 +123,46 @@ void Delete4000Calls(benchmark::State& state, BenchSet set) {
     state.counters["calls"] = deleted;
 }
 
+void Delete10000EntriesWithTheirCalls(benchmark::State& state) {
+    BusyContacts& sample = BusyContacts::Get(BenchSet::Large);
+    CListsController lists(sample.document, sample.platform, sample.colors);
+    lists.Start(true, false);
+    constexpr int Entries = 10'000;
+    int deleted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordNumbers numbers;
+        {
+            CBulkScope bulk(sample.document);
+            for (int i = 0; i < Entries; ++i) {
+                PhoneRecord entry;
+                entry.firstName = QString("Gone%1").arg(i);
+                entry.lastName = "Leaving";
+                entry.homePhone = QString("555%1").arg(i, 4, 10, QChar('0'));
+                numbers.push_back(sample.document.AppendPhoneRecord(entry).value_or(NoRecord));
+                sample.AppendCall(entry, i);
+            }
+        }
+        lists.PhoneBook().Fill();
+        lists.CallLog().Fill();
+        state.ResumeTiming();
+        // As the Delete command does with the listed entries: the first question answered Yes to All,
+        // then the two lists filled anew.
+        {
+            const CRemovalsHeld entries(lists.PhoneBook());
+            const CRemovalsHeld calls(lists.CallLog());
+            CContactDeletion deletion(sample.document);
+            deleted = DeleteEach(
+                numbers, [](RecordNumber) { return QString("Delete?"); },
+                [](const QString&) { return DeleteAnswer::YesToAll; },
+                [&](RecordNumber number) { return deletion.Erase(number); }, deletion.Together());
+        }
+        lists.PhoneBook().RefillAndSelect(NoRecord);
+        lists.CallLog().RefillAndSelect(NoRecord);
+    }
+    state.counters["entries"] = deleted;
+}
+
 void GlobalSearchOverEverything(benchmark::State& state, BenchSet set) {
     BusyContacts& sample = BusyContacts::Get(set);
     GlobalSearchRequest request;
@@ -142,6 +184,7 @@ BENCHMARK_CAPTURE(RenameContactWith4000Calls, LargeSet, BenchSet::Large)->Unit(b
 BENCHMARK_CAPTURE(RenameContactWith4000Calls, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Delete4000Calls, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Delete4000Calls, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Delete10000EntriesWithTheirCalls)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(GlobalSearchOverEverything, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlobalSearchOverEverything, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 #include "app/MainFrame.h"
+#include "widgets/Fields.h"
 #include "widgets/Look.h"
 
 #include <QAction>
@@ -107,10 +108,10 @@ void CMainFrame::BuildStatusBar() {
     auto* ready = new QLabel("Ready");
     ready->setMinimumWidth(0);
     bar->addWidget(ready, 1);
-    m_sortPane = new QLabel;
+    m_sortPane = new CValueLabel;
     m_sortPane->setFixedWidth(Scaled(284));
     m_sortPane->setAccessibleName("Sort Order");
-    m_filterPane = new QLabel;
+    m_filterPane = new CValueLabel;
     m_filterPane->setFixedWidth(Scaled(68));
     m_filterPane->setAccessibleName("Filter");
     bar->addPermanentWidget(m_sortPane);

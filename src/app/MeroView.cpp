@@ -56,6 +56,7 @@ bool CMeroView::OnInitialUpdate() {
     ShowView(view);
     StartTelephony();
     StartTimer();
+    PostStartupReminders();
     return true;
 }
 

@@ -129,6 +129,8 @@ private:
     void StartLists(MainView view);
     void StartPlanner();
     void StartTelephony();
+    /// Last: the box of the reminders already due, once the window is shown and the port is open.
+    void PostStartupReminders();
 
     // The telephony's part of the shut-down, called by the destructor. The other features store every
     // change when it is made, and have nothing left to do at the end.

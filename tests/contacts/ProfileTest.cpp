@@ -6,6 +6,7 @@
 #include "gui/MainWindowTest.h"
 
 #include <QAction>
+#include <QCheckBox>
 
 #include <gmock/gmock.h>
 
@@ -70,6 +71,33 @@ TEST_F(ProfileTest, PreferencesAreStoredInBothKeysOfTheUnknownOutgoingCalls) {
     EXPECT_EQ(settings.Get(setting::Country), 2);
     EXPECT_EQ(SchemeNames(256).size(), 11);
     EXPECT_EQ(SchemeNames(1 << 24).value(1), "Conservative");
+}
+
+TEST_F(ProfileTest, TheHardwareDecidesTheAutomaticBoxWithoutChangingTheChoiceBehindIt) {
+    ASSERT_TRUE(Start());
+    const struct {
+        const char* hardware;
+        bool stored;
+        bool shown;
+        bool enabled;
+    } cases[]{
+        {"NONE", true, false, false},
+        {"MODEM", false, true, false},
+        {"ZEB", false, false, true},
+    };
+    for (const auto& [hardware, stored, shown, enabled] : cases) {
+        SCOPED_TRACE(hardware);
+        settings.Set(setting::Hardware, QString(hardware));
+        settings.Set(setting::AutomaticPopup, stored);
+        dialogs.Expect<CPreferencesDlg>([&](CPreferencesDlg& dialog) {
+            const auto& box = Find<QCheckBox>(dialog, "Automatically Launch When Call Comes In");
+            EXPECT_EQ(box.isChecked(), shown);
+            EXPECT_EQ(box.isEnabled(), enabled);
+            Click(dialog, "OK");
+        });
+        Run(Command::Preferences);
+        EXPECT_EQ(settings.Get(setting::AutomaticPopup), stored);
+    }
 }
 
 } // namespace

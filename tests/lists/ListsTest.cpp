@@ -79,6 +79,33 @@ struct ListsTest : GuiTest {
     QWidget window;
 };
 
+TEST_F(ListsTest, ARowSaysItsTextWhenAskedAndOnlyThatRowIsRead) {
+    int reads = 0;
+    CPhoneListView view([&](RecordNumber number) -> tl::expected<PhoneRecord, QString> {
+        ++reads;
+        if (number == 3)
+            return tl::unexpected(QString("damaged"));
+        PhoneRecord entry;
+        entry.firstName = "Ann";
+        entry.lastName = QString("Lee%1").arg(number);
+        entry.homePhone = "5550101";
+        return entry;
+    });
+    view.Model().SetRows(RecordNumbers(100'000, 1));
+    const QModelIndex row = view.Model().index(70'000);
+    EXPECT_EQ(row.data(Qt::AccessibleTextRole).toString(), "Lee1, Ann, home 555-0101");
+    EXPECT_EQ(reads, 1);
+    view.Model().ToggleMark(70'000);
+    EXPECT_EQ(row.data(Qt::AccessibleTextRole).toString(), "Marked, Lee1, Ann, home 555-0101");
+    EXPECT_EQ(row.data(Qt::DisplayRole).toString(), "> Lee1, Ann, home 555-0101");
+    // Typing in the list reads no rows to find the text typed.
+    reads = 0;
+    view.keyboardSearch("L");
+    EXPECT_EQ(reads, 0);
+    view.Model().SetRows({3});
+    EXPECT_EQ(view.Model().index(0).data(Qt::AccessibleTextRole).toString(), "");
+}
+
 TEST_F(ListsTest, EveryCallOrderSortsTheWholeLog) {
     const auto moment = [](const CallRecord& c) { return KeyBytes(c.callDate + c.callTime); };
     const std::pair<QString, std::function<std::string(const CallRecord&)>> orders[]{

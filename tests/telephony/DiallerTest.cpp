@@ -90,6 +90,20 @@ TEST_F(DiallerTest, ATextThatCouldCommandTheModemIsNotDialled) {
     EXPECT_TRUE(port.written.isEmpty());
 }
 
+TEST_F(DiallerTest, AnOffHookThatAnsweredACallIsNoOutgoingCall) {
+    CDialler& calls = Start("ZEB");
+    for (const auto& [why, count] :
+         {std::pair{OutgoingEnd::AnsweredCall, 0U}, std::pair{OutgoingEnd::CallerData, 1U}}) {
+        logged.clear();
+        line->OnLineStateChange(LineEvent::OffHook);
+        ASSERT_TRUE(calls.InProgress());
+        calls.EndCall(why);
+        EXPECT_FALSE(calls.InProgress());
+        EXPECT_EQ(logged.size(), count);
+        line->OnLineStateChange(LineEvent::OnHook);
+    }
+}
+
 TEST_F(DiallerTest, APausedClockLogsWhatTheWindowShowed) {
     CDialler& calls = Start("NONE");
     messages.answers = {true};
