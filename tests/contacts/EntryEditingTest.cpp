@@ -221,7 +221,7 @@ TEST_F(EntryEditingTest, BothEntryDialogsAreOneWidthAndLongFieldsShowThirtyChara
         QCoreApplication::processEvents();
         widths.push_back(dialog.width());
         for (const QString& name :
-             {QString("Address1"), QString("Company"), QString("E-Mail"), context.userCaptions[0]}) {
+             {QString("Home Address 1"), QString("Company"), QString("E-Mail"), context.userCaptions[0]}) {
             const auto& field = Find<QLineEdit>(dialog, name);
             EXPECT_GE(field.width(), field.fontMetrics().horizontalAdvance(QString(30, 'n')))
                 << name.toStdString();
