@@ -144,10 +144,12 @@ void CPhoneLine::ParseModemCallerId(const QByteArray& received) {
     ReportBrokenPattern(matcher.BrokenPattern());
     CallerIdFields fields = matcher.Fields();
     if (!matched) {
-        // Whatever follows a ring and still holds a number a person could read is a call.
+        // Whatever follows a ring and still holds a number a person could read is a call, unless the
+        // program is making one.
         const Milliseconds now = m_platform.clock.Ticks();
         const QByteArray number = ReadableNumber(text);
-        if (number.isEmpty() || !m_lastRing || now - *m_lastRing > RingGap)
+        const bool dialling = m_outgoing && (m_outgoing->DialledByProgram() || m_outgoing->InProgress());
+        if (number.isEmpty() || dialling || !m_lastRing || now - *m_lastRing > RingGap)
             return;
         fields = {.number = number, .dateValid = false, .timeValid = false, .nameValid = false};
     }
