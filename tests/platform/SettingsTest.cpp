@@ -4,6 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <functional>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zeb {
 namespace {
 
@@ -98,6 +104,95 @@ TEST_F(SettingsTest, AWriteThatFailsIsReported) {
     WriteFile(SettingsFolder(), "a file where the folder should be");
     EXPECT_FALSE(settings.Set(setting::RingOn, false));
     EXPECT_THAT(messages.shown, ElementsAre(testing::Field(&Message::icon, MessageIcon::Stop)));
+}
+
+TEST_F(SettingsTest, AHugeFileIsReadUpToItsFirstMegabyteWithOneMessageAndKeptWhole) {
+    const QByteArray tail = "[Sound]\nsoundonflag=0\n";
+    QByteArray contents = "[Hardware]\ntype=MODEM\n[Junk]\n";
+    while (contents.size() < CProfileFile::MostRead + 100)
+        contents += "k" + QByteArray::number(contents.size()) + "=damaged " + QByteArray(40, '#') + '\n';
+    Given(contents + tail);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(settings.Get(setting::Hardware), "MODEM");
+        EXPECT_TRUE(settings.Get(setting::RingOn));
+    }
+    EXPECT_EQ(messages.Take().size(), 1);
+    EXPECT_TRUE(settings.Set(setting::Hardware, "NONE"));
+    EXPECT_TRUE(ReadFile(SettingsFile()).endsWith(tail));
+    EXPECT_TRUE(ReadFile(SettingsFile()).startsWith("[Hardware]\ntype=NONE\n"));
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+TEST_F(SettingsTest, AChangeFromOutsideIsSeenAndKept) {
+    EXPECT_TRUE(settings.Set(setting::Hardware, "MODEM"));
+    Given("[Preferences]\nrebuild=2\n[Hardware]\ntype=ZEB\n");
+    EXPECT_EQ(settings.Get(setting::RebuildRequest), "2");
+    EXPECT_TRUE(settings.Set(setting::RingOn, false));
+    EXPECT_EQ(ReadFile(SettingsFile()),
+              "[Preferences]\nrebuild=2\n[Hardware]\ntype=ZEB\n\n[Sound]\nsoundonflag=0\n");
+}
+
+TEST_F(SettingsTest, TheFileAndItsFolderAreTheUsersAloneWhateverTheUmask) {
+    const mode_t old = umask(0);
+    EXPECT_TRUE(settings.Set(setting::RingOn, false));
+    umask(old);
+    EXPECT_EQ(QFile::permissions(SettingsFolder()) & 0x77, 0);
+    EXPECT_EQ(QFile::permissions(SettingsFile()) & 0x77, 0);
+}
+
+/// The settings folder on a small file system of its own, which only root can mount.
+struct SettingsOnASmallDisk : SettingsTest {
+    void SetUp() override {
+        QDir().mkpath(SettingsFolder());
+        if (mount("tmpfs", QFile::encodeName(SettingsFolder()), "tmpfs", 0, "size=64k,mode=0700") != 0)
+            GTEST_SKIP() << "cannot mount a file system here";
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted)
+            umount2(QFile::encodeName(SettingsFolder()), MNT_DETACH);
+    }
+    bool mounted = false;
+};
+
+TEST_F(SettingsOnASmallDisk, AFullDiskOrAReadOnlyFolderLeavesTheFileAsItWasAndSaysSoOnce) {
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[]{
+        {"a full disk",
+         [] {
+             const int filler =
+                 open(QFile::encodeName(SettingsFolder() + "/filler"), O_WRONLY | O_CREAT, 0600);
+             ASSERT_GE(filler, 0);
+             const QByteArray block(4096, 'f');
+             while (write(filler, block.data(), block.size()) > 0) {
+             }
+             close(filler);
+         }},
+        {"a read-only folder",
+         [] {
+             ASSERT_EQ(mount(nullptr, QFile::encodeName(SettingsFolder()), nullptr, MS_REMOUNT | MS_RDONLY,
+                             nullptr),
+                       0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSettings fresh(SettingsFile(), messages);
+        ASSERT_EQ(mount(nullptr, QFile::encodeName(SettingsFolder()), nullptr, MS_REMOUNT, "size=64k"), 0);
+        QFile::remove(SettingsFolder() + "/filler");
+        // Long enough that the file system cannot let its copy through on the pages it keeps in hand.
+        const QByteArray contents =
+            "[Hardware]\ntype=MODEM\n" + QByteArray("; a remark of the user's\n").repeated(1000);
+        Given(contents);
+        c.spoil();
+        EXPECT_FALSE(fresh.Set(setting::RingOn, false));
+        EXPECT_FALSE(fresh.Set(setting::Hardware, "ZEB"));
+        EXPECT_EQ(ReadFile(SettingsFile()), contents);
+        EXPECT_EQ(fresh.Get(setting::Hardware), "ZEB");
+        EXPECT_EQ(messages.Take().size(), 1);
+    }
 }
 
 TEST_F(SettingsTest, TheDataFolderIsPrivateAndFollowsThePathSetting) {
