@@ -1,4 +1,5 @@
 #include "support/FakePlatform.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 
@@ -140,53 +141,23 @@ TEST_F(SettingsTest, TheFileAndItsFolderAreTheUsersAloneWhateverTheUmask) {
     EXPECT_EQ(QFile::permissions(SettingsFile()) & 0x77, 0);
 }
 
-/// The settings folder on a small file system of its own, which only root can mount.
-struct SettingsOnASmallDisk : SettingsTest {
-    void SetUp() override {
-        QDir().mkpath(SettingsFolder());
-        if (mount("tmpfs", QFile::encodeName(SettingsFolder()), "tmpfs", 0, "size=64k,mode=0700") != 0)
-            GTEST_SKIP() << "cannot mount a file system here";
-        mounted = true;
-    }
-    void TearDown() override {
-        if (mounted)
-            umount2(QFile::encodeName(SettingsFolder()), MNT_DETACH);
-    }
-    bool mounted = false;
-};
-
-TEST_F(SettingsOnASmallDisk, AFullDiskOrAReadOnlyFolderLeavesTheFileAsItWasAndSaysSoOnce) {
+TEST_F(SettingsTest, AFullDiskOrAReadOnlyFolderLeavesTheFileAsItWasAndSaysSoOnce) {
+    const CSmallDisk disk(SettingsFolder());
+    if (!disk.Mounted())
+        GTEST_SKIP() << "cannot mount a file system here";
     const struct {
         const char* what;
-        std::function<void()> spoil;
-    } cases[]{
-        {"a full disk",
-         [] {
-             const int filler =
-                 open(QFile::encodeName(SettingsFolder() + "/filler"), O_WRONLY | O_CREAT, 0600);
-             ASSERT_GE(filler, 0);
-             const QByteArray block(4096, 'f');
-             while (write(filler, block.data(), block.size()) > 0) {
-             }
-             close(filler);
-         }},
-        {"a read-only folder",
-         [] {
-             ASSERT_EQ(mount(nullptr, QFile::encodeName(SettingsFolder()), nullptr, MS_REMOUNT | MS_RDONLY,
-                             nullptr),
-                       0);
-         }},
-    };
+        void (CSmallDisk::*spoil)() const;
+    } cases[]{{"a full disk", &CSmallDisk::Fill}, {"a read-only folder", &CSmallDisk::MakeReadOnly}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CSettings fresh(SettingsFile(), messages);
-        ASSERT_EQ(mount(nullptr, QFile::encodeName(SettingsFolder()), nullptr, MS_REMOUNT, "size=64k"), 0);
-        QFile::remove(SettingsFolder() + "/filler");
+        disk.Reset();
         // Long enough that the file system cannot let its copy through on the pages it keeps in hand.
         const QByteArray contents =
             "[Hardware]\ntype=MODEM\n" + QByteArray("; a remark of the user's\n").repeated(1000);
         Given(contents);
-        c.spoil();
+        (disk.*c.spoil)();
+        CSettings fresh(SettingsFile(), messages);
         EXPECT_FALSE(fresh.Set(setting::RingOn, false));
         EXPECT_FALSE(fresh.Set(setting::Hardware, "ZEB"));
         EXPECT_EQ(ReadFile(SettingsFile()), contents);
