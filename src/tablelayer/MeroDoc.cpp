@@ -113,6 +113,10 @@ std::array<CRecordTable*, 4> CMeroDoc::AllTables() {
 }
 
 bool CMeroDoc::OpenDatabase() {
+    if (const std::optional<QString> foreign = ForeignDataPath(m_platform.settings))
+        m_platform.messages.Inform(QString("The data folder %1 that ZEBORG.INI names is a folder of another "
+                                           "system; the tables are kept in %2 instead.")
+                                       .arg(*foreign, DataFolder(m_platform.settings)));
     const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString(), m_files);
     m_context = context;
     std::optional<bool> rebuild;

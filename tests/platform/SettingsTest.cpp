@@ -175,6 +175,15 @@ TEST_F(SettingsTest, TheDataFolderIsPrivateAndFollowsThePathSetting) {
         EXPECT_EQ(DataFolder(settings), home.Path() + "/my/book");
     }
     EXPECT_TRUE(QDir(home.Path() + "/my/book").exists());
+
+    for (const QString path : {"C:", "c:\\", "C:\\ZEB", "D:\\ZEB\\DATA", "\\\\server\\zeb", "ZEB\\DATA"}) {
+        SCOPED_TRACE(path.toStdString());
+        settings.Set(setting::Path, path);
+        EXPECT_EQ(DataFolder(settings), home.Path() + "/.local/share/zeborg");
+        const bool named = path.size() > 3;
+        EXPECT_EQ(ForeignDataPath(settings), named ? std::optional(path) : std::nullopt);
+    }
+    EXPECT_TRUE(QDir(home.Path()).entryList({"*\\*", "*:*"}, QDir::AllEntries).isEmpty());
 }
 
 TEST_F(SettingsTest, TheUsersFileWinsOverTheShippedOne) {
