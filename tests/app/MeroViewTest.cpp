@@ -91,13 +91,17 @@ TEST_F(MeroViewTest, NewAndEnvelopeAreThereOnlyBesideTheDetailedPhoneBook) {
     }
 }
 
-TEST_F(MeroViewTest, TablesThatCannotBeOpenedEndTheProgram) {
+TEST_F(MeroViewTest, TablesThatCannotBeOpenedEndTheProgramAndChangeNothing) {
+    WriteFile(SettingsFile(), "[Position]\nleft=7\n[Preferences]\nrebuild=0\n");
     QDir().mkpath(DataFile("CALLS.DBF"));
     EXPECT_FALSE(Start());
     const QStringList shown = messages.Take();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("Unable to Open file CALLS.DBF")) << shown[0].toStdString();
     EXPECT_FALSE(Frame().isVisible());
+    app.reset();
+    EXPECT_TRUE(ReadFile(SettingsFile()).startsWith("[Position]\nleft=7\n"));
+    EXPECT_FALSE(QFile::exists(DataFile("trace.dat")));
 }
 
 TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsThePhoneUsedWhole) {
