@@ -3,6 +3,7 @@
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
+#include "lists/RecordList.h"
 #include "planner/Planner.h"
 
 namespace zeb {
@@ -46,6 +47,13 @@ void CMeroView::StartLists() {
         connect(m_planner, &CPlanner::DayChanged, m_listsController, &CListsController::SetCurrentDay);
     }
     m_listsController->Start(m_listMode == ListMode::PhoneBook, m_view == MainView::Daily);
+    // The keyboard starts in the list, not in the first value of the details above it.
+    if (m_view != MainView::Daily) {
+        CRecordList& list = m_listMode == ListMode::PhoneBook
+                                ? static_cast<CRecordList&>(m_listsController->PhoneBook())
+                                : m_listsController->CallLog();
+        list.View().setFocus();
+    }
 }
 
 } // namespace zeb
