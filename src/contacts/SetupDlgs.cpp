@@ -81,13 +81,16 @@ void CPreferencesDlg::OnOK() {
                              {setting::LogOutgoing, m_outgoing->isChecked()},
                              {setting::LogUnknownOutgoing, m_unknownOutgoing->isChecked()},
                              {setting::LogCallsUnknownOutcall, m_unknownOutgoing->isChecked()},
-                             {setting::AutomaticPopup, m_automatic->isChecked()},
                              {setting::Rollover, m_rollover->isChecked()},
                              {setting::ReportColor, m_reportColor->isChecked()},
                              {setting::Country, m_country->Current()},
                              {setting::StartupView, m_startup->Current()},
                              {setting::Scheme, m_scheme->currentIndex()},
                              {setting::WordProcessor, m_wordProcessor->text()}});
+    // A box that the hardware decides shows no choice of the user's, which must still hold once the
+    // hardware is changed.
+    if (m_automatic->isEnabled())
+        m_platform.settings.Set(setting::AutomaticPopup, m_automatic->isChecked());
     CDialog::OnOK();
 }
 

@@ -28,6 +28,8 @@ protected:
     [[nodiscard]] QString SpokenTextOf(RecordNumber number) const override;
     [[nodiscard]] int ColumnEnd(int start) const override;
     [[nodiscard]] int RowEnd() const override { return m_columns.callCategory + m_widths.category + 2; }
+    /// Where the room is short, the columns before the name move closer, so that the name shows.
+    void FitColumns() override;
 
 private:
     RecordReader<CallRecord> m_reader;

@@ -69,6 +69,10 @@ void CListButtons::SetNewHandler(std::function<void()> handler) {
     m_new->setEnabled(bool(m_newHandler));
 }
 
+void CListButtons::ShowNew(bool shown) {
+    m_new->setVisible(shown);
+}
+
 void CListButtons::SetCounter(int position, int count) {
     m_counter->setText(zeb::CounterText(position, count));
 }

@@ -26,6 +26,8 @@ public:
     void AddButton(QPushButton* button);
     /// What New does; the button stays disabled without it.
     void SetNewHandler(std::function<void()> handler);
+    /// New is there only where it adds an entry: beside the detailed phone book.
+    void ShowNew(bool shown);
 
 signals:
     void Sort();

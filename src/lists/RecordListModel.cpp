@@ -21,6 +21,12 @@ void CRecordListModel::RemoveRow(int row) {
     endRemoveRows();
 }
 
+void CRecordListModel::RemoveRows(const std::unordered_set<RecordNumber>& numbers) {
+    beginResetModel();
+    std::erase_if(m_rows, [&numbers](const ListRow& row) { return numbers.contains(row.number); });
+    endResetModel();
+}
+
 void CRecordListModel::ToggleMark(int row) {
     if (row < 0 || row >= Count())
         return;

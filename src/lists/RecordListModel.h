@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 namespace zeb {
@@ -31,6 +32,8 @@ public:
     /// Replaces every row; none is marked.
     void SetRows(const RecordNumbers& numbers);
     void RemoveRow(int row);
+    /// Removes the rows of these records in one go; the others keep their marks and their order.
+    void RemoveRows(const std::unordered_set<RecordNumber>& numbers);
     void ToggleMark(int row);
 
     [[nodiscard]] const std::vector<ListRow>& Rows() const { return m_rows; }

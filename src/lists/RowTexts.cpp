@@ -4,6 +4,7 @@
 #include "widgets/DisplayForms.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zeb {
 
@@ -58,6 +59,30 @@ void ListColumns::MakeRoomForPhones(int chars, int numberRoom) {
     phoneCompanyPhone = std::min(phoneCompanyPhone - (phoneHomePhone - home), home + numberRoom);
     phoneHomePhone = home;
     phoneCategory = phoneCompanyPhone + categoryGap;
+}
+
+void ListColumns::MakeRoomForName(int chars, int nameRoom, const std::array<int, 7>& least) {
+    const std::array<int*, 10> places{&callDate, &callTime,  &callDuration, &callIn,          &callAns,
+                                      &callNew,  &callPhone, &callName,     &callCompanyName, &callCategory};
+    if (!std::ranges::is_sorted(places, std::less_equal{}, [](const int* place) { return *place; }) ||
+        callName + nameRoom <= chars)
+        return;
+    const int nameWidth = callCompanyName - callName;
+    const int categoryGap = callCategory - callCompanyName;
+    const int first = callDate;
+    const int span = callName - first;
+    const int wanted = std::max(chars - nameRoom - first, 0);
+    int placed = first;
+    for (std::size_t i = 1; i < 8; ++i) {
+        // Its share of the narrower room, as far left as the ones after it still leave the name its room,
+        // but never closer to the one before than that one needs, nor further right than it was.
+        const int after = std::accumulate(least.begin() + static_cast<std::ptrdiff_t>(i), least.end(), 0);
+        const int shared = std::min(first + (*places[i] - first) * wanted / span, first + wanted - after);
+        placed = std::min(std::max(shared, placed + least[i - 1]), *places[i]);
+        *places[i] = placed;
+    }
+    callCompanyName = callName + nameWidth;
+    callCategory = callCompanyName + categoryGap;
 }
 
 QString RowName(const ContactName& name, bool firstNameFirst) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace zeb {
 
 class CSettings;
@@ -48,6 +50,13 @@ struct ListColumns {
     /// at least the home phone. Places in another order than name, company, home phone, company phone,
     /// category are left as they are.
     void MakeRoomForPhones(int chars, int numberRoom);
+
+    /// In a call log `chars` characters wide whose names need `nameRoom` characters, the columns from the
+    /// date to the number used move closer together, each keeping its share of the room but no less than
+    /// its `least` characters from the next one (date to time, ..., number used to name), so that the name
+    /// shows before the company and category, which move along with it. Places in another order than the
+    /// standard one are left as they are.
+    void MakeRoomForName(int chars, int nameRoom, const std::array<int, 7>& least);
 
     bool operator==(const ListColumns&) const = default;
 };

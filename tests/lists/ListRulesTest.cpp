@@ -122,6 +122,34 @@ TEST(ListColumns, ANarrowPhoneBookTakesRoomFromNameAndCompanyForTheNumbers) {
     }
 }
 
+TEST(ListColumns, ANarrowCallLogMovesTheColumnsBeforeTheNameCloserForIt) {
+    const std::array<int, 7> least{8, 6, 9, 3, 4, 4, 15};
+    ListColumns otherOrder;
+    otherOrder.callName = 5;
+    const struct {
+        const char* what;
+        ListColumns places;
+        int chars;
+        std::array<int, 10>
+            placed; ///< Date, time, duration, in, answer, new, phone, name, company, category.
+    } cases[]{
+        {"wide enough already", {}, 72, {1, 11, 18, 28, 31, 35, 37, 55, 74, 92}},
+        {"each keeps its share", {}, 69, {1, 10, 17, 26, 29, 33, 37, 52, 71, 89}},
+        {"packed as close as they need", {}, 67, {1, 9, 15, 24, 27, 31, 35, 50, 69, 87}},
+        {"none closer than it needs", {}, 40, {1, 9, 15, 24, 27, 31, 35, 50, 69, 87}},
+        {"another order is left alone", otherOrder, 40, {1, 11, 18, 28, 31, 35, 37, 5, 74, 92}},
+    };
+    for (const auto& c : cases) {
+        ListColumns columns = c.places;
+        columns.MakeRoomForName(c.chars, 17, least);
+        EXPECT_EQ((std::array{columns.callDate, columns.callTime, columns.callDuration, columns.callIn,
+                              columns.callAns, columns.callNew, columns.callPhone, columns.callName,
+                              columns.callCompanyName, columns.callCategory}),
+                  c.placed)
+            << c.what;
+    }
+}
+
 TEST(FilterRules, PeriodsEndOnTheirLastDay) {
     const struct {
         CallPeriod period;

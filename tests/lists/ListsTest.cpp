@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,12 +121,19 @@ TEST_F(ListsTest, EveryCallOrderSortsTheWholeLog) {
         {"Duration", [&](const CallRecord& c) { return KeyBytes(c.duration) + moment(c); }},
         {"Date & Time", moment},
     };
+    // Narrow enough to scroll sideways; each order shows its rows from their left edge again.
+    window.resize(640, 480);
+    QScrollBar& sideways = *lists.CallLog().View().horizontalScrollBar();
     for (const auto& [name, key] : orders) {
         dialogs.Expect<CSortCallLogDlg>([&, name = name](CSortCallLogDlg& dialog) {
             Click(dialog, name);
             Click(dialog, "OK");
         });
+        QCoreApplication::processEvents();
+        ASSERT_GT(sideways.maximum(), 0);
+        sideways.setValue(sideways.maximum());
         Press("Sort");
+        EXPECT_EQ(sideways.value(), 0) << name.toStdString();
         const std::vector<CallRecord> calls = Calls();
         EXPECT_EQ(calls.size(), std::size_t{SmallSet.calls});
         EXPECT_TRUE(std::ranges::is_sorted(calls, {}, key)) << name.toStdString();
