@@ -160,6 +160,15 @@ TEST_F(CalendarWindows, AtItsSmallestTheMonthlyViewFitsTheSmallestScreenWithItsS
     EXPECT_LE(last.bottom(), cells.height());
     // The number and at least one entry under it.
     EXPECT_GE(last.height(), 2 * cells.fontMetrics().height());
+    // As large as that screen allows, the small months and the picture give their room to the entries:
+    // the number and three of them.
+    month.resize(632, 448);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(month.findChild<CMiniMonth*>()->isVisible());
+    EXPECT_GE(cells.DayRect(CDateStr(2027, 1, 31)).height(), 4 * cells.fontMetrics().height());
+    month.resize(760, 560);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(month.findChild<CMiniMonth*>()->isVisible());
     month.reject();
 }
 
