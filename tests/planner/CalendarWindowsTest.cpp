@@ -188,6 +188,20 @@ TEST_F(TimeChartWindow, OpensOnTheWeekOfTheDayAndSteps) {
     EXPECT_EQ(dialog.Monday(), CDateStr(2027, 3, 22));
 }
 
+TEST_F(TimeChartWindow, TheDayHeadingsAreAllShortenedOrNone) {
+    const std::pair<int, QStringList> cases[]{
+        {1600,
+         {"Monday 15", "Tuesday 16", "Wednesday 17", "Thursday 18", "Friday 19", "Saturday 20", "Sunday 21"}},
+        {0, {"Mon 15", "Tue 16", "Wed 17", "Thu 18", "Fri 19", "Sat 20", "Sun 21"}},
+    };
+    dialog.show();
+    for (const auto& [width, headings] : cases) {
+        dialog.resize(std::max(width, dialog.minimumSizeHint().width()), 600);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.Chart().DayHeadings(), headings) << width;
+    }
+}
+
 TEST_F(TimeChartWindow, ADoubleClickEditsABarOrAddsInFreeTime) {
     const RecordNumber lunch = AddAppointment("20270318", "12:00", "13:00", "Lunch");
     AddAppointment("20270318", "09:00", "10:00", "Meeting");
