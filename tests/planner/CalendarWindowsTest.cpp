@@ -7,6 +7,7 @@
 #include "planner/WeekBoxes.h"
 #include "planner/WeekViewDlg.h"
 #include "planner/YearViewDlg.h"
+#include "widgets/Look.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -110,6 +111,22 @@ TEST_F(CalendarWindows, ADoubleClickOnADayShowsIt) {
     });
     Run(CalendarSwitch::Weekly, 1);
     EXPECT_EQ(chosen, (std::vector{CDateStr(2027, 3, 17), CDateStr(2027, 6, 30), CDateStr(2027, 3, 21)}));
+}
+
+TEST(MiniMonth, TodayHasAFrame) {
+    CMiniMonth month;
+    month.resize(month.sizeHint());
+    const CDateStr today(2027, 3, 15);
+    const auto framed = [&](const CDateStr& shown, const CDateStr& day) {
+        month.SetMonth(shown, today);
+        const QImage image = month.grab().toImage();
+        const QRect cell = month.DayRect(day);
+        return image.pixelColor(cell.left(), cell.center().y()) == color::Blue &&
+               image.pixelColor(cell.center().x(), cell.top()) == color::Blue;
+    };
+    EXPECT_TRUE(framed(today, today));
+    EXPECT_FALSE(framed(today, CDateStr(2027, 3, 16)));
+    EXPECT_FALSE(framed(CDateStr(2028, 3, 1), CDateStr(2028, 3, 15)));
 }
 
 TEST_F(CalendarWindows, TheArrowKeysMoveTheDayThatEnterShows) {
