@@ -2,12 +2,11 @@
 
 #include <QMainWindow>
 
-class QLabel;
-
 namespace zeb {
 
 class CCommands;
 class CMeroView;
+class CValueLabel;
 struct Platform;
 
 inline constexpr const char* ProgramTitle = "ZEB Organizer with Caller ID";
@@ -61,9 +60,9 @@ private:
     QRect m_placement;         ///< The last normal one.
     bool m_frameKnown = false; ///< The desktop has told how wide the frame around the window is.
     QString m_documentTitle;   ///< The name of the phone file last saved, shown in the caption.
-    QLabel* m_sortPane = nullptr;
-    QLabel* m_filterPane = nullptr;
-    QLabel* m_notice = nullptr;
+    CValueLabel* m_sortPane = nullptr;
+    CValueLabel* m_filterPane = nullptr;
+    CValueLabel* m_notice = nullptr;
 };
 
 } // namespace zeb

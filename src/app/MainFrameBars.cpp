@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 #include "app/MainFrame.h"
+#include "widgets/Fields.h"
 #include "widgets/Look.h"
 
 #include <QAction>
@@ -108,15 +109,15 @@ void CMainFrame::BuildStatusBar() {
     ready->setMinimumWidth(0);
     bar->addWidget(ready);
     // Like "Ready", it gives way to a command's prompt and comes back after it.
-    m_notice = new QLabel;
+    m_notice = new CValueLabel;
     m_notice->setMinimumWidth(0);
     m_notice->setAccessibleName("Notice");
     m_notice->hide();
     bar->addWidget(m_notice, 1);
-    m_sortPane = new QLabel;
+    m_sortPane = new CValueLabel;
     m_sortPane->setFixedWidth(Scaled(284));
     m_sortPane->setAccessibleName("Sort Order");
-    m_filterPane = new QLabel;
+    m_filterPane = new CValueLabel;
     m_filterPane->setFixedWidth(Scaled(68));
     m_filterPane->setAccessibleName("Filter");
     bar->addPermanentWidget(m_sortPane);

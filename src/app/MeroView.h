@@ -125,7 +125,8 @@ private:
     void ConnectCalls(CPhoneLine& line);
 
     // Each runs the feature's part of the initial update, in this order.
-    void StartLists();
+    /// Fills the lists for the view that the start shows, so that none is filled for another first.
+    void StartLists(MainView view);
     void StartPlanner();
     void StartTelephony();
     /// Last: the box of the reminders already due, once the window is shown and the port is open.

@@ -49,6 +49,11 @@ std::optional<CRecordListView::RowTexts> CCallListView::TextsOf(RecordNumber num
                      {c.callCategory, texts.category}}};
 }
 
+QString CCallListView::SpokenTextOf(RecordNumber number) const {
+    const tl::expected<CallRecord, QString> call = m_reader(number);
+    return call ? SpokenCallRow(CallRowTextsOf(*call, m_firstNameFirst, m_widths)) : QString();
+}
+
 int CCallListView::ColumnEnd(int start) const {
     if (start == m_columns.callName)
         return m_columns.callCompanyName;
@@ -112,6 +117,11 @@ std::optional<CRecordListView::RowTexts> CPhoneListView::TextsOf(RecordNumber nu
                      {c.phoneName, texts.name},
                      {c.phoneCompanyName, texts.company},
                      {c.phoneCategory, texts.category}}};
+}
+
+QString CPhoneListView::SpokenTextOf(RecordNumber number) const {
+    const tl::expected<PhoneRecord, QString> entry = m_reader(number);
+    return entry ? SpokenPhoneRow(PhoneRowTextsOf(*entry, m_firstNameFirst, m_widths)) : QString();
 }
 
 int CPhoneListView::ColumnEnd(int start) const {

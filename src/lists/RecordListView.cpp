@@ -32,6 +32,7 @@ private:
 
 CRecordListView::CRecordListView(const QString& name) {
     setAccessibleName(name);
+    m_model.SetTextOf([this](RecordNumber number) { return SpokenTextOf(number); });
     setModel(&m_model);
     setItemDelegate(new CRowDelegate(*this));
     setUniformItemSizes(true);
@@ -75,6 +76,8 @@ void CRecordListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     }
     QListView::scrollTo(index, hint);
 }
+
+void CRecordListView::keyboardSearch(const QString& /*search*/) {}
 
 void CRecordListView::ScrollToTop(int row) {
     if (row >= 0 && row < m_model.Count())

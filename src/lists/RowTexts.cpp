@@ -125,6 +125,39 @@ PhoneRowTexts PhoneRowTextsOf(const PhoneRecord& entry, bool firstNameFirst, con
     };
 }
 
+namespace {
+
+/// The texts that are not blank, trimmed, one after the other.
+QString Spoken(const QStringList& texts) {
+    QStringList said;
+    for (const QString& text : texts) {
+        if (!text.trimmed().isEmpty())
+            said << text.simplified();
+    }
+    return said.join(", ");
+}
+
+QString Named(const char* name, const QString& number) {
+    return number.trimmed().isEmpty() ? QString() : name + number.trimmed();
+}
+
+} // namespace
+
+QString SpokenCallRow(const CallRowTexts& texts) {
+    const QString answer = texts.answer == u"A"   ? QString("answered")
+                           : texts.answer == u"U" ? QString("unanswered")
+                                                  : texts.answer;
+    return Spoken({texts.date, texts.time, texts.duration,
+                   texts.in.trimmed() == u"I" ? "incoming" : "outgoing", answer,
+                   texts.newNumber == u"X" ? "new number" : "", texts.phone, texts.name, texts.company,
+                   texts.category});
+}
+
+QString SpokenPhoneRow(const PhoneRowTexts& texts) {
+    return Spoken({texts.name, texts.company, Named("home ", texts.homePhone),
+                   Named("company ", texts.busPhone), texts.category});
+}
+
 QString CounterText(int position, int count) {
     const QString text = QString("Rec %1/%2").arg(position).arg(count);
     return text.size() < 14 ? QString((28 - 2 * text.size()) / 3, ' ') + text : text;

@@ -95,6 +95,11 @@ struct PhoneRowTexts {
 [[nodiscard]] PhoneRowTexts PhoneRowTextsOf(const PhoneRecord& entry, bool firstNameFirst,
                                             const ListWidths& widths);
 
+/// A row as a screen reader says it: the texts that are not blank, in the order shown, with words for the
+/// call log's letters ("incoming", "answered", "new number") and the phone book's numbers named.
+[[nodiscard]] QString SpokenCallRow(const CallRowTexts& texts);
+[[nodiscard]] QString SpokenPhoneRow(const PhoneRowTexts& texts);
+
 /// "Rec 1/1" preceded by the blanks that centre it in the counter box.
 [[nodiscard]] QString CounterText(int position, int count);
 

@@ -134,6 +134,8 @@ void CDailyPane::ShowDay() {
     m_year->setText(day.Format("CCYY"));
     m_monthName->setText(day.Format("MMM"));
     m_day->setText(day.Format("DD"));
+    for (QLabel* shown : {m_year, m_monthName, m_day})
+        shown->setAccessibleDescription(shown->text());
     m_holiday->setText(GetHolidayName(day.AsLong(), m_country));
     m_toDoCaption->setText("ToDo's for " + day.Format("MMM DD,CCYY"));
     m_appointmentCaption->setText("Appointments for " + day.Format("MMM DD,CCYY"));

@@ -1,3 +1,4 @@
+#include "app/AboutDlg.h"
 #include "gui/MainWindowTest.h"
 
 #include <QAction>
@@ -5,6 +6,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <gmock/gmock.h>
@@ -161,12 +163,24 @@ TEST_F(MainFrameTest, AboutShowsTheMachinesFigures) {
         EXPECT_EQ(about.windowTitle(), "About");
         const QStringList labels = Labels(about);
         EXPECT_THAT(labels, testing::Contains("ZEB Organizer with Caller ID Version 1.5"));
-        const QRegularExpression free("^[0-9]+ KB Free$");
-        EXPECT_EQ(labels.filter(free).size(), 2) << labels.join('|').toStdString();
+        // The memory and the disk: real figures, or "Unavailable" where the machine does not tell.
+        const QRegularExpression figure("^([0-9]+ KB Free|Unavailable)$");
+        EXPECT_EQ(labels.filter(figure).size(), 2) << labels.join('|').toStdString();
         EXPECT_THAT(labels, testing::Contains("Present"));
         Click(about, "OK");
     });
     Run(Command::About);
+}
+
+TEST(AboutDlg, TheDiskSpaceIsAFigureOrUnavailable) {
+    const QTemporaryDir folder;
+    const std::vector<std::pair<QString, QString>> cases{
+        {folder.path(), "^[0-9]+ KB Free$"},
+        {folder.path() + "/no such folder", "^Unavailable$"},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_THAT(DiskSpaceText(path).toStdString(), testing::MatchesRegex(expected.toStdString()))
+            << path.toStdString();
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 #include "gui/MainWindowTest.h"
 #include "lists/CallListView.h"
 #include "lists/ListButtons.h"
+#include "lists/DetailPane.h"
 #include "lists/ListFrame.h"
 #include "platform/Settings.h"
 #include "telephony/HardwareType.h"
+#include "widgets/Fields.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -170,6 +172,35 @@ TEST_F(MeroViewTest, AtTheSmallestWindowThePhoneBookShowsTheHomePhoneWholeAndNam
     EXPECT_LE(home->x + list->fontMetrics().horizontalAdvance(home->text), list->viewport()->width());
     EXPECT_GE(columns.phoneCompanyName - columns.phoneName, 16);
     EXPECT_GE(columns.phoneHomePhone - columns.phoneCompanyName, 16);
+}
+
+TEST_F(MeroViewTest, AtTheSmallestWindowLongUserCaptionsAreCutAndLeaveTheValuesTheirRoom) {
+    const QStringList captions{QString(29, 'W'), "Preferred Delivery Instructio",
+                               "Account Manager Second Contac"};
+    for (int i = 0; i < 3; ++i)
+        settings.Set(setting::UserFields[i], captions[i]);
+    ASSERT_TRUE(Start());
+    Frame().resize(640, 480);
+    View().ShowView(MainView::PhoneBook);
+    QCoreApplication::processEvents();
+    const auto* pane = View().findChild<CDetailPane*>();
+    ASSERT_TRUE(pane);
+    const auto* scroller = qobject_cast<QScrollArea*>(Frame().centralWidget());
+    EXPECT_LE(View().minimumSizeHint().width(), scroller->viewport()->width());
+    int values = 0;
+    for (const CValueLabel* label : pane->findChildren<CValueLabel*>()) {
+        if (!label->isVisible())
+            continue;
+        if (captions.contains(label->text())) {
+            EXPECT_EQ(label->toolTip(), label->text());
+            EXPECT_LT(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        } else if (label->frameShape() != QFrame::NoFrame) {
+            ++values;
+            EXPECT_GE(label->width(), 20 * label->fontMetrics().averageCharWidth())
+                << label->accessibleName().toStdString();
+        }
+    }
+    EXPECT_GE(values, 18);
 }
 
 TEST_F(MeroViewTest, AtTheSmallestWindowEachListShowsFiveWholeRowsInEveryView) {

@@ -55,6 +55,19 @@ TEST(RowTexts, CallRowsShowDirectionAnswerAndNewNumber) {
     EXPECT_EQ(out.newNumber, " ");
 }
 
+TEST(RowTexts, ARowIsSpokenInWordsWithoutItsBlanks) {
+    const CallRowTexts call{"03/15/27", "10:41a",          "00:02:13", " I",         "U",
+                            "X",        "   202-555-0143", "Lee, Ann", "Acme Tools", ""};
+    EXPECT_EQ(
+        SpokenCallRow(call),
+        "03/15/27, 10:41a, 00:02:13, incoming, unanswered, new number, 202-555-0143, Lee, Ann, Acme Tools");
+    const CallRowTexts out{" ", "09:00a", "", "O", "A", " ", "", "", "", "Family"};
+    EXPECT_EQ(SpokenCallRow(out), "09:00a, outgoing, answered, Family");
+    EXPECT_EQ(SpokenPhoneRow({"  555-0101", "", "Lee, Ann", "", "Friend"}),
+              "Lee, Ann, home 555-0101, Friend");
+    EXPECT_EQ(SpokenPhoneRow({"", "202-555-0199", "Ann", "Acme", ""}), "Ann, Acme, company 202-555-0199");
+}
+
 TEST(RowTexts, TheCounterIsCentredByBlanks) {
     EXPECT_EQ(CounterText(1, 1), "    Rec 1/1");
     EXPECT_EQ(CounterText(1000, 10000), "Rec 1000/10000");

@@ -107,6 +107,17 @@ TEST_F(MeroProgramTest, ThePositionIsThatOfTheWholeWindowFrameIncluded) {
         EXPECT_THAT(settings, testing::HasSubstr(line));
 }
 
+TEST_F(MeroProgramTest, ItsWindowsBelongToItsDesktopEntry) {
+    QFile entry(":/desktop/zeb-organizer.desktop");
+    ASSERT_TRUE(entry.open(QFile::ReadOnly | QFile::Text));
+    const QString windowClass =
+        QString::fromUtf8(entry.readAll()).section("StartupWMClass=", 1).section('\n', 0, 0);
+    ASSERT_FALSE(windowClass.isEmpty()) << "The entry names no window class";
+    const auto window = Start();
+    ASSERT_TRUE(window);
+    EXPECT_THAT(desktop->WindowsOfClass(windowClass), testing::Contains(*window));
+}
+
 /// A request to end that comes as a signal, even over an open dialog, ends it as File > Exit does.
 struct MeroEndSignalTest : MeroProgramTest, testing::WithParamInterface<int> {};
 

@@ -147,6 +147,12 @@ void CVirtualDesktop::Log(const QString& step) {
     m_log << QString("%1 ms: %2").arg(m_clock.elapsed(), 6).arg(step);
 }
 
+QStringList CVirtualDesktop::WindowsOfClass(const QString& windowClass) {
+    const auto found =
+        XdoTool({"search", "--onlyvisible", "--class", '^' + QRegularExpression::escape(windowClass) + '$'});
+    return found.value_or(QString()).split('\n', Qt::SkipEmptyParts);
+}
+
 std::optional<QString> CVirtualDesktop::WaitForWindow(const QString& name, std::chrono::milliseconds limit) {
     QString window;
     const bool found = WaitUntil(
