@@ -29,10 +29,13 @@ check: test-packages
 	$(call build,sanitize,all,-DZEB_TESTS=ON)
 	ctest --preset sanitize -j $(JOBS)
 
+# The huge sample set (2.3 GB with its indexes) is made there once, and made again only when it is not whole.
+HUGE_SET ?= build/huge-set
+
 bench: test-packages
 	$(call build,release,benchmarks startup_benchmarks,-DZEB_TESTS=ON -DZEB_BENCHMARKS=ON)
-	build/release/bin/benchmarks $(BENCH_FLAGS)
-	build/release/bin/startup_benchmarks $(BENCH_FLAGS)
+	ZEB_HUGE_SET=$(HUGE_SET) build/release/bin/benchmarks $(BENCH_FLAGS)
+	ZEB_HUGE_SET=$(HUGE_SET) build/release/bin/startup_benchmarks $(BENCH_FLAGS)
 
 format: test-packages
 	@clang-format -i $(SOURCES)

@@ -56,8 +56,7 @@ void CMainFrame::SetView(CMeroView* view) {
     setCentralWidget(Scroller(view));
     connect(view, &CMeroView::SortText, this, &CMainFrame::SetSortText);
     connect(view, &CMeroView::FilterText, this, &CMainFrame::SetFilterText);
-    connect(view, &CMeroView::StatusMessage, this,
-            [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(view, &CMeroView::Notice, this, &CMainFrame::SetNotice);
 }
 
 void CMainFrame::DeleteView() {

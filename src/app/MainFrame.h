@@ -33,6 +33,8 @@ public:
     /// The status bar's panes of the list's sort order and its filter.
     void SetSortText(const QString& text);
     void SetFilterText(const QString& text);
+    /// A notice beside "Ready", in sight whenever no command prompt is; empty for none.
+    void SetNotice(const QString& text);
 
 signals:
     /// The user has closed the window; the program ends.
@@ -60,6 +62,7 @@ private:
     QString m_documentTitle;   ///< The name of the phone file last saved, shown in the caption.
     CValueLabel* m_sortPane = nullptr;
     CValueLabel* m_filterPane = nullptr;
+    CValueLabel* m_notice = nullptr;
 };
 
 } // namespace zeb

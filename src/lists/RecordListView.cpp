@@ -19,9 +19,9 @@ public:
                         option.state.testFlag(QStyle::State_HasFocus));
     }
 
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& /*option*/,
                                  const QModelIndex& /*index*/) const override {
-        return {m_view.RowWidth(), option.fontMetrics.height() + 2};
+        return {m_view.RowWidth(), m_view.RowHeight()};
     }
 
 private:
@@ -172,7 +172,7 @@ void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListR
 }
 
 void CRecordListView::resizeEvent(QResizeEvent* event) {
-    QListView::resizeEvent(event);
+    CWholeRowsList::resizeEvent(event);
     FitColumns();
     emit ColumnsMoved();
 }

@@ -3,6 +3,7 @@
 #include "lists/RecordListModel.h"
 #include "lists/RowTexts.h"
 #include "widgets/ColorScheme.h"
+#include "widgets/WholeRowsList.h"
 
 #include <QListView>
 
@@ -16,7 +17,7 @@ struct Heading {
 
 /// One list of records, painted row by row from the records themselves. Only the rows in sight are
 /// read, each once per paint, and painting reads and nothing more: it moves no position of anyone's.
-class CRecordListView : public QListView {
+class CRecordListView : public CWholeRowsList {
     Q_OBJECT
 
 public:

@@ -2,6 +2,7 @@
 #include "gui/MainWindowTest.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -65,6 +66,19 @@ TEST_F(MainFrameTest, TheMenusHoldEveryCommandInItsPlace) {
     EXPECT_EQ(Frame().windowTitle(), "ZEB Organizer with Caller ID - V1.5");
 }
 
+TEST_F(MainFrameTest, TheMenuCommandsPromptWithTheirOwnTexts) {
+    ASSERT_TRUE(Start());
+    const std::pair<Command, const char*> prompts[]{
+        {Command::SetupPrinter, "Setup printer options"},
+        {Command::ProfileReport, "Generate Profile Report"},
+        {Command::AlarmOn, "Turn Alarm On"},
+        {Command::AlarmOff, "Turn Alarm Off"},
+        {Command::AlarmSetup, "Setup Default Music Tune for Alarm"},
+    };
+    for (const auto& [command, prompt] : prompts)
+        EXPECT_EQ(Action(command).statusTip(), prompt);
+}
+
 TEST_F(MainFrameTest, TheToolBarKeepsTheViewsAtItsRightEnd) {
     ASSERT_TRUE(Start());
     const auto* bar = Frame().findChild<QToolBar*>();
@@ -118,6 +132,29 @@ TEST_F(MainFrameTest, TheStatusBarShowsTheSortAndFilterTexts) {
     emit View().SortText("Sorted by Date/Time");
     emit View().FilterText("Filter:Off");
     EXPECT_THAT(Labels(Frame()), testing::IsSupersetOf({"Ready", "Sorted by Date/Time", "Filter:Off"}));
+}
+
+TEST_F(MainFrameTest, ANoticeStandsBesideReadyAndComesBackAfterEveryPrompt) {
+    ASSERT_TRUE(Start());
+    Frame().resize(640, 480);
+    const QString notice = "The call log shows its first 99,999 calls.";
+    emit View().Notice(notice);
+    QApplication::processEvents();
+    const QList<QLabel*> labels = Frame().statusBar()->findChildren<QLabel*>();
+    const auto label = [&](const QString& text) -> const QLabel& {
+        return **std::ranges::find_if(labels, [&](const QLabel* one) { return one->text() == text; });
+    };
+    const QLabel& ready = label("Ready");
+    const QLabel& shown = label(notice);
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_FALSE(ready.geometry().intersects(shown.geometry()));
+    EXPECT_GE(shown.width(), shown.sizeHint().width()) << "cut at the smallest window";
+    Frame().statusBar()->showMessage(Action(Command::AlarmOn).statusTip());
+    EXPECT_FALSE(shown.isVisible());
+    Frame().statusBar()->clearMessage();
+    EXPECT_TRUE(shown.isVisible());
+    emit View().Notice({});
+    EXPECT_FALSE(shown.isVisible());
 }
 
 TEST_F(MainFrameTest, AboutShowsTheMachinesFigures) {

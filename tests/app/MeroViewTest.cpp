@@ -215,6 +215,13 @@ TEST_F(MeroViewTest, AtTheSmallestWindowEachListShowsFiveWholeRowsInEveryView) {
             EXPECT_GE(list->viewport()->height(), 5 * (list->fontMetrics().height() + 2))
                 << static_cast<int>(view) << " " << list->accessibleName().toStdString();
         }
+        // No row shows only in part, in the day lists either.
+        for (const CWholeRowsList* list : View().findChildren<CWholeRowsList*>()) {
+            if (!list->isVisible())
+                continue;
+            EXPECT_EQ(list->viewport()->height() % list->RowHeight(), 0)
+                << static_cast<int>(view) << " " << list->accessibleName().toStdString();
+        }
     }
 }
 

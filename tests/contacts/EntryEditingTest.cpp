@@ -7,6 +7,7 @@
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "telephony/EditCallDlg.h"
+#include "widgets/Fields.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -208,6 +209,45 @@ TEST_F(EntryEditingTest, ARenameThatLosesTheSelectedCallSaysSoAndSelectsTheFirst
     EXPECT_THAT(messages.Take(), ElementsAre("Some thing wrong in Update Call Record"));
     EXPECT_EQ(log.Current(), 0);
     EXPECT_EQ(Document().ReadCallRecord(1)->lastName, "Lee-Park");
+}
+
+TEST_F(EntryEditingTest, BothEntryDialogsAreOneWidthAndLongFieldsShowThirtyCharacters) {
+    const EntryDialogContext context{{QString(29, 'W'), "Preferred Delivery Instructio", "UserDefine3"}};
+    std::vector<int> widths;
+    for (const EntryDialogKind kind : {EntryDialogKind::Edit, EntryDialogKind::Add}) {
+        RecordClipboard clipboard;
+        CPhoneEntryDlg dialog(platform, kind, {}, context, clipboard);
+        dialog.show();
+        QCoreApplication::processEvents();
+        widths.push_back(dialog.width());
+        for (const QString& name :
+             {QString("Home Address 1"), QString("Company"), QString("E-Mail"), context.userCaptions[0]}) {
+            const auto& field = Find<QLineEdit>(dialog, name);
+            EXPECT_GE(field.width(), field.fontMetrics().horizontalAdvance(QString(30, 'n')))
+                << name.toStdString();
+        }
+        // A long caption is cut, and whole in its tool tip.
+        const auto captions = FindAll<CValueLabel>(dialog);
+        ASSERT_EQ(captions.size(), 3);
+        EXPECT_EQ(captions[0]->toolTip(), context.userCaptions[0]);
+        EXPECT_LT(captions[0]->width(), captions[0]->fontMetrics().horizontalAdvance(captions[0]->text()));
+    }
+    EXPECT_EQ(widths[0], widths[1]);
+}
+
+TEST_F(EntryEditingTest, EveryFieldHasANameOfItsOwnForAScreenReader) {
+    for (const bool province : {false, true}) {
+        RecordClipboard clipboard;
+        EntryDialogContext context{{"User1", "User2", "User3"}};
+        context.stateIsProvince = province;
+        const CPhoneEntryDlg dialog(platform, EntryDialogKind::Edit, {}, context, clipboard);
+        QStringList names;
+        for (const QLineEdit* field : FindAll<QLineEdit>(dialog))
+            names << field->accessibleName();
+        EXPECT_FALSE(names.contains(QString())) << names.join(", ").toStdString();
+        EXPECT_EQ(QSet(names.begin(), names.end()).size(), names.size()) << names.join(", ").toStdString();
+        EXPECT_TRUE(names.contains("Home Address 1") && names.contains("Business Address 1"));
+    }
 }
 
 TEST_F(EntryEditingTest, EveryAltLetterOfTheEntryDialogsReachesOneControl) {
