@@ -43,6 +43,7 @@ public:
 private:
     Result<std::string> ReadCounted(std::uint64_t offset) const;
     Result<std::string> ReadTerminated(std::uint64_t offset) const;
+    void CutAtNextMemo(std::string& bytes) const;
     Result<> ReadBytes(std::uint64_t offset, std::span<char> out) const;
 
     std::unique_ptr<CFile> m_file;

@@ -9,8 +9,10 @@
 #include "widgets/Look.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QShortcut>
 
@@ -84,9 +86,18 @@ bool RunModal(QDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+void NameFileBoxLists(QFileDialog& dialog) {
+    for (const auto& [caption, list] :
+         {std::pair{"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}}) {
+        if (auto* shown = dialog.findChild<QLabel*>(caption))
+            shown->setBuddy(dialog.findChild<QComboBox*>(list));
+    }
+}
+
 QString ChooseFile(const QString& title, const QString& start, const QString& filter) {
     QFileDialog dialog(FrontWindow(), title, start, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    NameFileBoxLists(dialog);
     return RunModal(dialog) ? dialog.selectedFiles().value(0) : QString();
 }
 
