@@ -60,7 +60,12 @@ CImportDlg::CImportDlg(Platform& platform)
     });
     m_toList->addItems(ImportFieldCaptions());
     connect(m_fromList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeFromFields);
-    connect(m_toList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeToFields);
+    // A field is paired when it is selected, by a click or the arrow keys: the list's taking the focus makes
+    // a row current without selecting it, and pairs nothing.
+    connect(m_toList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const QList<QListWidgetItem*> selected = m_toList->selectedItems(); !selected.isEmpty())
+            OnSelchangeToFields(m_toList->row(selected.front()));
+    });
     fileButton->setFocus();
 }
 
@@ -175,7 +180,6 @@ void CImportDlg::FitFromList() {
 }
 
 void CImportDlg::OnSelchangeFromFields(int column) {
-    m_pairing.EndWalk();
     m_selectedColumn = column;
     ShowPairing(column);
 }
@@ -183,7 +187,7 @@ void CImportDlg::OnSelchangeFromFields(int column) {
 void CImportDlg::OnSelchangeToFields(int field) {
     if (!m_source || m_selectedColumn < 0 || field < 0)
         return;
-    m_pairing.Walk(m_selectedColumn, field);
+    m_pairing.Pair(m_selectedColumn, field);
     ShowPairing(m_selectedColumn);
 }
 
@@ -193,7 +197,6 @@ void CImportDlg::OnClearMapping() {
         return;
     }
     m_pairing.Unpair(m_selectedColumn);
-    m_pairing.EndWalk();
     m_selectedColumn = -1;
     const QSignalBlocker blocker(m_fromList);
     m_fromList->setCurrentRow(-1);

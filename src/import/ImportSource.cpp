@@ -28,11 +28,28 @@ QString TextFormatFailure(ImportSourceKind kind) {
         .arg(kind == ImportSourceKind::CommaDelimited ? "Comma" : "Tab");
 }
 
+/// The table is there, and it is the memo file that its fields need that is missing or empty.
+QString MemoFailure(const QString& path) {
+    QFile table(path);
+    char version = 0;
+    if (table.open(QIODevice::ReadOnly))
+        table.getChar(&version);
+    const QString memo = QFile::decodeName(
+        CDbForeignTable::MemoPathOf(QFile::encodeName(path).toStdString(), static_cast<std::uint8_t>(version))
+            .string()
+            .c_str());
+    QFileInfo upper(memo);
+    const QFileInfo found =
+        upper.exists() ? upper : QFileInfo(memo.left(memo.size() - 3) + memo.right(3).toLower());
+    if (found.exists())
+        return OpenFailure(path, QString("its Memo File '%1' is empty").arg(found.filePath()));
+    return OpenFailure(path, QString("its Memo File '%1' Not Found").arg(memo));
+}
+
 QString FailureOf(const Error& error, const QString& path) {
     switch (error.code) {
     case ErrorCode::NotFound:
-        // The table is there when it is its memo file that is missing.
-        return QFileInfo::exists(path) ? OpenFailure(path) : OpenFailure(path, "File Not Found");
+        return QFileInfo::exists(path) ? MemoFailure(path) : OpenFailure(path, "File Not Found");
     case ErrorCode::Locked:
         return OpenFailure(path, "Sharing Violation Error");
     case ErrorCode::Io:

@@ -91,9 +91,10 @@ TEST_F(ImportDlgTest, PairingMovesAColumnOrAFieldAndClearUnpairs) {
                         field == 0 ? Qt::Key_Home : Qt::Key_Down);
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone  \u2192  Last Name");
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(4)->text(), "Mail") << "It took Last Name";
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(2)->text(), "Company  \u2192  Category")
-        << "The arrow keys passed over Category and left it";
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(2)->text(), "Company")
+        << "Each field that the arrow keys passed over was paired in its turn, Category too";
     Select(dialog, "From File Fields", 2);
+    ClickRow(dialog, "To File Fields", Category);
 
     Click(dialog, "<-- Clear");
     EXPECT_EQ(Selected(dialog, "From File Fields"), -1);

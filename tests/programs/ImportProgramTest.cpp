@@ -68,15 +68,13 @@ struct ImportProgramTest : testing::Test, FakePlatform {
         return question && desktop->Type(*question, {"Return"}) && (m_dialog = dialog).has_value();
     }
 
-    /// Pairs the source column at `column`, at or after the one paired last, with the field at `field`, by
-    /// walking there with the arrow keys. Each key takes its time, so the shorter way is taken.
+    /// Pairs the source column at `column` with the field at `field`, by walking there from the last field
+    /// with the arrow keys. Each field on the way is paired in its turn, so fields are paired from the first
+    /// on, and a walk passes over none that is paired already.
     bool Pair(int column, int field) {
-        QStringList keys{"alt+r"};
-        keys << Repeated("Down", column - std::exchange(m_column, column)) << "alt+t";
-        if (field <= 14)
-            keys << "Home" << Repeated("Down", field);
-        else
-            keys << "End" << Repeated("Up", 28 - field);
+        QStringList keys{"alt+r", "Home"};
+        keys << Repeated("Down", column) << "alt+t"
+             << "End" << Repeated("Up", 28 - field);
         return desktop->Type(*m_dialog, keys);
     }
 
@@ -85,7 +83,6 @@ struct ImportProgramTest : testing::Test, FakePlatform {
     std::unique_ptr<CVirtualDesktop> desktop;
     QProcess zebimp;
     std::optional<QString> m_dialog;
-    int m_column = 0;
 };
 
 TEST_F(ImportProgramTest, ASpreadsheetIsImportedAndTheOrganiserFindsItsContacts) {
@@ -95,7 +92,7 @@ TEST_F(ImportProgramTest, ASpreadsheetIsImportedAndTheOrganiserFindsItsContacts)
               "Bob,Stone,,,555 987 6543,\r\n"
               "Ann,Lee,Acme,111,,again\r\n");
     ASSERT_TRUE(OpenSource("contacts.csv"));
-    const std::pair<int, int> pairs[]{{0, 6}, {1, 7}, {2, 14}, {3, 0}, {4, 3}, {5, 28}};
+    const std::pair<int, int> pairs[]{{3, 0}, {4, 3}, {0, 6}, {1, 7}, {2, 14}, {5, 28}};
     for (const auto& [column, field] : pairs)
         ASSERT_TRUE(Pair(column, field));
     ASSERT_TRUE(desktop->Type(*m_dialog, {"alt+d", "alt+o"}));
@@ -144,8 +141,8 @@ TEST_F(ImportProgramTest, KilledInMidImportThePhoneBookKeepsWholeRecordsAndACorr
         text += "Name" + QByteArray::number(row) + ',' + QByteArray::number(5550000000 + row) + "\r\n";
     WriteFile(home.Path() + "/big.csv", text);
     ASSERT_TRUE(OpenSource("big.csv"));
-    ASSERT_TRUE(Pair(0, 7));
     ASSERT_TRUE(Pair(1, 0));
+    ASSERT_TRUE(Pair(0, 7));
     ASSERT_TRUE(desktop->Type(*m_dialog, {"alt+o"}));
 
     // Killed once a few thousand records are on the disk.
