@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 
+#include <QBuffer>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -30,6 +31,9 @@ constexpr std::pair<char16_t, char16_t> PlainForms[]{
 
 /// The versions of the tables that DOS programs write: dBASE III and IV, FoxBASE and FoxPro 2.
 constexpr std::uint8_t DosVersions[]{0x02, 0x03, 0x83, 0x8B, 0xCB, 0xF5, 0xFB};
+
+/// The bytes that a text file is read in at a time.
+constexpr qint64 PieceSize = 256 << 10;
 
 /// Enough text to tell the code pages apart, little enough to keep.
 constexpr std::size_t MaxSample = 1 << 20;
@@ -94,15 +98,56 @@ std::optional<QString> PlainForm(const QString& character) {
 
 } // namespace
 
-QString DecodeTextFile(const QByteArray& bytes) {
-    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*marked);
-        return decoder.decode(bytes);
+CTextDecoder::CTextDecoder(std::unique_ptr<QIODevice> file) : m_file(std::move(file)) {
+    m_encoding = QStringConverter::encodingForData(m_file->peek(4));
+    if (!m_encoding) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        for (QByteArray piece = Read(PieceSize); !piece.isEmpty() && !utf8.hasError();
+             piece = Read(PieceSize))
+            const QString decoded = utf8.decode(piece);
+        if (!utf8.hasError() && !m_failed)
+            m_encoding = QStringConverter::Utf8;
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? FromWindows1252({bytes.constData(), static_cast<std::size_t>(bytes.size())})
-                           : text;
+    Restart();
+}
+
+CTextDecoder::~CTextDecoder() = default;
+
+QString CTextDecoder::Next() {
+    const QByteArray piece = Read(PieceSize);
+    if (!m_decoder)
+        return FromWindows1252({piece.constData(), static_cast<std::size_t>(piece.size())});
+    QString text = m_decoder->decode(piece);
+    // A piece may end inside a character, which the next piece completes; the file's end may not.
+    if (text.isEmpty() && !piece.isEmpty())
+        return Next();
+    return text;
+}
+
+void CTextDecoder::Restart() {
+    if (!m_file->seek(0))
+        m_failed = true;
+    m_decoder = m_encoding ? std::make_unique<QStringDecoder>(*m_encoding) : nullptr;
+}
+
+QByteArray CTextDecoder::Read(qint64 most) {
+    if (m_failed)
+        return {};
+    QByteArray bytes = m_file->read(most);
+    if (bytes.isEmpty() && !m_file->atEnd())
+        m_failed = true;
+    return bytes;
+}
+
+QString DecodeTextFile(const QByteArray& bytes) {
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    CTextDecoder decoder(std::move(buffer));
+    QString text;
+    for (QString piece = decoder.Next(); !piece.isEmpty(); piece = decoder.Next())
+        text += piece;
+    return text;
 }
 
 CDbaseText::CDbaseText(std::uint8_t codePage, std::uint8_t version)

@@ -1,17 +1,43 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <QStringDecoder>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zeb {
 
-/// A text file's bytes as text: by their byte-order mark (UTF-8, UTF-16 or UTF-32), else as UTF-8 when they
-/// are valid UTF-8, else as Windows-1252, which has a character for every byte.
+/// Reads a text file a piece at a time, in the encoding that its bytes show: by their byte-order mark
+/// (UTF-8, UTF-16 or UTF-32), else as UTF-8 when they all are valid UTF-8, else as Windows-1252, which has
+/// a character for every byte. Without a mark, choosing reads the file through once.
+class CTextDecoder {
+public:
+    explicit CTextDecoder(std::unique_ptr<QIODevice> file);
+    ~CTextDecoder();
+
+    /// The next piece; empty at the end, or from where the file could not be read on.
+    [[nodiscard]] QString Next();
+    void Restart();
+
+    /// Whether a read failed.
+    [[nodiscard]] bool Failed() const { return m_failed; }
+
+private:
+    [[nodiscard]] QByteArray Read(qint64 most);
+
+    std::unique_ptr<QIODevice> m_file;
+    std::optional<QStringConverter::Encoding> m_encoding; ///< Nothing for Windows-1252.
+    std::unique_ptr<QStringDecoder> m_decoder;
+    bool m_failed = false;
+};
+
+/// A text file's bytes as text, as `CTextDecoder` reads them.
 [[nodiscard]] QString DecodeTextFile(const QByteArray& bytes);
 
 /// Reads the text of one dBASE table in one code page. The one that the header names is taken as it is.

@@ -113,8 +113,8 @@ TEST_F(ImportDlgTest, ATextFileIsAskedAboutAndCancelChoosesNone) {
     EXPECT_THAT(seen.toStdString(), HasSubstr("Is this file a Tab Delimited file"));
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(1)->text(), "Last");
     Choose(dialog, text, QMessageBox::No);
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(0)->text(), "First\tLast")
-        << "Read as commas";
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(1)->text(), "Last")
+        << "Its header line has TABs and no commas";
 }
 
 TEST_F(ImportDlgTest, AColumnWithItsLongestFieldIsShownWholeWhereTheScreenHasRoom) {

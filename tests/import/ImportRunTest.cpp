@@ -1,6 +1,7 @@
 #include "import/DbaseFixture.h"
 #include "import/ImportValues.h"
 #include "import/Importer.h"
+#include "import/TextSource.h"
 #include "support/FakePlatform.h"
 #include "tablelayer/Tables.h"
 
@@ -102,6 +103,33 @@ TEST_F(ImportRunTest, ASpreadsheetExportIsTakenAsItIs) {
     EXPECT_EQ(stored[2].busPhone, "") << "Nothing of the bad line reaches the next record";
     EXPECT_EQ(stored[2].notes, "last line");
     EXPECT_EQ(phoneBook.FindPhone("5552223333"), std::pair(PhoneMatch::Business, RecordNumber{2}));
+}
+
+TEST_F(ImportRunTest, ASemicolonExportIsReadWithItsSeparatorWhateverTheAnswer) {
+    const QString path = Source("Kontakte.csv", QString::fromUtf8("First Name;Last Name;Company\r\n"
+                                                                  "Jürgen;Müller;\"Acme; GmbH\"\r\n"
+                                                                  "Ann;Lee, Jr.;\r\n")
+                                                    .toUtf8());
+    for (const ImportSourceKind kind : {ImportSourceKind::CommaDelimited, ImportSourceKind::TabDelimited}) {
+        const auto counts = Run(path, kind, NamesAndPhones);
+        ASSERT_TRUE(counts) << refusal.toStdString();
+        EXPECT_EQ(counts->imported, 2);
+        const std::vector<PhoneRecord> stored = Stored();
+        EXPECT_THAT(stored.end()[-2], IsContact(QString::fromUtf8("Müller"), QString::fromUtf8("Jürgen")));
+        EXPECT_EQ(stored.end()[-2].business, "Acme; GmbH");
+        EXPECT_THAT(stored.back(), IsContact("Lee, Jr.", "Ann"));
+    }
+}
+
+TEST_F(ImportRunTest, ALineOfMegabytesIsReadWithItsValuesCut) {
+    const QByteArray huge(5 << 20, 'x');
+    const QString path = Source("long.csv", "Last Name,Notes\r\nLee," + huge + "\r\nStone,short\r\n");
+    const auto counts = Run(path, ImportSourceKind::CommaDelimited, NamesAndPhones);
+    EXPECT_EQ(counts, (ImportCounts{.read = 2, .imported = 2}));
+    const std::vector<PhoneRecord> stored = Stored();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].notes, QString(CTextSource::MaxValueLength, u'x'));
+    EXPECT_EQ(stored[1].notes, "short");
 }
 
 TEST_F(ImportRunTest, TabAndUtf16AndWindows1252TextsAreRead) {
@@ -312,6 +340,12 @@ TEST_F(ImportRunTest, ASourceThatIsNoTableOrNoTextIsRefusedWithItsMessage) {
          "File does not have a valid Tab Delimited format !"},
         {Source("open.txt", "\"Name\tPhone\r\n"), ImportSourceKind::TabDelimited,
          "File does not have a valid Tab Delimited format !"},
+        {Source("one.csv", "Name\r\nAnn Lee\r\n"), ImportSourceKind::CommaDelimited,
+         "names no columns separated by commas, semicolons or Tabs"},
+        {Source("huge-name.csv", QByteArray(5 << 20, 'n') + "\r\nAnn\r\n"), ImportSourceKind::CommaDelimited,
+         "names no columns separated by commas, semicolons or Tabs"},
+        {Source("huge-header.csv", QByteArray("c,").repeated(5 << 19) + "\r\nAnn\r\n"),
+         ImportSourceKind::CommaDelimited, "File does not have a valid Comma Delimited format !"},
     };
     for (const auto& [path, kind, message] : cases) {
         refusal.clear();
