@@ -9,11 +9,13 @@
 #include "widgets/Layout.h"
 #include "widgets/Look.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -91,7 +93,7 @@ void CImportDlg::OnFileButton() {
 }
 
 void CImportDlg::ChooseSource(const QString& path) {
-    if (path.isEmpty())
+    if (path.isEmpty() || m_ending)
         return;
     m_source.reset();
     m_pairing.Reset();
@@ -109,6 +111,8 @@ void CImportDlg::ChooseSource(const QString& path) {
         m_fileName->setToolTip({});
         return;
     }
+    if (m_ending)
+        return;
     auto source = OpenImportSource(path, *kind);
     if (!source) {
         m_platform.messages.Warn(source.error(), Caption);
@@ -204,6 +208,8 @@ void CImportDlg::OnClearMapping() {
 }
 
 void CImportDlg::OnOK() {
+    if (m_ending)
+        return;
     if (!m_destination.IsOpen() || !m_source) {
         m_platform.messages.Warn("You have to setup valid From and To Files in order to import !", Caption);
         return;
@@ -227,16 +233,36 @@ void CImportDlg::OnOK() {
             sinceShown.start();
         }
         PumpWaitingMessages();
+        return !m_ending;
     };
     show({});
     ImportCounts counts;
     {
         const CWaitCursor wait;
+        const QScopedValueRollback importing(m_importing, true);
         counts = ImportRecords(m_destination, *m_source, m_pairing, duplicates, show);
     }
     showCount(counts);
+    if (m_ending) {
+        done(QDialog::Rejected);
+        return;
+    }
     m_platform.messages.Plain(ClosingMessage(counts, m_kind, duplicates), Caption);
     m_progress->clear();
+}
+
+void CImportDlg::RequestEnd() {
+    m_ending = true;
+    if (m_importing)
+        return; // The run ends the dialog once it has stopped.
+    // A question, message or file chooser goes first; the dialog then, once the code that opened it
+    // has seen it go.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* other = qobject_cast<QDialog*>(window); other && other != this && other->isVisible())
+            other->done(QDialog::Rejected);
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
 }
 
 } // namespace zeb

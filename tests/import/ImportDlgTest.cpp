@@ -176,6 +176,17 @@ TEST_F(ImportDlgTest, ADbaseTableNeedsNoQuestionAndItsCountIsShownOutOfItsRecord
                             "been imported (Failed to import, or marked as deleted)."));
 }
 
+TEST_F(ImportDlgTest, ARequestToEndWhileAQuestionIsOpenEndsBoth) {
+    CImportDlg dialog(platform);
+    ASSERT_TRUE(dialog.OpenDestination());
+    dialog.show();
+    dialogs.Expect<QMessageBox>([&](QMessageBox&) { dialog.RequestEnd(); });
+    dialog.ChooseSource(text);
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").count(), 0) << "Nothing was opened after it";
+    QTRY_VERIFY(!dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
 TEST_F(ImportDlgTest, WhileTheOrganiserHoldsThePhoneBookNothingChanges) {
     CMeroDoc organiser(platform);
     ASSERT_TRUE(organiser.OpenDatabase());

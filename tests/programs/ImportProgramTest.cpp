@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 namespace zeb {
 namespace {
 
@@ -168,6 +170,49 @@ TEST_F(ImportProgramTest, KilledInMidImportThePhoneBookKeepsWholeRecordsAndACorr
     }
     EXPECT_EQ(organiser.DataFile().Tag("KEY_T")->KeyCount(), count);
 }
+
+struct ImportEndSignalTest : ImportProgramTest, testing::WithParamInterface<int> {};
+
+TEST_P(ImportEndSignalTest, InMidImportItStopsAtAWholeRecordAndKeepsWhatItStored) {
+    constexpr int Rows = 40'000;
+    QByteArray text = "Last Name,Business Phone\r\n";
+    for (int row = 0; row < Rows; ++row)
+        text += "Name" + QByteArray::number(row) + ',' + QByteArray::number(5550000000 + row) + "\r\n";
+    WriteFile(home.Path() + "/big.csv", text);
+    ASSERT_TRUE(OpenSource("big.csv"));
+    ASSERT_TRUE(Pair(1, 0));
+    ASSERT_TRUE(Pair(0, 7));
+    ASSERT_TRUE(desktop->Type(*m_dialog, {"alt+o"}));
+
+    const auto recordLength = static_cast<qint64>(CDataFileTable().GetSchema().RecordLength());
+    QDeadlineTimer deadline(60s);
+    while (QFileInfo(DataFile("DATAFILE.DBF")).size() < 3000 * recordLength && !deadline.hasExpired())
+        QThread::msleep(2);
+    ::kill(static_cast<pid_t>(zebimp.processId()), GetParam());
+    ASSERT_TRUE(zebimp.waitForFinished(30000)) << "The request did not end the tool";
+    EXPECT_EQ(zebimp.exitStatus(), QProcess::NormalExit) << "It ended on the spot";
+    EXPECT_EQ(zebimp.exitCode(), 0) << zebimp.readAll().toStdString();
+    EXPECT_FALSE(desktop->WaitForWindow("Import File", 0s)) << "No closing message is left behind";
+
+    const QByteArray index = ReadFile(DataFile("DATAFILE.MDX"));
+    EXPECT_NE(index.mid(48, 496), QByteArray(496, '\0')) << "The index was not written out and stamped";
+    CMeroDoc organiser(platform);
+    ASSERT_TRUE(organiser.OpenDatabase());
+    const RecordNumber count = organiser.DataFile().RecordCount();
+    EXPECT_GT(count, 0u);
+    EXPECT_LT(count, RecordNumber{Rows}) << "The import had ended before the request came";
+    for (RecordNumber number = 1; number <= count; ++number) {
+        const std::optional<PhoneRecord> record = organiser.ReadPhoneRecord(number);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->lastName, "Name" + QString::number(number - 1));
+    }
+    EXPECT_EQ(organiser.DataFile().Tag("KEY_T")->KeyCount(), count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ImportEndSignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return std::string(sigabbrev_np(signal.param));
+                         });
 
 } // namespace
 } // namespace zeb
