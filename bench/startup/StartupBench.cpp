@@ -1,8 +1,10 @@
 #include "app/MainFrame.h"
 #include "app/MeroApp.h"
+#include "platform/Folders.h"
+#include "sets/SampleSets.h"
 #include "support/FakePlatform.h"
-#include "support/SampleData.h"
 #include "tablelayer/MeroDoc.h"
+#include "tablelayer/RecordTable.h"
 #include "widgets/Look.h"
 
 #include <QApplication>
@@ -51,33 +53,85 @@ qint64 TableBytes(const FakePlatform& machine) {
     return bytes;
 }
 
-/// From nothing to the first painted main window, on tables of `size`.
-void StartUp(benchmark::State& state, SampleSize size) {
+/// The tables that a start finds.
+enum class Found { EmptyTables, LargeSet, HugeSet };
+
+[[nodiscard]] bool Store(FakePlatform& machine, Found found) {
+    return found == Found::EmptyTables ||
+           StoreSampleSet(machine.platform, found == Found::HugeSet ? BenchSet::Huge : BenchSet::Large);
+}
+
+/// Starts the organiser, paints its window and ends it again; returns its resident megabytes at the peak.
+/// Only the start and the painting are timed.
+double StartOnce(benchmark::State& state, FakePlatform& machine) {
+    auto organiser = std::make_unique<CMeroApp>(machine.platform);
+    if (!organiser->InitInstance()) {
+        state.SkipWithError("The organiser did not start");
+        return 0;
+    }
+    benchmark::DoNotOptimize(organiser->Frame()->grab());
+    state.PauseTiming();
+    const double resident = ResidentMegabytes();
+    organiser.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    return resident;
+}
+
+/// From nothing to the first painted main window.
+void StartUp(benchmark::State& state, Found found) {
     WarmUp();
     Machine machine;
-    if (size.contacts > 0) {
-        CMeroDoc document(machine.platform);
-        if (!document.OpenDatabase() || !FillWithSampleData(document, size, CDateStr(2027, 3, 15))) {
-            state.SkipWithError("The sample tables could not be made");
-            return;
-        }
-    }
+    if (!Store(machine, found))
+        return state.SkipWithError("The sample tables could not be made");
     state.counters["tables_MB"] = static_cast<double>(TableBytes(machine)) / 1e6;
     double resident = 0;
+    for (auto _ : state)
+        resident = std::max(resident, StartOnce(state, machine));
+    state.counters["resident_MB"] = resident;
+}
+
+/// The first start on tables that another program wrote, without the index files: every tag is built.
+void FirstOpenWithoutIndexes(benchmark::State& state, Found found) {
+    WarmUp();
+    Machine machine;
+    if (!Store(machine, found))
+        return state.SkipWithError("The sample tables could not be made");
+    const QDir data(DataFolder(machine.settings));
+    double resident = 0;
     for (auto _ : state) {
-        auto organiser = std::make_unique<CMeroApp>(machine.platform);
-        if (!organiser->InitInstance()) {
-            state.SkipWithError("The organiser did not start");
-            return;
-        }
-        benchmark::DoNotOptimize(organiser->Frame()->grab());
         state.PauseTiming();
-        resident = std::max(resident, ResidentMegabytes());
-        organiser.reset();
-        QApplication::processEvents();
+        for (const QString& index : data.entryList({"*.MDX"}, QDir::Files))
+            QFile::remove(data.filePath(index));
         state.ResumeTiming();
+        resident = std::max(resident, StartOnce(state, machine));
     }
     state.counters["resident_MB"] = resident;
+}
+
+/// A start that finds every tenth call deleted, and so packs the call log before it fills the lists.
+void StartUpPack(benchmark::State& state, Found found) {
+    WarmUp();
+    Machine machine;
+    if (!Store(machine, found))
+        return state.SkipWithError("The sample tables could not be made");
+    double deleted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            CMeroDoc document(machine.platform);
+            if (!document.OpenDatabase())
+                return state.SkipWithError("The tables did not open");
+            CBulkScope bulk(document);
+            const RecordNumber count = document.Calls().RecordCount();
+            for (RecordNumber number = 1; number <= count; number += 10)
+                std::ignore = document.DeleteCallRecord(number);
+            deleted = static_cast<double>((count + 9) / 10);
+        }
+        state.ResumeTiming();
+        StartOnce(state, machine);
+    }
+    state.counters["deleted"] = deleted;
 }
 
 /// The share of a core that the program takes while it only waits, with the real clock ticking.
@@ -104,8 +158,17 @@ void Idle(benchmark::State& state) {
     }
 }
 
-BENCHMARK_CAPTURE(StartUp, EmptyTables, SampleSize{})->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(StartUp, LargeSet, LargeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(StartUp, EmptyTables, Found::EmptyTables)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(StartUp, LargeSet, Found::LargeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(StartUp, HugeSet, Found::HugeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(FirstOpenWithoutIndexes, LargeSet, Found::LargeSet)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(FirstOpenWithoutIndexes, HugeSet, Found::HugeSet)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(StartUpPack, LargeSet, Found::LargeSet)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(StartUpPack, HugeSet, Found::HugeSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Idle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -2,12 +2,11 @@
 
 #include <QMainWindow>
 
-class QLabel;
-
 namespace zeb {
 
 class CCommands;
 class CMeroView;
+class CValueLabel;
 struct Platform;
 
 inline constexpr const char* ProgramTitle = "ZEB Organizer with Caller ID";
@@ -28,12 +27,14 @@ public:
     /// Deletes the view before the frame goes, so that the view's shut-down finds the frame whole.
     void DeleteView();
 
-    /// The normal place and size, as they are written at the end.
+    /// The normal place and size of the whole window, its frame included, as they are written at the end.
     [[nodiscard]] QRect Placement() const;
 
     /// The status bar's panes of the list's sort order and its filter.
     void SetSortText(const QString& text);
     void SetFilterText(const QString& text);
+    /// A notice beside "Ready", in sight whenever no command prompt is; empty for none.
+    void SetNotice(const QString& text);
 
 signals:
     /// The user has closed the window; the program ends.
@@ -56,10 +57,12 @@ private:
 
     Platform& m_platform;
     CCommands& m_commands;
-    QRect m_placement;       ///< The last normal one.
-    QString m_documentTitle; ///< The name of the phone file last saved, shown in the caption.
-    QLabel* m_sortPane = nullptr;
-    QLabel* m_filterPane = nullptr;
+    QRect m_placement;         ///< The last normal one.
+    bool m_frameKnown = false; ///< The desktop has told how wide the frame around the window is.
+    QString m_documentTitle;   ///< The name of the phone file last saved, shown in the caption.
+    CValueLabel* m_sortPane = nullptr;
+    CValueLabel* m_filterPane = nullptr;
+    CValueLabel* m_notice = nullptr;
 };
 
 } // namespace zeb

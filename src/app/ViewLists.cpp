@@ -35,17 +35,19 @@ void CMeroView::ConnectLists() {
                 emit SortText(sort);
                 emit FilterText(filter);
             });
-    connect(&lists, &CListsController::StatusMessage, this, &CMeroView::StatusMessage);
+    connect(&lists, &CListsController::Notice, this, &CMeroView::Notice);
 }
 
-void CMeroView::StartLists() {
+void CMeroView::StartLists(MainView view) {
     // In the daily view the call log shows the calls of the planner's day. The planner is made after
     // the lists, so that it is connected here.
     if (m_planner) {
         m_listsController->SetCurrentDay(m_planner->CurrentDay());
         connect(m_planner, &CPlanner::DayChanged, m_listsController, &CListsController::SetCurrentDay);
     }
-    m_listsController->Start(m_listMode == ListMode::PhoneBook, m_view == MainView::Daily);
+    const bool phoneBookMode =
+        view == MainView::PhoneBook || (view == MainView::Daily && m_listMode == ListMode::PhoneBook);
+    m_listsController->Start(phoneBookMode, view == MainView::Daily);
 }
 
 } // namespace zeb

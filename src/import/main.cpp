@@ -9,8 +9,10 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("ZEB Organizer Import");
-    QApplication::setWindowIcon(zeb::Picture("zeb-organizer"));
-    zeb::ApplyLook();
+    QApplication::setWindowIcon(zeb::Picture("zeb-organizer-import"));
+    // The desktop ties the windows to the program's entry, for its name, icon and start-up notice.
+    QGuiApplication::setDesktopFileName("zeb-organizer-import");
+    zeb::ApplyLook(zeb::DesktopPointSize());
 
     zeb::CDesktopMessageBoxes messages("Import Phone Book");
     zeb::CSystemPlatform platform(messages);

@@ -3,6 +3,7 @@
 #include "planner/CalendarPainting.h"
 #include "widgets/DisplayForms.h"
 #include "widgets/Look.h"
+#include "widgets/Months.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,7 @@ constexpr const char* WeekdayNames[]{"Monday", "Tuesday",  "Wednesday", "Thursda
 constexpr int FirstWorkingHour = 9;
 constexpr int EndOfWorkingDay = 17;
 constexpr QColor WorkingHours{236, 240, 250};
+const std::vector<ChartBar> NoBars;
 
 } // namespace
 
@@ -23,7 +25,7 @@ QString HourLabel(int hour) {
     return TwelveHourTime(hour * 60) + "-" + TwelveHourTime((hour + 1) % 24 * 60);
 }
 
-CTimeChart::CTimeChart() {
+CTimeChart::CTimeChart() : CAccessibleParts(QAccessible::ListItem) {
     setAccessibleName("Appointments of the week");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -37,6 +39,27 @@ void CTimeChart::SetWeek(const CDateStr& monday, const CDateStr& today) {
 void CTimeChart::SetBars(const ChartWeek* week) {
     m_week = week;
     update();
+}
+
+int CTimeChart::PartCount() const {
+    return m_monday.IsValid() ? 7 : 0;
+}
+
+QString CTimeChart::PartName(int part) const {
+    const CDateStr day(m_monday.PlusDays(part));
+    return day == m_today ? SpokenDate(day) + ", today" : SpokenDate(day);
+}
+
+QString CTimeChart::PartDescription(int part) const {
+    QStringList bars;
+    for (const ChartBar& bar : m_week ? (*m_week)[static_cast<std::size_t>(part)] : NoBars)
+        bars << TwelveHourTime(bar.start) + "-" + TwelveHourTime(bar.end) + " " + bar.description;
+    return bars.isEmpty() ? QString("no appointments") : bars.join("; ");
+}
+
+QRect CTimeChart::PartRect(int part) const {
+    const QRect chart = ChartRect();
+    return {QPoint(ColumnX(part), 0), QPoint(ColumnX(part + 1), chart.bottom())};
 }
 
 QRect CTimeChart::ChartRect() const {

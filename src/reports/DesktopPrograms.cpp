@@ -40,6 +40,10 @@ std::optional<Launch> WordProcessor(const CLauncher& launcher, const QString& se
     return FirstInstalled(launcher, {{program, words}}, Absolute(document, folder));
 }
 
+Launch DesktopOpener(const QString& file) {
+    return {"xdg-open", {Absolute(file, QDir::currentPath())}};
+}
+
 std::optional<Launch> TextEditor(const CLauncher& launcher, const QString& file) {
     return FirstInstalled(launcher,
                           {{"gnome-text-editor", {}},
@@ -49,8 +53,7 @@ std::optional<Launch> TextEditor(const CLauncher& launcher, const QString& file)
                            {"pluma", {}},
                            {"xed", {}},
                            {"featherpad", {}},
-                           {"leafpad", {}},
-                           {"xdg-open", {}}},
+                           {"leafpad", {}}},
                           Absolute(file, QDir::currentPath()));
 }
 

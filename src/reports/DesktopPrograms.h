@@ -24,7 +24,11 @@ struct Launch {
 [[nodiscard]] std::optional<Launch> WordProcessor(const CLauncher& launcher, const QString& setting,
                                                   const QString& document, const QString& folder);
 
-/// The desktop's text editor on `file`.
+/// The desktop's opener on `file`, which starts the program that the user chose for its kind of file.
+/// It tells only by its exit code whether it found one.
+[[nodiscard]] Launch DesktopOpener(const QString& file);
+
+/// The first installed of the common text editors on `file`, for a desktop whose opener found none.
 [[nodiscard]] std::optional<Launch> TextEditor(const CLauncher& launcher, const QString& file);
 
 } // namespace zeb

@@ -97,7 +97,11 @@ std::array<CRecordTable*, 4> CMeroDoc::AllTables() {
 }
 
 bool CMeroDoc::OpenDatabase() {
-    const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString(), m_files);
+    const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString(), m_files,
+                             [this](std::string_view table, double done) {
+                                 emit IndexBuilding(
+                                     QString::fromLatin1(table.data(), qsizetype(table.size())), done);
+                             });
     m_context = context;
     std::optional<bool> rebuild;
     const auto takeMarker = [&] {

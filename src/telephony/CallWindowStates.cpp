@@ -29,6 +29,7 @@ void CCallWindow::ShowCall(const CallRecord& call) {
         m_details[at]->setText(texts[at]);
     }
     m_notesText->setText(call.notes);
+    m_notesText->setAccessibleDescription(call.notes);
     SetNewNumber(call.newNumber == u"Y");
 }
 
@@ -89,7 +90,9 @@ void CCallWindow::SetState(IncomingStatus state) {
         SetStatus("(Status: Answered - Call Ended)");
         m_clock.End(Now());
         m_logged->setEnabled(false);
-        unit ? ResetPause(false) : m_callEnded->setEnabled(false);
+        if (!unit)
+            m_callEnded->setEnabled(false);
+        ResetPause(false);
         EnableEditRecord(true);
         m_callEnded->setChecked(true);
         break;
@@ -251,6 +254,7 @@ void CCallWindow::KeepOnScreen() {
 
 void CCallWindow::ShowClock() {
     m_clockText->setText(ClockText());
+    m_clockText->setAccessibleDescription(m_clockText->text());
 }
 
 void CCallWindow::SetStatus(const QString& status) {
@@ -260,6 +264,8 @@ void CCallWindow::SetStatus(const QString& status) {
 void CCallWindow::ResetPause(bool enabled) {
     m_pause->setText("&Pause");
     m_pause->setEnabled(enabled);
+    // Once the call has ended its length is what the log gets: nothing may set the clock back.
+    m_reset->setEnabled(enabled);
 }
 
 } // namespace zeb

@@ -69,6 +69,9 @@ void CIncomingWindow::Present(bool create) {
 
 void CIncomingWindow::Create() {
     m_window = new CCallWindow(m_platform, CallDirection::Incoming);
+    // A call comes while the user types elsewhere: the window shows on top but leaves the keyboard where
+    // it was, until the user clicks or tabs into it.
+    m_window->setAttribute(Qt::WA_ShowWithoutActivating);
     m_window->AllowRecordActions(m_edit, m_profile);
     m_window->ShowCall(m_call);
     m_window->ShowCaller(m_caller.time, m_caller.number, m_caller.name);

@@ -57,6 +57,7 @@ void CTimeField::stepBy(int steps) {
     const int unit = section == MinuteSection ? 1 : section == AmPmSection ? MinutesInDay / 2 : 60;
     SetMinuteOfDay(MinuteOfDay() + steps * unit);
     setSelectedSection(section);
+    emit Stepped();
 }
 
 /// Typed as the field shows it, "10:41 PM" takes the blank before PM as a separator, and a lone A or P

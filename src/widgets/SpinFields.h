@@ -34,6 +34,10 @@ public:
 
     void stepBy(int steps) override;
 
+signals:
+    /// After an arrow, a wheel turn or an Up or Down key; after the change it made.
+    void Stepped();
+
 protected:
     [[nodiscard]] StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;

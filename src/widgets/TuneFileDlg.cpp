@@ -35,7 +35,7 @@ CTuneFileDlg::CTuneFileDlg(Platform& platform, const TuneRequest& request)
     setDirectory(current.contains('/') ? QFileInfo(current).absolutePath() : DataFolder(platform.settings));
 
     auto* useDefault = Button("&Default", [this] { Finish({}); });
-    auto* noSound = Button("&No Sound", [this] { Finish(NoSoundFile); });
+    auto* noSound = Button("No &Sound", [this] { Finish(NoSoundFile); });
     auto* help = Button("&Help", [this] { ShowHelp(HelpTopic::TuneChooser, this); });
     new QShortcut(Qt::Key_F1, help, help, &QPushButton::click);
     auto* label = new CValueLabel("Current Tune Used: " + (current.isEmpty() ? "NO SOUND" : current));

@@ -8,6 +8,7 @@
 #include "planner/WeekViewDlg.h"
 #include "planner/YearViewDlg.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -134,7 +135,85 @@ TEST_F(CalendarWindows, TheArrowKeysMoveTheDayThatEnterShows) {
         QTest::keyClick(&boxes, Qt::Key_Return);
     });
     Run(CalendarSwitch::Weekly, 1);
-    EXPECT_EQ(chosen, (std::vector{CDateStr(2027, 4, 6), CDateStr(2027, 3, 18)}));
+    dialogs.Expect<CYearViewDlg>([&](CYearViewDlg& year) {
+        ++opened;
+        const QList<CMiniMonth*> months = year.findChildren<CMiniMonth*>();
+        EXPECT_EQ(year.focusWidget(), months.at(2));
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+            QTest::keyClick(year.focusWidget(), key);
+        EXPECT_EQ(year.focusWidget(), months.at(3)) << "the keyboard follows the day into April";
+        EXPECT_EQ(months.at(3)->CurrentPart(), 5);
+        EXPECT_EQ(months.at(2)->CurrentPart(), -1);
+        // Tab reaches the months as one: only the month of the day takes it.
+        EXPECT_FALSE(months.at(2)->focusPolicy() & Qt::TabFocus);
+        QTest::mouseClick(months.at(10), Qt::LeftButton, {},
+                          months.at(10)->DayRect(CDateStr(2027, 11, 30)).center());
+        QTest::keyClick(year.focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(year.focusWidget(), months.at(11));
+        QTest::keyClick(year.focusWidget(), Qt::Key_Return);
+    });
+    Run(CalendarSwitch::Yearly, 1);
+    EXPECT_EQ(chosen, (std::vector{CDateStr(2027, 4, 6), CDateStr(2027, 3, 18), CDateStr(2027, 12, 1)}));
+}
+
+/// The names and descriptions of the parts that a screen reader finds in `widget`.
+std::vector<std::pair<QString, QString>> PartsHeard(QWidget& widget) {
+    std::vector<std::pair<QString, QString>> heard;
+    QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(&widget);
+    for (int at = 0; whole && at < whole->childCount(); ++at) {
+        QAccessibleInterface* part = whole->child(at);
+        heard.emplace_back(part->text(QAccessible::Name), part->text(QAccessible::Description));
+    }
+    return heard;
+}
+
+/// Presses the part of `widget` called `name`, as a screen reader does.
+void PressPart(QWidget& widget, const QString& name) {
+    QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(&widget);
+    for (int at = 0; whole && at < whole->childCount(); ++at) {
+        if (QAccessibleInterface* part = whole->child(at); part->text(QAccessible::Name) == name) {
+            ASSERT_TRUE(part->actionInterface());
+            part->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            return;
+        }
+    }
+    ADD_FAILURE() << "No part called " << name.toStdString();
+}
+
+TEST_F(CalendarWindows, AScreenReaderFindsEachDayWithItsEntriesAndCanPickIt) {
+    AddAppointment("20270317", "09:00", "10:00", "Dentist");
+    AddToDo("20270317", "Call Ann", "C");
+    AddToDo("20270402", "Post cards");
+    dialogs.Expect<CMonthViewDlg>([&](CMonthViewDlg& month) {
+        ++opened;
+        const auto heard = PartsHeard(*month.findChild<CMonthCells*>());
+        ASSERT_EQ(heard.size(), 31U);
+        EXPECT_EQ(heard[0].first, "Monday, March 1, 2027");
+        EXPECT_EQ(heard[14].first, "Monday, March 15, 2027, today");
+        EXPECT_EQ(heard[16].second, "St. Patrick's Day; 09:00a-10:00a Dentist; Call Ann (completed)");
+        EXPECT_EQ(heard[17].second, "nothing planned");
+        Click(month, "Week");
+    });
+    dialogs.Expect<CWeekViewDlg>([&](CWeekViewDlg& week) {
+        ++opened;
+        const auto heard = PartsHeard(*week.findChild<CWeekBoxes*>());
+        ASSERT_EQ(heard.size(), 7U);
+        EXPECT_EQ(heard[2],
+                  std::pair(QString("Wednesday, March 17, 2027"),
+                            QString("St. Patrick's Day; 09:00a-10:00a Dentist; Call Ann (completed)")));
+        Click(week, "Year");
+    });
+    dialogs.Expect<CYearViewDlg>([&](CYearViewDlg& year) {
+        ++opened;
+        CMiniMonth& april = *year.findChildren<CMiniMonth*>().at(3);
+        const auto heard = PartsHeard(april);
+        ASSERT_EQ(heard.size(), 30U);
+        EXPECT_EQ(heard[1], std::pair(QString("Friday, April 2, 2027"), QString("has entries")));
+        EXPECT_EQ(heard[2].second, "");
+        PressPart(april, "Friday, April 2, 2027");
+    });
+    Run(CalendarSwitch::Monthly, 3);
+    EXPECT_EQ(chosen, std::vector{CDateStr(2027, 4, 2)});
 }
 
 TEST_F(CalendarWindows, ACalendarTakesTheSizeOfALargeView) {
@@ -199,6 +278,17 @@ TEST_F(TimeChartWindow, ADoubleClickEditsABarOrAddsInFreeTime) {
     EXPECT_EQ(std::pair(added[2].start, added[2].end), std::pair(23 * 60 + 30, 23 * 60 + 59));
     EXPECT_EQ(added[3].day, CDateStr(2027, 3, 21));
     EXPECT_TRUE(messages.Take().isEmpty());
+}
+
+TEST_F(TimeChartWindow, AScreenReaderFindsEachDayWithItsAppointments) {
+    AddAppointment("20270318", "12:00", "13:00", "Lunch");
+    AddAppointment("20270318", "09:00", "10:00", "Meeting");
+    Click(dialog, "Next Week");
+    Click(dialog, "Previous Week");
+    const auto heard = PartsHeard(dialog.Chart());
+    ASSERT_EQ(heard.size(), 7U);
+    EXPECT_EQ(heard[0], std::pair(QString("Monday, March 15, 2027, today"), QString("no appointments")));
+    EXPECT_EQ(heard[3].second, "09:00a-10:00a Meeting; 12:00p-01:00p Lunch");
 }
 
 TEST_F(CalendarWindows, PrintPrintsWhatTheWindowShows) {

@@ -167,7 +167,10 @@ TEST(ReportRules, TheDocumentIsOneArgumentAndNeverAnOption) {
     EXPECT_EQ(WordProcessor(launcher, "nowhere", "", data), std::nullopt);
     launcher.installed = {"xdg-open"};
     EXPECT_EQ(WordProcessor(launcher, "write.exe", "", data), std::nullopt);
-    EXPECT_EQ(TextEditor(launcher, "/data/mynotes.txt"), (Launch{"xdg-open", {"/data/mynotes.txt"}}));
+    EXPECT_EQ(DesktopOpener("-n.txt"), (Launch{"xdg-open", {QDir::current().absoluteFilePath("-n.txt")}}));
+    EXPECT_EQ(TextEditor(launcher, "/data/mynotes.txt"), std::nullopt);
+    launcher.installed = {"xdg-open", "kate", "mousepad"};
+    EXPECT_EQ(TextEditor(launcher, "/data/mynotes.txt"), (Launch{"kate", {"/data/mynotes.txt"}}));
 }
 
 } // namespace
