@@ -51,10 +51,22 @@ qint64 TableBytes(const FakePlatform& machine) {
     return bytes;
 }
 
-/// From nothing to the first painted main window, on tables of `size`.
-void StartUp(benchmark::State& state, SampleSize size) {
+/// Lines that no key of ours matches, as a damaged settings file holds them, up to `bytes`.
+void SpoilSettings(qint64 bytes) {
+    QByteArray contents = ReadFile(SettingsFile()) + "[Junk]\n";
+    for (int line = 0; contents.size() < bytes; ++line)
+        contents +=
+            "key" + QByteArray::number(line) + "=\x01\x7F damaged value " + QByteArray(48, '#') + '\n';
+    WriteFile(SettingsFile(), contents.left(bytes));
+}
+
+/// From nothing to the first painted main window, on tables of `size`, with a settings file of at least
+/// `settingsBytes`.
+void StartUp(benchmark::State& state, SampleSize size, qint64 settingsBytes = 0) {
     WarmUp();
     Machine machine;
+    if (settingsBytes > 0)
+        SpoilSettings(settingsBytes);
     if (size.contacts > 0) {
         CMeroDoc document(machine.platform);
         if (!document.OpenDatabase() || !FillWithSampleData(document, size, CDateStr(2027, 3, 15))) {
@@ -75,6 +87,8 @@ void StartUp(benchmark::State& state, SampleSize size) {
         resident = std::max(resident, ResidentMegabytes());
         organiser.reset();
         QApplication::processEvents();
+        // A start of the program reads the settings file afresh.
+        WriteFile(SettingsFile(), ReadFile(SettingsFile()));
         state.ResumeTiming();
     }
     state.counters["resident_MB"] = resident;
@@ -105,6 +119,9 @@ void Idle(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(StartUp, EmptyTables, SampleSize{})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(StartUp, HugeSettings, SampleSize{}, qint64{1} << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(StartUp, LargeSet, LargeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Idle)->Unit(benchmark::kMillisecond)->Iterations(1);
 

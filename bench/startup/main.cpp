@@ -11,7 +11,8 @@
 namespace {
 
 /// Prints the results as they come, and at the end the start with the large set against that with empty
-/// tables in time and memory, and the share of a core that an idle program takes, beside what they should be.
+/// tables in time and memory, a start with a settings file of a megabyte against one with the usual file,
+/// and the share of a core that an idle program takes, beside what they should be.
 class CStartReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -31,6 +32,9 @@ public:
         const auto empty = m_times.find("StartUp/EmptyTables");
         if (large != m_times.end() && empty != m_times.end())
             Line("StartUp/LargeSet time", "StartUp/EmptyTables", large->second / empty->second, 1.5);
+        const auto huge = m_times.find("StartUp/HugeSettings");
+        if (huge != m_times.end() && empty != m_times.end())
+            Line("StartUp/HugeSettings time", "StartUp/EmptyTables", huge->second / empty->second, 1.2);
         const auto largeMemory = m_counters.find("StartUp/LargeSet resident_MB");
         const auto emptyMemory = m_counters.find("StartUp/EmptyTables resident_MB");
         if (largeMemory != m_counters.end() && emptyMemory != m_counters.end())
