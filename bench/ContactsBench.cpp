@@ -1,5 +1,6 @@
-// The contacts' operations on the large set, against a start with empty tables: opening a profile,
-// renaming a contact with 4000 calls, deleting 4000 calls, and a global search over everything.
+// The contacts' operations on the large and the huge set, against a start with empty tables: opening a
+// profile, renaming a contact with 4000 calls, deleting 4000 calls, deleting 10,000 entries with their
+// calls (on the large set), and a global search over everything.
 
 #include "contacts/ContactRules.h"
 #include "contacts/Contacts.h"
@@ -11,22 +12,20 @@
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
-#include "support/FakePlatform.h"
-#include "support/SampleData.h"
-#include "tablelayer/MeroDoc.h"
+#include "lists/PhoneBook.h"
+#include "sets/SampleSets.h"
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace zeb {
 namespace {
 
-/// The large set with one more contact who has 4000 calls, made once for all these benchmarks.
-struct LargeContacts : FakePlatform {
-    LargeContacts() {
-        if (!document.OpenDatabase() || !FillWithSampleData(document, LargeSet, today))
-            throw std::runtime_error("The large set could not be made");
+/// The set with one more contact who has 4000 calls, made once for each set for all these benchmarks.
+struct BusyContacts {
+    explicit BusyContacts(BenchSet set) : organiser(Organiser(set)), document(organiser.document) {
         busy.firstName = "Bea";
         busy.lastName = "Busy";
         busy.business = "Calls Unlimited";
@@ -47,13 +46,18 @@ struct LargeContacts : FakePlatform {
         (void)document.AppendCallRecord(call);
     }
 
-    static LargeContacts& Get() {
-        static LargeContacts contacts;
-        return contacts;
+    static BusyContacts& Get(BenchSet set) {
+        static std::map<BenchSet, std::unique_ptr<BusyContacts>> contacts;
+        std::unique_ptr<BusyContacts>& made = contacts[set];
+        if (!made)
+            made = std::make_unique<BusyContacts>(set);
+        return *made;
     }
 
-    CDateStr today = CDateStr::Today(clock);
-    CMeroDoc document{platform};
+    SampleOrganiser& organiser;
+    Platform& platform = organiser.platform;
+    CMeroDoc& document;
+    CDateStr today = CDateStr::Today(organiser.clock);
     PhoneRecord busy;
     RecordNumber entry = NoRecord;
     CColorScheme colors{0};
@@ -69,74 +73,120 @@ void ContactsStartWithEmptyTables(benchmark::State& state) {
     }
 }
 
-void OpenProfile(benchmark::State& state) {
-    LargeContacts& large = LargeContacts::Get();
-    CListsController lists(large.document, large.platform, large.colors);
-    CContacts contacts(large.document, large.platform, lists, {});
+void OpenProfile(benchmark::State& state, BenchSet set) {
+    BusyContacts& sample = BusyContacts::Get(set);
+    CListsController lists(sample.document, sample.platform, sample.colors);
+    CContacts contacts(sample.document, sample.platform, lists, {});
     // An ordinary contact of the set, with its few calls, to-do items and appointments.
-    const RecordNumber entry = RecordNumber(LargeSet.contacts / 2);
+    const RecordNumber entry = RecordNumber(SizeOf(set).contacts / 2);
     int lines = 0;
     for (auto _ : state) {
-        CContactProfileDlg profile(large.platform, large.document, contacts, {}, entry);
+        CContactProfileDlg profile(sample.platform, sample.document, contacts, {}, entry);
         lines = int(profile.Lines(0).size());
     }
     state.counters["calls"] = lines;
 }
 
-void RenameContactWith4000Calls(benchmark::State& state) {
-    LargeContacts& large = LargeContacts::Get();
+void RenameContactWith4000Calls(benchmark::State& state, BenchSet set) {
+    BusyContacts& sample = BusyContacts::Get(set);
     int changed = 0;
     for (auto _ : state) {
-        const QString oldKey = ContactKey(large.busy);
-        large.busy.lastName = large.busy.lastName == u"Busy" ? "Busier" : "Busy";
+        const QString oldKey = ContactKey(sample.busy);
+        sample.busy.lastName = sample.busy.lastName == u"Busy" ? "Busier" : "Busy";
         // As the entry editor stores it: the entry and its records in one change.
-        changed = StoreContactChange(large.document, large.platform, large.entry, large.busy, oldKey).calls;
+        changed =
+            StoreContactChange(sample.document, sample.platform, sample.entry, sample.busy, oldKey).calls;
     }
     state.counters["calls"] = changed;
 }
 
-void Delete4000Calls(benchmark::State& state) {
-    LargeContacts& large = LargeContacts::Get();
+void Delete4000Calls(benchmark::State& state, BenchSet set) {
+    BusyContacts& sample = BusyContacts::Get(set);
     const ContactName doomed{"Dee", "Doomed", ""};
     int deleted = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
-            CBulkScope bulk(large.document);
+            CBulkScope bulk(sample.document);
             for (int i = 0; i < MaxRecordsPerRun; ++i)
-                large.AppendCall(doomed, i);
+                sample.AppendCall(doomed, i);
         }
-        const RecordNumbers numbers = large.document.RecordsOfContact<CallRecord>(ContactKey(doomed));
+        const RecordNumbers numbers = sample.document.RecordsOfContact<CallRecord>(ContactKey(doomed));
         state.ResumeTiming();
         // As the Delete command does: the first question answered Yes to All.
         deleted = DeleteEach(
             numbers, [](RecordNumber) { return QString("Delete?"); },
             [](const QString&) { return DeleteAnswer::YesToAll; },
-            [&](RecordNumber number) { return large.document.DeleteCallRecord(number); },
-            OneChangeOf(large.document));
+            [&](RecordNumber number) { return sample.document.DeleteCallRecord(number); },
+            OneChangeOf(sample.document));
     }
     state.counters["calls"] = deleted;
 }
 
-void GlobalSearchOverEverything(benchmark::State& state) {
-    LargeContacts& large = LargeContacts::Get();
+void Delete10000EntriesWithTheirCalls(benchmark::State& state) {
+    BusyContacts& sample = BusyContacts::Get(BenchSet::Large);
+    CListsController lists(sample.document, sample.platform, sample.colors);
+    lists.Start(true, false);
+    constexpr int Entries = 10'000;
+    int deleted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordNumbers numbers;
+        {
+            CBulkScope bulk(sample.document);
+            for (int i = 0; i < Entries; ++i) {
+                PhoneRecord entry;
+                entry.firstName = QString("Gone%1").arg(i);
+                entry.lastName = "Leaving";
+                entry.homePhone = QString("555%1").arg(i, 4, 10, QChar('0'));
+                numbers.push_back(sample.document.AppendPhoneRecord(entry).value_or(NoRecord));
+                sample.AppendCall(entry, i);
+            }
+        }
+        lists.PhoneBook().Fill();
+        lists.CallLog().Fill();
+        state.ResumeTiming();
+        // As the Delete command does with the listed entries: the first question answered Yes to All,
+        // then the two lists filled anew.
+        {
+            const CRemovalsHeld entries(lists.PhoneBook());
+            const CRemovalsHeld calls(lists.CallLog());
+            CContactDeletion deletion(sample.document);
+            deleted = DeleteEach(
+                numbers, [](RecordNumber) { return QString("Delete?"); },
+                [](const QString&) { return DeleteAnswer::YesToAll; },
+                [&](RecordNumber number) { return deletion.Erase(number); }, deletion.Together());
+        }
+        lists.PhoneBook().RefillAndSelect(NoRecord);
+        lists.CallLog().RefillAndSelect(NoRecord);
+    }
+    state.counters["entries"] = deleted;
+}
+
+void GlobalSearchOverEverything(benchmark::State& state, BenchSet set) {
+    BusyContacts& sample = BusyContacts::Get(set);
     GlobalSearchRequest request;
     request.text = "SPRING";
     request.from = CDateStr(1900, 1, 1);
     request.to = CDateStr(2099, 12, 31);
     std::size_t hits = 0;
     for (auto _ : state) {
-        const FoundRecords found = RunGlobalSearch(large.document, request, 14);
+        const FoundRecords found = RunGlobalSearch(sample.document, request, 14);
         hits = found[0].size() + found[1].size() + found[2].size() + found[3].size();
     }
     state.counters["hits"] = double(hits);
 }
 
 BENCHMARK(ContactsStartWithEmptyTables)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenProfile)->Unit(benchmark::kMillisecond);
-BENCHMARK(RenameContactWith4000Calls)->Unit(benchmark::kMillisecond);
-BENCHMARK(Delete4000Calls)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(GlobalSearchOverEverything)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenProfile, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenProfile, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenameContactWith4000Calls, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenameContactWith4000Calls, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Delete4000Calls, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Delete4000Calls, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Delete10000EntriesWithTheirCalls)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(GlobalSearchOverEverything, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlobalSearchOverEverything, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zeb

@@ -1,43 +1,24 @@
-// The lists on the large set: a re-sort, a filter and a Find over all fields of all 90,000 calls. Compare
-// them with StartUp/EmptyTables of the startup benchmarks: a start with empty tables to the first painted
-// window.
+// The lists on the large and the huge set: a re-sort, a filter and a Find over all fields of all calls.
 
 #include "lists/ListFill.h"
 #include "lists/RecordMatcher.h"
-#include "support/FakePlatform.h"
-#include "support/SampleData.h"
-#include "tablelayer/MeroDoc.h"
+#include "sets/SampleSets.h"
 
 #include <benchmark/benchmark.h>
 
 namespace zeb {
 namespace {
 
-/// The large set in a home of its own, made once for all the list benchmarks.
-struct LargeLists : FakePlatform {
-    LargeLists() {
-        if (!document.OpenDatabase() || !FillWithSampleData(document, LargeSet, CDateStr(2027, 3, 15)))
-            throw std::runtime_error("The large set could not be made");
-    }
-
-    static LargeLists& Get() {
-        static LargeLists lists;
-        return lists;
-    }
-
-    CMeroDoc document{platform};
-};
-
-void ListsResortCalls(benchmark::State& state) {
-    CMeroDoc& document = LargeLists::Get().document;
+void ListsResortCalls(benchmark::State& state, BenchSet set) {
+    CMeroDoc& document = Organiser(set).document;
     std::size_t rows = 0;
     for (auto _ : state)
         rows = CallListRows(document, {.order = CallOrder::LastName}).numbers.size();
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-void ListsFilterCalls(benchmark::State& state) {
-    CMeroDoc& document = LargeLists::Get().document;
+void ListsFilterCalls(benchmark::State& state, BenchSet set) {
+    CMeroDoc& document = Organiser(set).document;
     CallListRequest request{.order = CallOrder::LastName};
     request.filter.answer = AnswerFilter::Unanswered;
     request.filter.range = {CallRangeField::Business, "A", "M"};
@@ -48,8 +29,8 @@ void ListsFilterCalls(benchmark::State& state) {
 }
 
 /// A text that no call holds, so that every field of every call is read and tested.
-void ListsFindAllFields(benchmark::State& state) {
-    CMeroDoc& document = LargeLists::Get().document;
+void ListsFindAllFields(benchmark::State& state, BenchSet set) {
+    CMeroDoc& document = Organiser(set).document;
     const RecordNumbers rows = CallListRows(document, {}).numbers;
     const CRecordMatcher matcher(document.Calls(), true, 0, "ZQXJW");
     std::ptrdiff_t found = 0;
@@ -59,9 +40,12 @@ void ListsFindAllFields(benchmark::State& state) {
     state.counters["found"] = static_cast<double>(found);
 }
 
-BENCHMARK(ListsResortCalls)->Unit(benchmark::kMillisecond);
-BENCHMARK(ListsFilterCalls)->Unit(benchmark::kMillisecond);
-BENCHMARK(ListsFindAllFields)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ListsResortCalls, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ListsResortCalls, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ListsFilterCalls, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ListsFilterCalls, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ListsFindAllFields, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ListsFindAllFields, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zeb

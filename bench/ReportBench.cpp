@@ -1,14 +1,12 @@
-// How the reports keep up with a large log: the first page of the call-log summary of 90,000 calls against
-// a start on empty tables, and printing ten times the pages.
+// How the reports keep up with a large log: the first page of the call-log summary of 90,000 and of 900,000
+// calls against a start on empty tables, and printing ten times the pages.
 
 #include "printing/PrintJob.h"
 #include "printing/PrinterChooser.h"
 #include "printing/ReportEngine.h"
 #include "printing/ReportPages.h"
 #include "reports/LayoutForms.h"
-#include "support/FakePlatform.h"
-#include "support/SampleData.h"
-#include "tablelayer/MeroDoc.h"
+#include "sets/SampleSets.h"
 #include "tablelayer/Queries.h"
 
 #include <QApplication>
@@ -20,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <map>
+#include <memory>
 #include <unistd.h>
 
 namespace zeb {
@@ -51,14 +51,9 @@ struct CPdfFile final : CPrinterChooser {
     QString file = folder.filePath("print.pdf");
 };
 
-/// A machine of doubles whose tables hold the large sample.
-struct LargeOrganiser {
-    LargeOrganiser() {
-        Application();
-        if (!document.OpenDatabase() ||
-            !FillWithSampleData(document, LargeSet, CDateStr::Today(machine.clock)))
-            throw std::runtime_error("The sample could not be stored.");
-    }
+/// The report engine on a set's tables.
+struct ReportOrganiser {
+    explicit ReportOrganiser(BenchSet set) : organiser((Application(), Organiser(set))) {}
 
     [[nodiscard]] Report CallSummary(const std::string& query) {
         const std::vector<const CDbTable*> tables{&document.Calls().Table()};
@@ -70,15 +65,19 @@ struct LargeOrganiser {
         return *std::move(report);
     }
 
-    FakePlatform machine;
-    CMeroDoc document{machine.platform};
+    SampleOrganiser& organiser;
+    FakePlatform& machine = organiser;
+    CMeroDoc& document = organiser.document;
     CPdfFile printer;
     CReportEngine engine{machine.platform, printer};
 };
 
-LargeOrganiser& Large() {
-    static LargeOrganiser organiser;
-    return organiser;
+ReportOrganiser& Large(BenchSet set = BenchSet::Large) {
+    static std::map<BenchSet, std::unique_ptr<ReportOrganiser>> organisers;
+    std::unique_ptr<ReportOrganiser>& organiser = organisers[set];
+    if (!organiser)
+        organiser = std::make_unique<ReportOrganiser>(set);
+    return *organiser;
 }
 
 void BM_StartOnEmptyTables(benchmark::State& state) {
@@ -91,8 +90,8 @@ void BM_StartOnEmptyTables(benchmark::State& state) {
 }
 BENCHMARK(BM_StartOnEmptyTables)->Unit(benchmark::kMillisecond);
 
-void BM_FirstPageOfTheCallSummary(benchmark::State& state) {
-    LargeOrganiser& large = Large();
+void BM_FirstPageOfTheCallSummary(benchmark::State& state, BenchSet set) {
+    ReportOrganiser& large = Large(set);
     double grown = 0;
     for (auto _ : state) {
         const double before = ResidentBytes();
@@ -104,11 +103,12 @@ void BM_FirstPageOfTheCallSummary(benchmark::State& state) {
     }
     state.counters["MB more"] = grown / 1e6;
 }
-BENCHMARK(BM_FirstPageOfTheCallSummary)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstPageOfTheCallSummary, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstPageOfTheCallSummary, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond);
 
 /// Prints the summary of the first `range(0)` calls.
 void BM_PrintTheCallSummary(benchmark::State& state) {
-    LargeOrganiser& large = Large();
+    ReportOrganiser& large = Large();
     const std::string query = And(NotDeleted, "RECNO()<=" + std::to_string(state.range(0)));
     std::size_t pages = 0;
     for (auto _ : state) {

@@ -6,8 +6,8 @@
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "platform/ProfileFile.h"
+#include "sets/SampleSets.h"
 #include "support/FakePlatform.h"
-#include "support/SampleData.h"
 #include "support/ScriptedModem.h"
 #include "tablelayer/MeroDoc.h"
 #include "telephony/CallWindow.h"
@@ -24,18 +24,14 @@
 namespace zeb {
 namespace {
 
-/// The organiser on the large sample set with a modem that answers at once, and a caller of the set.
+/// The organiser on a sample set with a modem that answers at once, and a caller of the set.
 struct Organiser {
-    Organiser() {
+    explicit Organiser(BenchSet set = BenchSet::Large) {
         settings.Set({Setting(setting::FirstRun, false), Setting(setting::Hardware, "MODEM")});
         machine.port.answer = [](const QByteArray& command) { return command.trimmed() + "\r\r\nOK\r\n"; };
-        {
-            CMeroDoc document(machine.platform);
-            ready = document.OpenDatabase() && FillWithSampleData(document, LargeSet, CDateStr(2027, 3, 15));
-        }
+        ready = StoreSampleSet(machine.platform, set);
         // A copy: the sample set is a temporary, and a reference into it would dangle.
-        const PhoneRecord caller =
-            CSampleData(LargeSet, CDateStr(2027, 3, 15)).Contacts()[LargeSet.contacts / 2];
+        const PhoneRecord caller = CSampleData(SizeOf(set), SampleDay).Contacts()[SizeOf(set).contacts / 2];
         message = "\r\nRING\r\n\r\nDATE = 0315\r\nTIME = 1000\r\nNMBR = " + caller.homePhone.toLatin1() +
                   "\r\nNAME = " + caller.callIdName.toLatin1() + "\r\n";
         app = std::make_unique<CMeroApp>(machine.platform);
@@ -86,8 +82,8 @@ void CompareWithEmptyStart(benchmark::State& state, double totalMs) {
 }
 
 /// From a complete caller-ID message to the filled and painted incoming-call window.
-void CallerMessageToWindow(benchmark::State& state) {
-    Organiser organiser;
+void CallerMessageToWindow(benchmark::State& state, BenchSet set) {
+    Organiser organiser(set);
     if (!organiser.ready)
         return state.SkipWithError("The organiser did not start");
     double total = 0;
@@ -157,7 +153,12 @@ void OpenPortAndProbe(benchmark::State& state) {
     serving.join();
 }
 
-BENCHMARK(CallerMessageToWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(CallerMessageToWindow, LargeSet, BenchSet::Large)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(CallerMessageToWindow, HugeSet, BenchSet::Huge)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(CloseToLoggedCall)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(OpenPortAndProbe)->Unit(benchmark::kMillisecond)->Iterations(10);
 

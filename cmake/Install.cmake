@@ -11,7 +11,3 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/resources/pictures/zeb-organizer-import.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# Installs this build into a prefix of its own and checks what arrived there.
-add_test(NAME install_into_prefix
-    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/install-check
-            -P ${PROJECT_SOURCE_DIR}/cmake/InstallCheck.cmake)

@@ -1,8 +1,10 @@
 #include "app/MainFrame.h"
 #include "app/MeroApp.h"
+#include "platform/Folders.h"
+#include "sets/SampleSets.h"
 #include "support/FakePlatform.h"
-#include "support/SampleData.h"
 #include "tablelayer/MeroDoc.h"
+#include "tablelayer/RecordTable.h"
 #include "widgets/Look.h"
 
 #include <QApplication>
@@ -51,47 +53,101 @@ qint64 TableBytes(const FakePlatform& machine) {
     return bytes;
 }
 
-/// Lines that no key of ours matches, as a damaged settings file holds them, up to `bytes`.
-void SpoilSettings(qint64 bytes) {
+/// The tables that a start finds.
+enum class Found { EmptyTables, LargeSet, HugeSet };
+
+[[nodiscard]] bool Store(FakePlatform& machine, Found found) {
+    return found == Found::EmptyTables ||
+           StoreSampleSet(machine.platform, found == Found::HugeSet ? BenchSet::Huge : BenchSet::Large);
+}
+
+/// Starts the organiser, paints its window and ends it again; returns its resident megabytes at the peak.
+/// Only the start and the painting are timed.
+double StartOnce(benchmark::State& state, FakePlatform& machine) {
+    auto organiser = std::make_unique<CMeroApp>(machine.platform);
+    if (!organiser->InitInstance()) {
+        state.SkipWithError("The organiser did not start");
+        return 0;
+    }
+    benchmark::DoNotOptimize(organiser->Frame()->grab());
+    state.PauseTiming();
+    const double resident = ResidentMegabytes();
+    organiser.reset();
+    QApplication::processEvents();
+    // A start of the program reads the settings file afresh.
+    WriteFile(SettingsFile(), ReadFile(SettingsFile()));
+    state.ResumeTiming();
+    return resident;
+}
+
+/// From nothing to the first painted main window.
+void StartUp(benchmark::State& state, Found found) {
+    WarmUp();
+    Machine machine;
+    if (!Store(machine, found))
+        return state.SkipWithError("The sample tables could not be made");
+    state.counters["tables_MB"] = static_cast<double>(TableBytes(machine)) / 1e6;
+    double resident = 0;
+    for (auto _ : state)
+        resident = std::max(resident, StartOnce(state, machine));
+    state.counters["resident_MB"] = resident;
+}
+
+/// A start on empty tables with a settings file of `bytes`, the lines past its own ones such as no key of
+/// ours matches, as in a damaged file.
+void StartUpWithSettingsOf(benchmark::State& state, qint64 bytes) {
+    WarmUp();
+    Machine machine;
     QByteArray contents = ReadFile(SettingsFile()) + "[Junk]\n";
     for (int line = 0; contents.size() < bytes; ++line)
         contents +=
             "key" + QByteArray::number(line) + "=\x01\x7F damaged value " + QByteArray(48, '#') + '\n';
     WriteFile(SettingsFile(), contents.left(bytes));
+    for (auto _ : state)
+        StartOnce(state, machine);
 }
 
-/// From nothing to the first painted main window, on tables of `size`, with a settings file of at least
-/// `settingsBytes`.
-void StartUp(benchmark::State& state, SampleSize size, qint64 settingsBytes = 0) {
+/// The first start on tables that another program wrote, without the index files: every tag is built.
+void FirstOpenWithoutIndexes(benchmark::State& state, Found found) {
     WarmUp();
     Machine machine;
-    if (settingsBytes > 0)
-        SpoilSettings(settingsBytes);
-    if (size.contacts > 0) {
-        CMeroDoc document(machine.platform);
-        if (!document.OpenDatabase() || !FillWithSampleData(document, size, CDateStr(2027, 3, 15))) {
-            state.SkipWithError("The sample tables could not be made");
-            return;
-        }
-    }
-    state.counters["tables_MB"] = static_cast<double>(TableBytes(machine)) / 1e6;
+    if (!Store(machine, found))
+        return state.SkipWithError("The sample tables could not be made");
+    const QDir data(DataFolder(machine.settings));
     double resident = 0;
     for (auto _ : state) {
-        auto organiser = std::make_unique<CMeroApp>(machine.platform);
-        if (!organiser->InitInstance()) {
-            state.SkipWithError("The organiser did not start");
-            return;
-        }
-        benchmark::DoNotOptimize(organiser->Frame()->grab());
         state.PauseTiming();
-        resident = std::max(resident, ResidentMegabytes());
-        organiser.reset();
-        QApplication::processEvents();
-        // A start of the program reads the settings file afresh.
-        WriteFile(SettingsFile(), ReadFile(SettingsFile()));
+        for (const QString& index : data.entryList({"*.MDX"}, QDir::Files))
+            QFile::remove(data.filePath(index));
         state.ResumeTiming();
+        resident = std::max(resident, StartOnce(state, machine));
     }
     state.counters["resident_MB"] = resident;
+}
+
+/// A start that finds every tenth call deleted, and so packs the call log before it fills the lists.
+void StartUpPack(benchmark::State& state, Found found) {
+    WarmUp();
+    Machine machine;
+    if (!Store(machine, found))
+        return state.SkipWithError("The sample tables could not be made");
+    double deleted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            CMeroDoc document(machine.platform);
+            if (!document.OpenDatabase())
+                return state.SkipWithError("The tables did not open");
+            CBulkScope bulk(document);
+            const RecordNumber count = document.Calls().RecordCount();
+            for (RecordNumber number = 1; number <= count; number += 10)
+                std::ignore = document.DeleteCallRecord(number);
+            deleted = static_cast<double>((count + 9) / 10);
+        }
+        state.ResumeTiming();
+        StartOnce(state, machine);
+    }
+    state.counters["deleted"] = deleted;
 }
 
 /// The share of a core that the program takes while it only waits, with the real clock ticking.
@@ -118,11 +174,20 @@ void Idle(benchmark::State& state) {
     }
 }
 
-BENCHMARK_CAPTURE(StartUp, EmptyTables, SampleSize{})->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(StartUp, HugeSettings, SampleSize{}, qint64{1} << 20)
+BENCHMARK_CAPTURE(StartUp, EmptyTables, Found::EmptyTables)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(StartUpWithSettingsOf, OneMegabyte, qint64{1} << 20)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK_CAPTURE(StartUp, LargeSet, LargeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(StartUp, LargeSet, Found::LargeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(StartUp, HugeSet, Found::HugeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(FirstOpenWithoutIndexes, LargeSet, Found::LargeSet)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(FirstOpenWithoutIndexes, HugeSet, Found::HugeSet)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(StartUpPack, LargeSet, Found::LargeSet)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(StartUpPack, HugeSet, Found::HugeSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Idle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -6,8 +6,9 @@
 #include "widgets/Layout.h"
 #include "widgets/Look.h"
 
-#include <QStorageInfo>
 #include <QTextStream>
+
+#include <filesystem>
 
 namespace zeb {
 namespace {
@@ -41,10 +42,12 @@ QString AvailableMemoryText() {
 }
 
 QString DiskSpaceText(const QString& folder) {
-    const QStorageInfo disk(folder);
-    if (!disk.isValid() || !disk.isReady() || disk.bytesAvailable() < 0)
+    // Asks the file system itself rather than the mount table, which a chroot or a container may hide.
+    std::error_code failed;
+    const std::filesystem::space_info disk = std::filesystem::space(folder.toStdString(), failed);
+    if (failed || disk.available == static_cast<std::uintmax_t>(-1))
         return "Unavailable";
-    return KilobytesFree(disk.bytesAvailable() / 1024);
+    return KilobytesFree(static_cast<qint64>(disk.available / 1024));
 }
 
 CAboutDlg::CAboutDlg(Platform& platform, QWidget* parent) : CDialog(platform, "About", parent) {

@@ -112,6 +112,9 @@ bool CListDragger::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CListDragger::OnKey(const QKeyEvent& key) {
+    // The Insert key marks the selected row, as the right button does.
+    if (key.key() == Qt::Key_Insert && key.modifiers() == Qt::NoModifier)
+        return ToggleMark(m_list.currentIndex());
     // The space key opens the selected row, as a double click does.
     if (key.key() != Qt::Key_Space || !m_open)
         return false;
@@ -119,21 +122,27 @@ bool CListDragger::OnKey(const QKeyEvent& key) {
     return true;
 }
 
+bool CListDragger::ToggleMark(const QModelIndex& index) {
+    if (!index.isValid())
+        return false;
+    if (auto* records = qobject_cast<CRecordListView*>(&m_list)) {
+        records->Model().ToggleMark(index.row());
+        records->SetCurrent(index.row());
+        return true;
+    }
+    if (auto* day = qobject_cast<CDayListModel*>(m_list.model())) {
+        day->ToggleMark(index.row());
+        m_list.setCurrentIndex(index);
+        return true;
+    }
+    return false;
+}
+
 bool CListDragger::OnPress(const QMouseEvent& mouse) {
     const QModelIndex index = m_list.indexAt(mouse.position().toPoint());
-    if (mouse.button() == Qt::RightButton && index.isValid()) {
-        // The right button marks a row, for Record > Delete, and selects it.
-        if (auto* records = qobject_cast<CRecordListView*>(&m_list)) {
-            records->Model().ToggleMark(index.row());
-            records->SetCurrent(index.row());
-            return true;
-        }
-        if (auto* day = qobject_cast<CDayListModel*>(m_list.model())) {
-            day->ToggleMark(index.row());
-            m_list.setCurrentIndex(index);
-            return true;
-        }
-    }
+    // The right button marks a row, for Record > Delete, and selects it.
+    if (mouse.button() == Qt::RightButton && ToggleMark(index))
+        return true;
     m_pressed = mouse.button() == Qt::LeftButton && index.isValid()
                     ? std::optional<QPoint>(mouse.position().toPoint())
                     : std::nullopt;

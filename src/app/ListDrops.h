@@ -9,6 +9,7 @@
 class QKeyEvent;
 class QListView;
 class QMimeData;
+class QModelIndex;
 class QMouseEvent;
 
 namespace zeb {
@@ -33,8 +34,8 @@ struct DraggedRow {
 [[nodiscard]] QMimeData* RowMimeData(const DraggedRow& row);
 [[nodiscard]] std::optional<DraggedRow> RowOf(const QMimeData& data);
 
-/// Makes a list's rows draggable, and the right button mark them and the space key open them. What the
-/// row of a list is, and what opening it does, the owner says.
+/// Makes a list's rows draggable, the right button and the Insert key mark them and the space key open them.
+/// What the row of a list is, and what opening it does, the owner says.
 class CListDragger : public QObject {
 public:
     CListDragger(QListView& list, DragSource source, std::function<RecordNumber()> current,
@@ -49,6 +50,8 @@ private:
     bool OnPress(const QMouseEvent& mouse);
     /// While the left button is held on a row.
     bool OnMove(const QMouseEvent& mouse);
+    /// Marks the row, or takes its mark away, and selects it; false for no row.
+    bool ToggleMark(const QModelIndex& index);
 
     QListView& m_list;
     DragSource m_source;

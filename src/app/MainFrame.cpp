@@ -34,12 +34,13 @@ CMainFrame::CMainFrame(Platform& platform, CCommands& commands)
     screen = screen ? screen : QGuiApplication::primaryScreen();
     QSize minimum(Scaled(610), Scaled(450));
     if (screen) {
+        m_placement = FitPlacement(m_placement, screen->availableGeometry(), QSize());
         const QSize frame(Scaled(FrameAllowance.width()), Scaled(FrameAllowance.height()));
-        m_placement = FitPlacement(m_placement, screen->availableGeometry(), frame);
         minimum = minimum.boundedTo(screen->availableSize() - frame);
     }
     setMinimumSize(minimum);
-    // The placement is that of the whole window, frame included, as the desktop places it.
+    // The placement is that of the whole window, frame included. The frame's width is known only once
+    // the window is shown; until then the window takes the whole size, and gives the frame its share then.
     resize(m_placement.size());
     move(m_placement.topLeft());
 }
@@ -56,8 +57,7 @@ void CMainFrame::SetView(CMeroView* view) {
     setCentralWidget(Scroller(view));
     connect(view, &CMeroView::SortText, this, &CMainFrame::SetSortText);
     connect(view, &CMeroView::FilterText, this, &CMainFrame::SetFilterText);
-    connect(view, &CMeroView::StatusMessage, this,
-            [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(view, &CMeroView::Notice, this, &CMainFrame::SetNotice);
 }
 
 void CMainFrame::DeleteView() {
@@ -85,13 +85,20 @@ void CMainFrame::RememberPlacement() {
     // window keeps the normal placement that it will come back to, so the change is judged once the
     // state is known.
     QTimer::singleShot(0, this, [this] {
-        if (windowState() == Qt::WindowNoState)
-            m_placement = QRect(pos(), size());
+        if (windowState() != Qt::WindowNoState)
+            return;
+        const QSize frame = frameGeometry().size() - size();
+        if (!m_frameKnown && (frame.width() > 0 || frame.height() > 0)) {
+            m_frameKnown = true;
+            resize(m_placement.size() - frame);
+            return;
+        }
+        m_placement = frameGeometry();
     });
 }
 
 QRect CMainFrame::Placement() const {
-    return windowState() == Qt::WindowNoState ? QRect(pos(), size()) : m_placement;
+    return windowState() == Qt::WindowNoState ? frameGeometry() : m_placement;
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {

@@ -2,12 +2,11 @@
 
 #include <QMainWindow>
 
-class QLabel;
-
 namespace zeb {
 
 class CCommands;
 class CMeroView;
+class CValueLabel;
 struct Platform;
 
 inline constexpr const char* ProgramTitle = "ZEB Organizer with Caller ID";
@@ -31,12 +30,14 @@ public:
     /// A frame whose program does not hold the tables, as a second running copy, writes no placement.
     void ForgetPlacement() { m_savesPlacement = false; }
 
-    /// The normal place and size, as they are written at the end.
+    /// The normal place and size of the whole window, its frame included, as they are written at the end.
     [[nodiscard]] QRect Placement() const;
 
     /// The status bar's panes of the list's sort order and its filter.
     void SetSortText(const QString& text);
     void SetFilterText(const QString& text);
+    /// A notice beside "Ready", in sight whenever no command prompt is; empty for none.
+    void SetNotice(const QString& text);
 
 signals:
     /// The user has closed the window; the program ends.
@@ -59,11 +60,13 @@ private:
 
     Platform& m_platform;
     CCommands& m_commands;
-    QRect m_placement; ///< The last normal one.
+    QRect m_placement;         ///< The last normal one.
     bool m_savesPlacement = true;
-    QString m_documentTitle; ///< The name of the phone file last saved, shown in the caption.
-    QLabel* m_sortPane = nullptr;
-    QLabel* m_filterPane = nullptr;
+    bool m_frameKnown = false; ///< The desktop has told how wide the frame around the window is.
+    QString m_documentTitle;   ///< The name of the phone file last saved, shown in the caption.
+    CValueLabel* m_sortPane = nullptr;
+    CValueLabel* m_filterPane = nullptr;
+    CValueLabel* m_notice = nullptr;
 };
 
 } // namespace zeb

@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 #include "app/MainFrame.h"
+#include "widgets/Fields.h"
 #include "widgets/Look.h"
 
 #include <QAction>
@@ -106,11 +107,17 @@ void CMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     auto* ready = new QLabel("Ready");
     ready->setMinimumWidth(0);
-    bar->addWidget(ready, 1);
-    m_sortPane = new QLabel;
+    bar->addWidget(ready);
+    // Like "Ready", it gives way to a command's prompt and comes back after it.
+    m_notice = new CValueLabel;
+    m_notice->setMinimumWidth(0);
+    m_notice->setAccessibleName("Notice");
+    m_notice->hide();
+    bar->addWidget(m_notice, 1);
+    m_sortPane = new CValueLabel;
     m_sortPane->setFixedWidth(Scaled(284));
     m_sortPane->setAccessibleName("Sort Order");
-    m_filterPane = new QLabel;
+    m_filterPane = new CValueLabel;
     m_filterPane->setFixedWidth(Scaled(68));
     m_filterPane->setAccessibleName("Filter");
     bar->addPermanentWidget(m_sortPane);
@@ -124,6 +131,11 @@ void CMainFrame::BuildStatusBar() {
 
 void CMainFrame::SetSortText(const QString& text) {
     m_sortPane->setText(text);
+}
+
+void CMainFrame::SetNotice(const QString& text) {
+    m_notice->setText(text);
+    m_notice->setVisible(!text.isEmpty());
 }
 
 void CMainFrame::SetFilterText(const QString& text) {

@@ -39,6 +39,7 @@ void CMainFrame::OnFileSave() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("mer");
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    NameFileBoxLists(dialog);
     if (!RunModal(dialog) || dialog.selectedFiles().isEmpty()) {
         return;
     }

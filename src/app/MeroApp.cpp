@@ -20,6 +20,8 @@ CMeroApp::~CMeroApp() {
 bool CMeroApp::InitInstance() {
     const auto splash = std::make_unique<CSplashDlg>();
     m_document = std::make_unique<CMeroDoc>(m_platform);
+    QObject::connect(m_document.get(), &CMeroDoc::IndexBuilding, splash.get(),
+                     &CSplashDlg::ShowIndexProgress);
     m_frame = std::make_unique<CMainFrame>(m_platform, m_commands);
     m_view = new CMeroView(*m_document, m_platform, m_commands);
     m_frame->SetView(m_view);

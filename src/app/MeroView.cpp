@@ -50,11 +50,13 @@ bool CMeroView::OnInitialUpdate() {
         return false;
     }
     m_document.PackTables();
-    StartLists();
+    const MainView view = StartupView(m_platform.settings.Get(setting::StartupView));
+    StartLists(view);
     StartPlanner();
-    ShowView(StartupView(m_platform.settings.Get(setting::StartupView)));
+    ShowView(view);
     StartTelephony();
     StartTimer();
+    PostStartupReminders();
     return true;
 }
 

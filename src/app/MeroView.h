@@ -107,8 +107,8 @@ signals:
     /// The texts of the status bar's two panes: the list's sort order, and "Filter:On" or "Filter:Off".
     void SortText(const QString& text);
     void FilterText(const QString& text);
-    /// A notice for the status bar's message area.
-    void StatusMessage(const QString& text);
+    /// A notice that the status bar keeps in sight until it changes; empty when there is none.
+    void Notice(const QString& text);
 
 private:
     // Each makes the feature's controllers and widgets and binds its commands; called by the constructor.
@@ -125,9 +125,12 @@ private:
     void ConnectCalls(CPhoneLine& line);
 
     // Each runs the feature's part of the initial update, in this order.
-    void StartLists();
+    /// Fills the lists for the view that the start shows, so that none is filled for another first.
+    void StartLists(MainView view);
     void StartPlanner();
     void StartTelephony();
+    /// Last: the box of the reminders already due, once the window is shown and the port is open.
+    void PostStartupReminders();
 
     // The telephony's part of the shut-down, called by the destructor. The other features store every
     // change when it is made, and have nothing left to do at the end.

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class QLabel;
+
 namespace zeb {
 
 /// The window that stands in the middle of the screen while the program starts.
@@ -11,6 +13,16 @@ class CSplashDlg : public QFrame {
 public:
     /// Shown at once.
     CSplashDlg();
+
+    /// Says how far the building of a table's index has come, `done` of 1, and paints it at once: the
+    /// start runs no event loop. When it is done, the splash says again that the tables are opening.
+    void ShowIndexProgress(const QString& table, double done);
+
+    [[nodiscard]] QString Text() const;
+
+private:
+    QLabel* m_text;
+    int m_percent = -1; ///< Last shown.
 };
 
 } // namespace zeb

@@ -40,6 +40,12 @@ void CMeroView::ConnectContacts() {
         else
             m_platform.messages.Inform("Option not allowed for Call Log");
     });
+    const auto showNew = [this] {
+        m_listsController->Buttons().ShowNew(m_listMode == ListMode::PhoneBook && m_view != MainView::Daily);
+    };
+    connect(this, &CMeroView::ListModeChanged, this, showNew);
+    connect(this, &CMeroView::ViewChanged, this, showNew);
+    showNew();
 
     connect(m_incomingWindow, &CIncomingWindow::EditRecordRequested, &contacts,
             &CContacts::OnIncallEditRecord);

@@ -3,6 +3,7 @@
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
+#include "lists/RecordList.h"
 #include "planner/Planner.h"
 
 namespace zeb {
@@ -35,17 +36,25 @@ void CMeroView::ConnectLists() {
                 emit SortText(sort);
                 emit FilterText(filter);
             });
-    connect(&lists, &CListsController::StatusMessage, this, &CMeroView::StatusMessage);
+    connect(&lists, &CListsController::Notice, this, &CMeroView::Notice);
 }
 
-void CMeroView::StartLists() {
+void CMeroView::StartLists(MainView view) {
     // In the daily view the call log shows the calls of the planner's day. The planner is made after
     // the lists, so that it is connected here.
     if (m_planner) {
         m_listsController->SetCurrentDay(m_planner->CurrentDay());
         connect(m_planner, &CPlanner::DayChanged, m_listsController, &CListsController::SetCurrentDay);
     }
-    m_listsController->Start(m_listMode == ListMode::PhoneBook, m_view == MainView::Daily);
+    const bool phoneBookMode =
+        view == MainView::PhoneBook || (view == MainView::Daily && m_listMode == ListMode::PhoneBook);
+    m_listsController->Start(phoneBookMode, view == MainView::Daily);
+    // The keyboard starts in the list, not in the first value of the details above it.
+    if (view != MainView::Daily) {
+        CRecordList& list = phoneBookMode ? static_cast<CRecordList&>(m_listsController->PhoneBook())
+                                          : m_listsController->CallLog();
+        list.View().setFocus();
+    }
 }
 
 } // namespace zeb

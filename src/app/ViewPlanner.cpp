@@ -28,6 +28,7 @@ void CMeroView::ConnectPlanner() {
     connect(this, &CMeroView::Tick, m_planner, &CPlanner::OnTick);
     connect(this, &CMeroView::Tick, m_reminders, &CReminders::OnTick);
     connect(this, &CMeroView::Tick, m_rollover, &CRollover::OnTick);
+    connect(m_planner, &CPlanner::AppointmentStored, m_reminders, &CReminders::OnAppointmentStored);
     connect(m_rollover, &CRollover::ToDosMoved, m_dailyPane, [this] { m_dailyPane->FillToDoList(); });
 
     m_commands.Bind(Command::AlarmOn, [this] { m_reminders->OnAlarmOn(); });
@@ -51,7 +52,12 @@ void CMeroView::ConnectPlanner() {
 
 void CMeroView::StartPlanner() {
     m_dailyPane->Refill();
-    m_reminders->ShowStartupReminders();
+}
+
+void CMeroView::PostStartupReminders() {
+    // Queued, so that the box opens over the main window rather than over the splash, and the line is
+    // watched while it is open.
+    QMetaObject::invokeMethod(m_reminders, &CReminders::ShowStartupReminders, Qt::QueuedConnection);
 }
 
 } // namespace zeb

@@ -21,9 +21,11 @@ void EnableLineCommands(CCommands& commands, const CPhoneLine& line) {
     commands[Command::ResetComPort]->setEnabled(open);
     commands[Command::HangUpModem]->setVisible(line.Hardware() == HardwareType::Modem);
     commands[Command::HangUpModem]->setEnabled(line.Hardware() == HardwareType::Modem);
-    for (const Command ring : {Command::RingOn, Command::RingOff, Command::RingSetup}) {
+    for (const Command ring : {Command::RingOn, Command::RingOff}) {
         commands[ring]->setEnabled(hardware);
     }
+    // The default ring tune can be chosen before any hardware is set up.
+    commands[Command::RingSetup]->setEnabled(true);
     commands[Command::RingOn]->setChecked(line.RingOn());
     commands[Command::RingOff]->setChecked(!line.RingOn());
 }

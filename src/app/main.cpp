@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("ZEB Organizer");
     QApplication::setWindowIcon(zeb::Picture("zeb-organizer"));
-    zeb::ApplyLook();
+    // The desktop ties the windows to the program's entry, for its name, icon and start-up notice.
+    QGuiApplication::setDesktopFileName("zeb-organizer");
+    zeb::ApplyLook(zeb::DesktopPointSize());
 
     zeb::CDesktopMessageBoxes messages(zeb::ProgramTitle);
     zeb::CSystemPlatform platform(messages);

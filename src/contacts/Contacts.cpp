@@ -188,10 +188,21 @@ bool CContacts::Propagate(RecordNumber entry, const QString& oldKey, const Phone
                                          ? StoreContactChange(m_document, m_platform, entry, *values, oldKey)
                                          : PropagateContactChange(m_document, m_platform, entry, oldKey);
     if (result.calls > 0)
-        m_lists.CallLog().RefillAndSelect(selected);
+        RefillCallLog(selected);
     if (result.toDos > 0 || result.appointments > 0)
         emit PlannerChanged();
     return result.stored;
+}
+
+void CContacts::RefillCallLog(RecordNumber selected) {
+    CCallLog& log = m_lists.CallLog();
+    const int rows = log.Count();
+    log.Fill();
+    // The calls were rewritten in place: the same rows are listed, the selected one among them.
+    if (rows != log.Count() || selected == NoRecord || log.SelectRecord(selected))
+        return;
+    m_platform.messages.Inform("Some thing wrong in Update Call Record");
+    log.View().SetCurrent(0);
 }
 
 void CContacts::RefreshCallWindows(RecordNumber number) {

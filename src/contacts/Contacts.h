@@ -76,6 +76,8 @@ private:
                          const QString& callKey);
     /// A call window that shows entry `number` shows it as stored now.
     void RefreshCallWindows(RecordNumber number);
+    /// After the calls of a contact were rewritten: the call log filled anew, on the call selected before.
+    void RefillCallLog(RecordNumber selected);
     void RefreshIncomingFromEntry(const PhoneRecord& entry);
     void OnCallWritten(RecordNumber number);
     void OnEditPhoneRecord(CEditCallDlg& editor, RecordNumber call);

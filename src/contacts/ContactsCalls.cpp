@@ -85,11 +85,14 @@ bool CContacts::EditCallTransaction(RecordNumber number) {
 
 void CContacts::StoreEditedCall(RecordNumber number, const CallRecord& edited, bool accepted) {
     const CWaitCursor wait;
-    // The record as stored now, since the phone-book button may have rewritten its contact meanwhile; the
-    // editor gives only what it shows.
+    // The record as stored now, for the fields that the editor does not show; the contact is the
+    // editor's, which the phone-book button may have linked to an entry meanwhile.
     std::optional<CallRecord> call = m_document.ReadCallRecord(number);
     if (!call)
         return;
+    const QString callIdName = call->callIdName;
+    static_cast<Contact&>(*call) = edited;
+    call->callIdName = callIdName;
     if (accepted) {
         call->duration = edited.duration;
         call->answer = edited.answer;

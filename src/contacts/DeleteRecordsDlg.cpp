@@ -24,10 +24,13 @@ CDeleteRecordsDlg::CDeleteRecordsDlg(Platform& platform, const DeleteAllowed& al
       m_appointments(Box("&Appointment", allowed.appointments)),
       m_calls(Box("&Calls", allowed.calls)),
       m_phoneBook(Box("&Phone Book", allowed.phoneBook)),
+      // A group that cannot be used shows no choice.
       m_activityScope(new CRadioGroup(
-          {"C&urrent Record(s)", "&Marked Record(s)", "Currently &Listed Record(s)", "&Date Range"})),
+          {"C&urrent Record(s)", "&Marked Record(s)", "Currently &Listed Record(s)", "&Date Range"},
+          allowed.toDos || allowed.appointments || allowed.calls ? 0 : -1)),
       m_phoneBookScope(
-          new CRadioGroup({"Cu&rrent Record(s)", "Mar&ked Record(s)", "Currently L&isted Record(s)"})),
+          new CRadioGroup({"Cu&rrent Record(s)", "Mar&ked Record(s)", "Currently L&isted Record(s)"},
+                          allowed.phoneBook ? 0 : -1)),
       m_from(new CDateField(platform.clock, today)),
       m_to(new CDateField(platform.clock, today)) {
     const bool activities = allowed.toDos || allowed.appointments || allowed.calls;
@@ -40,7 +43,7 @@ CDeleteRecordsDlg::CDeleteRecordsDlg(Platform& platform, const DeleteAllowed& al
     setLayout(
         Column{Row{Group{"Activities", Column{Row{m_toDos, m_appointments, m_calls}, activityGroup, dates}},
                    Group{"Phone Book", Column{m_phoneBook, phoneGroup, Stretch}}},
-               Buttons{Ok(), Cancel("C&ancel"), Help(HelpTopic::DeleteRecords)}});
+               Buttons{Ok(), Cancel("Ca&ncel"), Help(HelpTopic::DeleteRecords)}});
     connect(m_activityScope, &CRadioGroup::Chosen, this,
             [dates](int index) { dates->setEnabled(index == int(DeleteScope::DateRange)); });
 }

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
 #include "widgets/Busy.h"
+#include "widgets/LongRun.h"
 
 #include <QApplication>
 
@@ -70,6 +71,27 @@ DeleteAnswer CDeleter::Ask(const QString& question) {
     return dialog.Answer();
 }
 
+DeleteAnswer CDeleter::AskYesNo(const QString& question) {
+    return m_platform.messages.Ask(question) ? DeleteAnswer::Yes : DeleteAnswer::Cancel;
+}
+
+template <class Record>
+int CDeleter::DeleteAsked(const RecordNumbers& numbers, bool current,
+                          const std::function<bool(RecordNumber)>& erase, const OneChange& together) {
+    std::optional<CLongRun> progress;
+    const auto advance = [&](int done, int total) {
+        if (!progress)
+            progress.emplace(m_platform.clock, "Delete", QString("Deleting %L1 records...").arg(total),
+                             total);
+        progress->Step(done);
+    };
+    const auto ask = [this, current](const QString& question) {
+        return current ? AskYesNo(question) : Ask(question);
+    };
+    return DeleteEach(numbers, Questions<Record>(m_document), ask, erase,
+                      together ? together : OneChangeOf(m_document), advance);
+}
+
 template <class Record>
 RecordNumbers CDeleter::InRange(const DeleteRequest& request, const char* tooMany) {
     RecordNumbers numbers = m_document.RecordsOfDays<Record>(request.from, request.to);
@@ -81,36 +103,55 @@ RecordNumbers CDeleter::InRange(const DeleteRequest& request, const char* tooMan
 }
 
 void CDeleter::DeletePhoneBookRecords(const DeleteRequest& request) {
+    CPhoneBook& book = m_lists.PhoneBook();
+    if (request.phoneBookScope == DeleteScope::Current) {
+        book.DeleteSelectedPhoneRecord();
+        return;
+    }
     const CWaitCursor wait;
-    const RecordNumbers numbers = RecordsInScope(request.phoneBookScope, RowsOf(m_lists.PhoneBook()));
-    const auto erase = [this](RecordNumber number) {
-        const std::optional<PhoneRecord> entry = m_document.ReadPhoneRecord(number);
-        if (!entry || !m_contacts.DeletePhoneBookEntry(number))
-            return false;
-        // The calls of a contact that has gone are from a number that the phone book does not know.
-        if (const QString key = ContactKey(*entry); key != NoContactKey)
-            m_lists.CallLog().MarkCallsNewNumber(key);
-        return true;
-    };
-    DeleteEach(
-        numbers, Questions<PhoneRecord>(m_document), [this](const QString& q) { return Ask(q); }, erase,
-        OneChangeOf(m_document));
+    const RecordNumbers numbers = RecordsInScope(request.phoneBookScope, RowsOf(book));
+    const RecordNumber selectedCall = m_lists.SelectedCall();
+    bool tried = false;
+    {
+        // Both lists are filled anew at the end, so that thousands of rows do not go one by one.
+        const CRemovalsHeld entries(book);
+        const CRemovalsHeld calls(m_lists.CallLog());
+        CContactDeletion deletion(m_document);
+        DeleteAsked<PhoneRecord>(
+            numbers, false,
+            [this, &tried, &deletion](RecordNumber number) {
+                tried = true;
+                return !m_contacts.IsEntryInUse(number, true) && deletion.Erase(number);
+            },
+            deletion.Together());
+    }
+    if (tried) {
+        book.RefillAndSelect(book.CurrentNumber());
+        m_lists.CallLog().RefillAndSelect(selectedCall);
+    }
 }
 
 void CDeleter::DeleteCallRecords(const DeleteRequest& request) {
+    CCallLog& log = m_lists.CallLog();
+    if (request.activityScope == DeleteScope::Current) {
+        log.DeleteSelectedCall();
+        return;
+    }
     const CWaitCursor wait;
     const RecordNumbers numbers =
         request.activityScope == DeleteScope::DateRange
             ? InRange<CallRecord>(
                   request,
                   "Too many call transactions to delete, Only delete the first 4000 call transactions")
-            : RecordsInScope(request.activityScope, RowsOf(m_lists.CallLog()));
-    const int deleted = DeleteEach(
-        numbers, Questions<CallRecord>(m_document), [this](const QString& q) { return Ask(q); },
-        [this](RecordNumber number) { return m_contacts.DeleteCallTransaction(number); },
-        OneChangeOf(m_document));
+            : RecordsInScope(request.activityScope, RowsOf(log));
+    int deleted = 0;
+    {
+        const CRemovalsHeld calls(log);
+        deleted = DeleteAsked<CallRecord>(
+            numbers, false, [this](RecordNumber number) { return m_contacts.DeleteCallTransaction(number); });
+    }
     if (deleted > 0)
-        m_lists.CallLog().RefillAndSelect(m_lists.SelectedCall());
+        log.RefillAndSelect(log.CurrentNumber());
 }
 
 template <class Record>
@@ -126,9 +167,9 @@ void CDeleter::DeletePlannerRecords(const DeleteRequest& request, const DeleteVi
         numbers = m_document.RecordsOfDays<Record>(view.day, view.day);
     else if (request.activityScope == DeleteScope::Current && selected != NoRecord)
         numbers = {selected};
-    const int deleted = DeleteEach(
-        numbers, Questions<Record>(m_document), [this](const QString& q) { return Ask(q); },
-        [this](RecordNumber number) { return m_document.Delete<Record>(number); }, OneChangeOf(m_document));
+    const int deleted =
+        DeleteAsked<Record>(numbers, request.activityScope == DeleteScope::Current,
+                            [this](RecordNumber number) { return m_document.Delete<Record>(number); });
     if (deleted > 0)
         emit PlannerChanged();
 }

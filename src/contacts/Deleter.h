@@ -38,6 +38,13 @@ signals:
 
 private:
     [[nodiscard]] DeleteAnswer Ask(const QString& question);
+    /// A current record is asked about with Yes and No alone.
+    [[nodiscard]] DeleteAnswer AskYesNo(const QString& question);
+    /// Deletes each of `numbers` after its question, and those after a Yes to All as one change, with
+    /// their progress shown when they take long. The number deleted.
+    template <class Record>
+    int DeleteAsked(const RecordNumbers& numbers, bool current,
+                    const std::function<bool(RecordNumber)>& erase, const OneChange& together = {});
     /// The records of a date range, at most `MaxRecordsPerRun` after `tooMany`.
     template <class Record>
     [[nodiscard]] RecordNumbers InRange(const DeleteRequest& request, const char* tooMany);

@@ -64,7 +64,8 @@ QString DeleteQuestion(const AppointmentRecord& item) {
 int DeleteEach(const RecordNumbers& numbers,
                const std::function<std::optional<QString>(RecordNumber)>& question,
                const std::function<DeleteAnswer(const QString&)>& ask,
-               const std::function<bool(RecordNumber)>& erase, const OneChange& together) {
+               const std::function<bool(RecordNumber)>& erase, const OneChange& together,
+               const std::function<void(int done, int total)>& advance) {
     int deleted = 0;
     for (auto at = numbers.begin(); at != numbers.end(); ++at) {
         const std::optional<QString> text = question(*at);
@@ -82,8 +83,12 @@ int DeleteEach(const RecordNumbers& numbers,
         // No more questions: the rest is deleted at once, without a sync for each record.
         int rest = 0;
         const auto eraseRest = [&] {
-            for (auto next = at; next != numbers.end(); ++next)
+            const int total = int(numbers.end() - at);
+            for (auto next = at; next != numbers.end(); ++next) {
                 rest += erase(*next) ? 1 : 0;
+                if (advance)
+                    advance(int(next - at) + 1, total);
+            }
         };
         if (!together)
             eraseRest();
@@ -100,6 +105,55 @@ OneChange OneChangeOf(CMeroDoc& document) {
         work();
         return change.Commit();
     };
+}
+
+bool CContactDeletion::Erase(RecordNumber number) {
+    const std::optional<PhoneRecord> entry = m_document.ReadPhoneRecord(number);
+    if (!entry)
+        return false;
+    CBulkScope change(m_document);
+    if (!m_document.DeletePhoneRecord(number)) {
+        change.Abandon();
+        return false;
+    }
+    const QString key = ContactKey(*entry);
+    if (key == NoContactKey)
+        return true;
+    if (m_together) {
+        m_keys.push_back(key);
+        return true;
+    }
+    if (!MarkCalls({key})) {
+        change.Abandon();
+        return false;
+    }
+    return change.Commit();
+}
+
+OneChange CContactDeletion::Together() {
+    return [this](const std::function<void()>& work) {
+        CBulkScope change(m_document);
+        m_together = true;
+        work();
+        m_together = false;
+        if (!MarkCalls(std::exchange(m_keys, {})))
+            change.Abandon();
+        return change.Commit();
+    };
+}
+
+bool CContactDeletion::MarkCalls(const std::vector<QString>& keys) {
+    RecordNumbers calls;
+    for (const QString& key : keys)
+        std::ranges::copy(m_document.RecordsOfContact<CallRecord>(key), std::back_inserter(calls));
+    // In record order, so that the table reads ahead.
+    std::ranges::sort(calls);
+    const std::function<bool(CallRecord&)> unknown = [](CallRecord& call) {
+        call.newNumber = QStringLiteral("Y");
+        return true;
+    };
+    return std::ranges::all_of(
+        calls, [&](RecordNumber call) { return m_document.Rewrite(call, unknown).has_value(); });
 }
 
 } // namespace zeb

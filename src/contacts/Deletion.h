@@ -53,13 +53,39 @@ using OneChange = std::function<bool(const std::function<void()>& work)>;
 /// All. `ask` is given the question; `erase` deletes and tells whether it did. The records after a Yes to
 /// All go in `together` when it is given: stored all at once, or after a failed write none of them. The
 /// number deleted.
+///
+/// `advance` is told, after each record of that rest, how many of how many are done.
 int DeleteEach(const RecordNumbers& numbers,
                const std::function<std::optional<QString>(RecordNumber)>& question,
                const std::function<DeleteAnswer(const QString&)>& ask,
-               const std::function<bool(RecordNumber)>& erase, const OneChange& together = {});
+               const std::function<bool(RecordNumber)>& erase, const OneChange& together = {},
+               const std::function<void(int done, int total)>& advance = {});
 
 class CMeroDoc;
 /// `work` as one change of `document`'s tables.
 [[nodiscard]] OneChange OneChangeOf(CMeroDoc& document);
+
+/// Deletes entries of the phone book, and marks the calls of each contact that has gone as made from a
+/// number that the phone book does not know.
+class CContactDeletion {
+public:
+    explicit CContactDeletion(CMeroDoc& document) : m_document(document) {}
+
+    /// Deletes entry `number` and marks its calls, in one change; inside `Together` the calls are marked
+    /// when it ends. False, after a message, when the entry was not deleted, or when a call could not be
+    /// marked, which takes the change back.
+    bool Erase(RecordNumber number);
+
+    /// `work` as one change, with the calls of the entries that it erases marked at its end, all in
+    /// record order.
+    [[nodiscard]] OneChange Together();
+
+private:
+    [[nodiscard]] bool MarkCalls(const std::vector<QString>& keys);
+
+    CMeroDoc& m_document;
+    bool m_together = false;
+    std::vector<QString> m_keys; ///< Of the entries erased in `Together`.
+};
 
 } // namespace zeb

@@ -246,9 +246,9 @@ QString SearchLine(const PhoneRecord& entry, int maxPhone) {
 QString SearchLine(const CallRecord& call, int maxPhone) {
     const QString date =
         call.callDate.trimmed().isEmpty() ? QStringLiteral("\\????") : SlashDate(call.callDate);
-    return date + u' ' + call.callTime + "  " + call.duration + "  " +
-           (call.inCall.contains(u'I') ? " I " : "O") + "  " + (call.answer.contains(u'A') ? "A" : "U") +
-           "  " + PaddedPhone(call.phoneUse, maxPhone) + "  " + NamePart(call);
+    return date + u' ' + call.callTime + "  " + call.duration + "  " + Direction(call) + "  " +
+           (call.answer.contains(u'A') ? "A" : "U") + "  " + PaddedPhone(call.phoneUse, maxPhone) + "  " +
+           NamePart(call);
 }
 
 QString SearchLine(const ToDoRecord& item, int /*maxPhone*/) {

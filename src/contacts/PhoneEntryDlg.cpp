@@ -27,11 +27,32 @@ QString Caption(EntryDialogKind kind) {
     return kind == EntryDialogKind::Edit ? "Edit a Phone Book Record" : "Add a Phone Book Record";
 }
 
+/// How many characters a field of that limit shows without scrolling: a long one at least 30.
+int ShownCharacters(int maxLength) {
+    return maxLength >= 50 ? 30 : maxLength >= 30 ? 20 : maxLength + 1;
+}
+
+/// The row of buttons of the add dialog, which has one more than the edit dialog's and another OK text,
+/// measured on the buttons of either, so that both dialogs are one width.
+int AddDialogButtonsWidth(const QLayout& row, QPushButton& ok, const QPushButton& add) {
+    if (!add.isHidden())
+        return row.sizeHint().width();
+    const QString own = ok.text();
+    const int ownWidth = ok.sizeHint().width();
+    ok.setText("Add && E&xit");
+    const int addWidth = ok.sizeHint().width();
+    ok.setText(own);
+    return row.sizeHint().width() + addWidth - ownWidth + add.sizeHint().width() + row.spacing();
+}
+
 } // namespace
 
-void CPhoneEntryDlg::FitToScreen(const QScrollArea& scroller, const QWidget& fields) {
+void CPhoneEntryDlg::FitToScreen(const QScrollArea& scroller, const QWidget& fields, int buttonsWidth) {
     // The fields are taller than a small screen: they scroll there, and the buttons stay in sight.
     QSize whole = sizeHint() - scroller.sizeHint() + fields.sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    whole.setWidth(margins.left() + margins.right() +
+                   std::max(fields.sizeHint().width() + 2 * scroller.frameWidth(), buttonsWidth));
     const QSize room = screen()->availableGeometry().size() - QSize(Scaled(8), Scaled(32));
     if (whole.height() > room.height())
         whole.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + Scaled(4);
@@ -57,10 +78,15 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
                              Group{"Notes", m_notes}});
     fields->layout()->setContentsMargins({});
     QScrollArea* scroller = Scroller(fields);
-    setLayout(Column{scroller,
-                     Buttons{ok, add, Cancel(), Button("Copy &Record", [this] { OnCopyRecord(); }), m_paste,
-                             Button("R&ing", [this] { OnRing(); }), Help(HelpTopic::PhoneRecord)}});
-    FitToScreen(*scroller, *fields);
+    const Buttons buttons{ok,
+                          add,
+                          Cancel(),
+                          Button("Copy &Record", [this] { OnCopyRecord(); }),
+                          m_paste,
+                          Button("R&ing", [this] { OnRing(); }),
+                          Help(HelpTopic::PhoneRecord)};
+    setLayout(Column{scroller, buttons});
+    FitToScreen(*scroller, *fields, AddDialogButtonsWidth(*buttons, *ok, *add));
     Load(entry);
     m_paste->setEnabled(m_clipboard.has_value());
     m_fields.front().edit->setFocus();
@@ -68,6 +94,13 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
 
 CLineEdit* CPhoneEntryDlg::Edit(QString Contact::*member, int maxLength) {
     auto* edit = new CLineEdit(maxLength);
+    const QMargins frame = edit->textMargins() + QMargins(Scaled(4), 0, Scaled(4), 0);
+    const int width = edit->fontMetrics().averageCharWidth() * ShownCharacters(maxLength) + frame.left() +
+                      frame.right() + 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    edit->setMinimumWidth(width);
+    // A short field does not stretch to the width of its neighbours.
+    if (maxLength < 20)
+        edit->setMaximumWidth(width);
     m_fields.push_back({member, edit});
     return edit;
 }
@@ -87,33 +120,54 @@ QWidget* CPhoneEntryDlg::PersonGroup() {
 }
 
 QWidget* CPhoneEntryDlg::OtherGroup() {
+    // A caption that the user names may be long: it is cut with "…" rather than squeeze its field, and its
+    // tool tip has it whole.
+    const auto caption = [this](int user) {
+        auto* label = new CValueLabel(m_context.userCaptions[user] + ':');
+        label->setToolTip(m_context.userCaptions[user]);
+        label->setMaximumWidth(label->fontMetrics().horizontalAdvance("CallerID Name:"));
+        return label;
+    };
+    const auto field = [this](int user, QString Contact::*member) {
+        return Named(SpokenText(m_context.userCaptions[user]), Edit(member, 50));
+    };
     return Group{"Other", Grid{{"&E-Mail:", Edit(&Contact::email, 50)},
-                               {m_context.userCaptions[0] + ':', Edit(&Contact::userDef1, 50)},
-                               {m_context.userCaptions[1] + ':', Edit(&Contact::userDef2, 50)},
-                               {m_context.userCaptions[2] + ':', Edit(&Contact::userDef3, 50)}}};
+                               {caption(0), field(0, &Contact::userDef1)},
+                               {caption(1), field(1, &Contact::userDef2)},
+                               {caption(2), field(2, &Contact::userDef3)}}};
 }
 
 QWidget* CPhoneEntryDlg::HomeGroup() {
     const bool province = m_context.stateIsProvince;
-    return Group{"Home", Grid{{"Address&1:", Edit(&Contact::homeAddr1, 50)},
-                              {"Address&2:", Edit(&Contact::homeAddr2, 50)},
-                              {"Cit&y:", Edit(&Contact::homeCity, 30)},
-                              {province ? "State/Prov:" : "State:", Edit(&Contact::homeState, 30)},
-                              {province ? "Zip/Postal:" : "Zip:", Edit(&Contact::homeZip, 30)},
-                              {"Country:", Edit(&Contact::homeCountry, 30)}}};
+    // The two addresses have the same captions: a screen reader tells them apart by their names.
+    return Group{
+        "Home",
+        Grid{{"Address&1:", Named("Home Address 1", Edit(&Contact::homeAddr1, 50))},
+             {"Address&2:", Named("Home Address 2", Edit(&Contact::homeAddr2, 50))},
+             {"Cit&y:", Named("Home City", Edit(&Contact::homeCity, 30))},
+             {province ? "State/Prov:" : "State:",
+              Named(province ? "Home State or Province" : "Home State", Edit(&Contact::homeState, 30))},
+             {province ? "Zip/Postal:" : "Zip:",
+              Named(province ? "Home Zip or Postal Code" : "Home Zip", Edit(&Contact::homeZip, 30))},
+             {"Country:", Named("Home Country", Edit(&Contact::homeCountry, 30))}}};
 }
 
 QWidget* CPhoneEntryDlg::BusinessGroup() {
     const bool province = m_context.stateIsProvince;
-    return Group{"Business", Grid{{"Compa&ny:", Edit(&Contact::business, 50)},
-                                  {"Address1:", Edit(&Contact::busAddr1, 50)},
-                                  {"Address2:", Edit(&Contact::busAddr2, 50)},
-                                  {"City:", Edit(&Contact::busCity, 30)},
-                                  {province ? "State/Prov:" : "State:", Edit(&Contact::busState, 30)},
-                                  {province ? "Zip/Postal:" : "Zip:", Edit(&Contact::busZip, 30)},
-                                  {"Country:", Edit(&Contact::busCountry, 30)},
-                                  {"Company&#:", Edit(&Contact::busPhone, 20)},
-                                  {"Ex&t:", Edit(&Contact::extension, 5)}}};
+    return Group{
+        "Business",
+        Grid{
+            {"Compa&ny:", Edit(&Contact::business, 50)},
+            {"Address1:", Named("Business Address 1", Edit(&Contact::busAddr1, 50))},
+            {"Address2:", Named("Business Address 2", Edit(&Contact::busAddr2, 50))},
+            {"City:", Named("Business City", Edit(&Contact::busCity, 30))},
+            {province ? "State/Prov:" : "State:",
+             Named(province ? "Business State or Province" : "Business State", Edit(&Contact::busState, 30))},
+            {province ? "Zip/Postal:" : "Zip:",
+             Named(province ? "Business Zip or Postal Code" : "Business Zip", Edit(&Contact::busZip, 30))},
+            {"Country:", Named("Business Country", Edit(&Contact::busCountry, 30))},
+            {"Company&#:", Edit(&Contact::busPhone, 20)},
+            {"Ex&t:", Edit(&Contact::extension, 5)}}};
 }
 
 void CPhoneEntryDlg::Load(const PhoneRecord& entry) {

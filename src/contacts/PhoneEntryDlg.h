@@ -42,8 +42,8 @@ public:
     [[nodiscard]] bool Continue() const { return m_continue; }
 
 private:
-    /// The size that shows every field, or the screen's room when that is less.
-    void FitToScreen(const QScrollArea& scroller, const QWidget& fields);
+    /// The size that shows every field and `buttonsWidth`, or the screen's room when that is less.
+    void FitToScreen(const QScrollArea& scroller, const QWidget& fields, int buttonsWidth);
 
     struct Field {
         QString Contact::*member;

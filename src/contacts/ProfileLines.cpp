@@ -24,28 +24,34 @@ QString Clock(const QString& time, bool start) {
 }
 
 QString Mark(const PlannerRecord& item) {
-    return item.IsCompleted() ? QStringLiteral("x") : QStringLiteral("  ");
+    return item.IsCompleted() ? QStringLiteral("x ") : QStringLiteral("  ");
 }
 
 } // namespace
 
 QFont LinesFont() {
-    // Of the widths that the blanks stand for; Arial has the same.
-    return QFont(QStringList{"Liberation Sans", "Arial"});
+    QFont font(QStringList{"Liberation Mono", "DejaVu Sans Mono"});
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+QString Direction(const CallRecord& call) {
+    return call.inCall.contains(u'I') ? QStringLiteral(" I ") : QStringLiteral(" O ");
 }
 
 QString PaddedPhone(const QString& number, int maxPhone) {
     QString shown = GroupPhoneNumber(number);
     if (shown == number)
         shown = number.left(maxPhone);
-    return PhonePadding(number, shown, maxPhone) + shown;
+    // An eleven-digit number is shown with three dashes, and never cut.
+    const qsizetype column = std::max(maxPhone, 14);
+    return QString(std::clamp<qsizetype>(column - shown.size(), 0, 31), u' ') + shown;
 }
 
 QString ProfileCallLine(const CallRecord& call, int maxPhone) {
-    return DateText(call.callDate) + u' ' + call.callTime + "  " + call.duration + "  " +
-           (call.inCall.contains(u'I') ? " I " : "O") + "  " + (call.answer.contains(u'A') ? "A" : "U") +
-           "  " + PaddedPhone(call.phoneUse, maxPhone) + "  " +
-           call.callLog.section(QStringLiteral("\r\n"), 0, 0);
+    return DateText(call.callDate) + u' ' + call.callTime + "  " + call.duration + "  " + Direction(call) +
+           "  " + (call.answer.contains(u'A') ? "A" : "U") + "  " + PaddedPhone(call.phoneUse, maxPhone) +
+           "  " + call.callLog.section(QStringLiteral("\r\n"), 0, 0);
 }
 
 QString ProfileToDoLine(const ToDoRecord& item) {

@@ -12,10 +12,10 @@ class QListWidget;
 
 namespace zeb {
 
-/// "12/01/2026 10:00  00:01:00   I   A          555-0101  notes": a call's line in the profile; "\????" for
+/// "12/01/2026 10:00  00:01:00   I   A        555-0101  notes": a call's line in the profile; "\????" for
 /// a call without a date. `maxPhone` is [Maxlen] phone.
 [[nodiscard]] QString ProfileCallLine(const CallRecord& call, int maxPhone);
-/// "  12/01/2026 P1  Send the offer", with "x" for a completed item.
+/// "  12/01/2026 P1  Send the offer", with "x " for a completed item.
 [[nodiscard]] QString ProfileToDoLine(const ToDoRecord& item);
 /// "  12/01/2026 @09:00a - 10:00a Meeting"
 [[nodiscard]] QString ProfileAppointmentLine(const AppointmentRecord& item);
@@ -26,11 +26,15 @@ namespace zeb {
 [[nodiscard]] QString DateOrder(const ToDoRecord& item);
 [[nodiscard]] QString DateOrder(const AppointmentRecord& item);
 
-/// The font of the profile's and the search's lines. Their blanks are counted for its widths: a digit is
-/// two blanks wide, a dash and " I " about one and three, "x" two, so that the columns line up.
+/// The font of the profile's and the search's lines: of fixed pitch, so that their columns, padded with
+/// blanks, line up.
 [[nodiscard]] QFont LinesFont();
 
-/// The phone in the lists' form, right-aligned in `maxPhone` digits.
+/// " I " for an incoming call, " O " for an outgoing one.
+[[nodiscard]] QString Direction(const CallRecord& call);
+
+/// The phone in the lists' form, right-aligned in a column of `maxPhone` characters, or of the 14 that an
+/// eleven-digit number takes.
 [[nodiscard]] QString PaddedPhone(const QString& number, int maxPhone);
 
 /// Adds a line that holds record `number`.

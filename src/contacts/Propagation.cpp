@@ -1,6 +1,7 @@
 #include "contacts/Propagation.h"
 
 #include "contacts/ContactRules.h"
+#include "platform/CodePage.h"
 #include "platform/Platform.h"
 #include "tablelayer/MeroDoc.h"
 
@@ -9,6 +10,9 @@
 
 namespace zeb {
 namespace {
+
+const char* const CallsTooMany =
+    "Too many Call Transactions to update, Only update the first 4000 Call Transactions";
 
 /// The records of `oldKey`, at most `MaxRecordsPerRun`, after `tooMany` when there are more. None for
 /// `NoContactKey`, which ties no records to an entry.
@@ -20,6 +24,32 @@ RecordNumbers Linked(CMeroDoc& document, Platform& platform, const QString& oldK
     if (std::ssize(numbers) >= MaxRecordsPerRun) {
         numbers.resize(MaxRecordsPerRun);
         platform.messages.Inform(tooMany);
+    }
+    return numbers;
+}
+
+/// The calls logged under the placeholder key `key` from one of the entry's numbers, in record order, at
+/// most `MaxRecordsPerRun` after the message: those of other numbers do not count.
+RecordNumbers PlaceholderCalls(CMeroDoc& document, Platform& platform, const QString& key,
+                               const Contact& entry) {
+    RecordNumbers numbers;
+    for (const QString* phone : {&entry.busPhone, &entry.homePhone, &entry.fax, &entry.mobile}) {
+        const std::optional<std::string> bytes = ToWindows1252(*phone);
+        if (phone->size() <= 6 || !bytes)
+            continue;
+        const RecordNumbers fromPhone =
+            document.Checked<CallRecord>(document.Calls().RecordsInOrder(CallOrder::Phone, *bytes + '\t'));
+        for (const RecordNumber number : fromPhone) {
+            const tl::expected<CallRecord, QString> call = document.Peek<CallRecord>(number);
+            if (call && ContactKey(*call) == key && CameFromEntry(*call, entry))
+                numbers.push_back(number);
+        }
+    }
+    std::ranges::sort(numbers);
+    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+    if (std::ssize(numbers) >= MaxRecordsPerRun) {
+        numbers.resize(MaxRecordsPerRun);
+        platform.messages.Inform(CallsTooMany);
     }
     return numbers;
 }
@@ -43,9 +73,8 @@ std::optional<int> Rewrite(CMeroDoc& document, const RecordNumbers& numbers,
 PropagationResult Carry(CMeroDoc& document, Platform& platform, RecordNumber entry,
                         const PhoneRecord& contact, const QString& oldKey, bool storeEntry) {
     const bool placeholder = IsPlaceholderKey(oldKey);
-    const RecordNumbers calls = Linked<CallRecord>(
-        document, platform, oldKey,
-        "Too many Call Transactions to update, Only update the first 4000 Call Transactions");
+    const RecordNumbers calls = placeholder ? PlaceholderCalls(document, platform, oldKey, contact)
+                                            : Linked<CallRecord>(document, platform, oldKey, CallsTooMany);
     const RecordNumbers toDos =
         Linked<ToDoRecord>(document, platform, oldKey,
                            "Too many ToDo Entries to update, Only update the first 4000 ToDo Entries");

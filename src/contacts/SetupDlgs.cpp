@@ -33,14 +33,14 @@ QStringList SchemeNames(long long displayColors) {
 CPreferencesDlg::CPreferencesDlg(Platform& platform, long long displayColors)
     : CDialog(platform, "Preferences"),
       m_incoming(Box("Log &Incoming Calls into Call Log List", platform.settings.Get(setting::LogIncoming))),
-      m_outgoing(Box("Log &Outgoing Calls into Call Log List", platform.settings.Get(setting::LogOutgoing))),
+      m_outgoing(Box("Log Ou&tgoing Calls into Call Log List", platform.settings.Get(setting::LogOutgoing))),
       m_unknownOutgoing(
           Box("Log &Unknown Outgoing Calls", platform.settings.Get(setting::LogUnknownOutgoing))),
       m_automatic(
           Box("&Automatically Launch When Call Comes In", platform.settings.Get(setting::AutomaticPopup))),
       m_rollover(
           Box(" Automatically &Roll Over Incomplete ToDo Items", platform.settings.Get(setting::Rollover))),
-      m_reportColor(Box("Print Report with &Color", platform.settings.Get(setting::ReportColor))),
+      m_reportColor(Box("Print R&eport with Color", platform.settings.Get(setting::ReportColor))),
       m_wordProcessor(new CLineEdit(128, platform.settings.Get(setting::WordProcessor))),
       m_scheme(Choice(SchemeNames(displayColors))),
       m_country(
@@ -81,13 +81,16 @@ void CPreferencesDlg::OnOK() {
                              {setting::LogOutgoing, m_outgoing->isChecked()},
                              {setting::LogUnknownOutgoing, m_unknownOutgoing->isChecked()},
                              {setting::LogCallsUnknownOutcall, m_unknownOutgoing->isChecked()},
-                             {setting::AutomaticPopup, m_automatic->isChecked()},
                              {setting::Rollover, m_rollover->isChecked()},
                              {setting::ReportColor, m_reportColor->isChecked()},
                              {setting::Country, m_country->Current()},
                              {setting::StartupView, m_startup->Current()},
                              {setting::Scheme, m_scheme->currentIndex()},
                              {setting::WordProcessor, m_wordProcessor->text()}});
+    // A box that the hardware decides shows no choice of the user's, which must still hold once the
+    // hardware is changed.
+    if (m_automatic->isEnabled())
+        m_platform.settings.Set(setting::AutomaticPopup, m_automatic->isChecked());
     CDialog::OnOK();
 }
 

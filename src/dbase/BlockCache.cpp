@@ -21,8 +21,8 @@ tl::unexpected<Error> DamagedBlock(PageNumber page) {
 void CBlockCache::Reset(IndexSpace space) {
     m_space = space;
     m_pagesInFile = space.pageCount;
+    // The slots grow as blocks are cached, so that opening a large index costs nothing for its size.
     m_frames.clear();
-    m_frames.resize(space.pageCount / PagesPerBlock);
     m_queue.clear();
     m_readAhead.clear();
 }
@@ -30,9 +30,11 @@ void CBlockCache::Reset(IndexSpace space) {
 Result<IndexBlock*> CBlockCache::Get(PageNumber page) {
     if (page >= m_space.pageCount || page % PagesPerBlock != 0)
         return DamagedBlock(page);
-    if (const auto& frame = FrameOf(page)) {
-        frame->used = true;
-        return &frame->block;
+    if (page / PagesPerBlock < m_frames.size()) {
+        if (const auto& frame = FrameOf(page)) {
+            frame->used = true;
+            return &frame->block;
+        }
     }
     IndexBlock block;
     ZEB_TRY(ReadBlock(page, block));
@@ -56,7 +58,6 @@ Result<PageNumber> CBlockCache::Allocate() {
     }
     const PageNumber page = m_space.pageCount;
     m_space.pageCount += PagesPerBlock;
-    m_frames.emplace_back();
     Admit(page, {}).changed = true;
     return page;
 }
@@ -90,6 +91,8 @@ Result<> CBlockCache::WriteChanged() {
 }
 
 CBlockCache::Frame& CBlockCache::Admit(PageNumber page, const IndexBlock& block) {
+    if (page / PagesPerBlock >= m_frames.size())
+        m_frames.resize(page / PagesPerBlock + 1);
     m_queue.push_back(page);
     return *(FrameOf(page) = std::make_unique<Frame>(block));
 }

@@ -47,6 +47,7 @@ private:
         bool used = false;
     };
 
+    /// Of a block that has a slot.
     [[nodiscard]] std::unique_ptr<Frame>& FrameOf(PageNumber page) { return m_frames[page / PagesPerBlock]; }
     Frame& Admit(PageNumber page, const IndexBlock& block);
     Result<> ReadBlock(PageNumber page, IndexBlock& block);
@@ -56,7 +57,7 @@ private:
     std::size_t m_capacity;
     IndexSpace m_space;
     PageNumber m_pagesInFile = 0;
-    std::vector<std::unique_ptr<Frame>> m_frames; ///< By block; null when not cached.
+    std::vector<std::unique_ptr<Frame>> m_frames; ///< By block, up to the last cached; null when not cached.
     std::deque<PageNumber> m_queue;               ///< The cached blocks, next candidate for eviction first.
 
     // Freshly built leaves lie in key order, so a walk reads many at a time.

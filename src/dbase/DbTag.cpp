@@ -33,12 +33,16 @@ Result<std::size_t> CDbTag::KeyCount() const {
     return count;
 }
 
-Result<std::vector<RecordNumber>> CDbTag::RecordNumbers(std::string_view prefix) const {
+Result<std::vector<RecordNumber>> CDbTag::RecordNumbers(std::string_view prefix, std::size_t limit) const {
     std::vector<zeb::RecordNumber> records;
     ZEB_TRY(m_index->Read(m_tag, [&](CTagTree& tree) {
-        return tree.RecordNumbers(prefix).map([&](auto&& found) { records = std::move(found); });
+        return tree.RecordNumbers(prefix, limit).map([&](auto&& found) { records = std::move(found); });
     }));
     return records;
+}
+
+Result<std::vector<RecordNumber>> CDbTag::Sort(std::vector<zeb::RecordNumber> records) const {
+    return m_index->Sort(m_tag, std::move(records));
 }
 
 Result<bool> CDbTag::GoTop() {

@@ -29,8 +29,14 @@ public:
     [[nodiscard]] std::size_t KeyLength() const;
     [[nodiscard]] Result<std::size_t> KeyCount() const;
 
-    /// In the tag's order, the records whose key starts with `prefix`. Much faster than skipping.
-    [[nodiscard]] Result<std::vector<zeb::RecordNumber>> RecordNumbers(std::string_view prefix = {}) const;
+    /// In the tag's order, the first `limit` records whose key starts with `prefix`. Much faster than
+    /// skipping.
+    [[nodiscard]] Result<std::vector<zeb::RecordNumber>> RecordNumbers(std::string_view prefix = {},
+                                                                       std::size_t limit = SIZE_MAX) const;
+
+    /// `records` in the tag's order, without those that it leaves out. It reads each record and no key,
+    /// so for a few records of a large table it is far faster than `RecordNumbers`.
+    [[nodiscard]] Result<std::vector<zeb::RecordNumber>> Sort(std::vector<zeb::RecordNumber> records) const;
 
     /// False when the tag is empty.
     [[nodiscard]] Result<bool> GoTop();

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::size_t CachedBlocks = (12 << 20) / BlockSize;
 
+/// Records read between two reports of a rebuild's progress.
+constexpr RecordNumber ProgressStep = 4096;
+
 /// Building in bulk costs about a quarter as much for each record as inserting does.
 bool IsWorthRebuilding(RecordNumber missing, RecordNumber total) {
     return missing >= 1000 && missing >= total / 4;
@@ -42,9 +45,11 @@ void CancelOut(const CKeyList& one, std::vector<std::uint32_t>& oneOrder, const 
 
 } // namespace
 
-CProductionIndex::CProductionIndex(std::unique_ptr<CFile> file, const CTableStore& table)
+CProductionIndex::CProductionIndex(std::unique_ptr<CFile> file, const CTableStore& table,
+                                   IndexProgress progress)
     : m_file(std::move(file)),
       m_table(table),
+      m_progress(std::move(progress)),
       m_blocks(*m_file, CachedBlocks),
       m_header(table.GetSchema().name) {}
 
@@ -54,13 +59,32 @@ Result<std::unique_ptr<CProductionIndex>> CProductionIndex::Open(const CDbContex
                                                                  bool rebuild) {
     const std::filesystem::path path = context.Folder() / (table.GetSchema().name + ".MDX");
     ZEB_TRY_ASSIGN(auto file, context.Files().Open(path, OpenMode::Create));
-    auto index = std::make_unique<CProductionIndex>(std::move(file), table);
+    auto index = std::make_unique<CProductionIndex>(std::move(file), table, context.Progress());
     for (const TagDefinition& definition : definitions)
         ZEB_TRY(index->AddTag(definition));
     if (!rebuild)
         ZEB_TRY(index->Load());
     ZEB_TRY(index->Flush());
     return index;
+}
+
+Result<std::vector<RecordNumber>> CProductionIndex::Sort(std::size_t tag,
+                                                         std::vector<RecordNumber> records) const {
+    std::vector<std::pair<std::string, RecordNumber>> entries;
+    entries.reserve(records.size());
+    std::string buffer;
+    std::string key;
+    for (const RecordNumber number : records) {
+        ZEB_TRY_ASSIGN(const RecordView record, m_table.Read(number, buffer));
+        // The tree holds keys padded with NULs, which sort first: the unpadded keys sort alike.
+        if (m_tags[tag].keys.Make(record, key))
+            entries.emplace_back(key, number);
+    }
+    std::ranges::sort(entries);
+    records.clear();
+    for (const auto& entry : entries)
+        records.push_back(entry.second);
+    return records;
 }
 
 Result<> CProductionIndex::EraseStamp() {
@@ -203,14 +227,19 @@ Result<> CProductionIndex::Settle(Tag& tag) {
     return tag.tree.InsertInOrder(inserted, toInsert);
 }
 
+/// Reading the records takes about as long as building the trees, so each is told as half of the work.
 Result<> CProductionIndex::Rebuild() {
     ZEB_TRY(EraseStamp());
+    Report(0);
+    const double records = std::max<double>(1, m_table.Count());
     std::vector<CKeyList> keys(m_tags.size());
     const auto collect = [&](const RecordView& record) {
         for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
             if (m_tags[tag].keys.Make(record, m_key))
                 keys[tag].Add(m_key, record.number);
         }
+        if (record.number % ProgressStep == 0)
+            Report(record.number / records / 2);
         return true;
     };
     ZEB_TRY(m_table.Scan(collect, 1));
@@ -218,12 +247,21 @@ Result<> CProductionIndex::Rebuild() {
     IndexState state{.roots = std::vector<TreeRoot>(m_tags.size())};
     CTreeBuilder builder(*m_file, m_header.PageCount());
     for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
+        Report(0.5 + 0.5 * static_cast<double>(tag) / static_cast<double>(m_tags.size()));
         ZEB_TRY_ASSIGN(state.roots[tag], builder.Build(keys[tag], m_tags[tag].tree.Layout()));
+        // The keys of a tag that is built are no longer needed.
+        keys[tag] = {};
     }
+    Report(1);
     state.space.pageCount = builder.EndPage();
     ZEB_TRY(m_file->Truncate(state.space.pageCount * PageSize));
     Adopt(state);
     return {};
+}
+
+void CProductionIndex::Report(double done) const {
+    if (m_progress)
+        m_progress(m_table.GetSchema().name, done);
 }
 
 Result<> CProductionIndex::WriteOut() {

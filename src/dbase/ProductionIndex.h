@@ -24,7 +24,7 @@ namespace zeb {
 /// use rebuilds it.
 class CProductionIndex {
 public:
-    CProductionIndex(std::unique_ptr<CFile> file, const CTableStore& table);
+    CProductionIndex(std::unique_ptr<CFile> file, const CTableStore& table, IndexProgress progress = {});
 
     [[nodiscard]] static Result<std::unique_ptr<CProductionIndex>> Open(
         const CDbContext& context, const CTableStore& table, std::span<const TagDefinition> definitions,
@@ -49,6 +49,11 @@ public:
         const Result<> outcome = attempt();
         return outcome || outcome.error().code != ErrorCode::Damaged ? outcome : attempt();
     }
+
+    /// `records` in the order of the tag, by their keys and then their numbers, without those that it
+    /// leaves out. Each is read from the table.
+    [[nodiscard]] Result<std::vector<RecordNumber>> Sort(std::size_t tag,
+                                                         std::vector<RecordNumber> records) const;
 
     /// Must succeed before the table changes.
     [[nodiscard]] Result<> EraseStamp();
@@ -89,10 +94,12 @@ private:
     void Note(Tag& tag, const RecordView& before, const RecordView& after);
     Result<> Settle(Tag& tag);
     Result<> Rebuild();
+    void Report(double done) const;
     Result<> WriteOut();
 
     std::unique_ptr<CFile> m_file;
     const CTableStore& m_table;
+    IndexProgress m_progress;
     CBlockCache m_blocks;
     CIndexHeader m_header;
     std::vector<TagDefinition> m_definitions;

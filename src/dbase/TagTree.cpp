@@ -58,16 +58,16 @@ Result<> CTagTree::StepFromStale(TreePosition& position, Direction direction) {
     return forward ? Arrive(position) : Step(position, direction);
 }
 
-Result<std::vector<RecordNumber>> CTagTree::RecordNumbers(std::string_view prefix) {
+Result<std::vector<RecordNumber>> CTagTree::RecordNumbers(std::string_view prefix, std::size_t limit) {
     std::vector<RecordNumber> records;
     if (prefix.empty())
-        records.reserve(m_root.keyCount);
+        records.reserve(std::min<std::size_t>(m_root.keyCount, limit));
     TreePath path;
     ZEB_TRY(Locate(path, prefix, NoRecord));
     while (!path.empty()) {
         ZEB_TRY_ASSIGN(const CIndexNode leaf, Node(path.back().page));
         for (std::size_t& slot = path.back().slot; slot < leaf.KeyCount(); ++slot) {
-            if (!prefix.empty() && !leaf.Key(slot).starts_with(prefix))
+            if ((!prefix.empty() && !leaf.Key(slot).starts_with(prefix)) || records.size() == limit)
                 return records;
             records.push_back(leaf.Number(slot));
         }

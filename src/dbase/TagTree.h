@@ -39,7 +39,7 @@ public:
     /// As `Step`, from a position taken before the tree changed. Its entry need not be there any more.
     [[nodiscard]] Result<> StepFromStale(TreePosition& position, Direction direction);
 
-    [[nodiscard]] Result<std::vector<RecordNumber>> RecordNumbers(std::string_view prefix);
+    [[nodiscard]] Result<std::vector<RecordNumber>> RecordNumbers(std::string_view prefix, std::size_t limit);
 
     [[nodiscard]] Result<> Insert(std::string_view key, RecordNumber record);
 

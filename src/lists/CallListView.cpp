@@ -1,5 +1,7 @@
 #include "lists/CallListView.h"
 
+#include "widgets/Look.h"
+
 namespace zeb {
 namespace {
 
@@ -47,12 +49,41 @@ std::optional<CRecordListView::RowTexts> CCallListView::TextsOf(RecordNumber num
                      {c.callCategory, texts.category}}};
 }
 
+QString CCallListView::SpokenTextOf(RecordNumber number) const {
+    const tl::expected<CallRecord, QString> call = m_reader(number);
+    return call ? SpokenCallRow(CallRowTextsOf(*call, m_firstNameFirst, m_widths)) : QString();
+}
+
 int CCallListView::ColumnEnd(int start) const {
     if (start == m_columns.callName)
         return m_columns.callCompanyName;
     if (start == m_columns.callCompanyName)
         return m_columns.callCategory;
     return -1;
+}
+
+void CCallListView::FitColumns() {
+    CRecordListView::FitColumns();
+    const int w = CharWidth();
+    const QFontMetrics metrics = fontMetrics();
+    const ListColumns& c = m_columns;
+    const std::array<int, 8> places{c.callDate, c.callTime, c.callDuration, c.callIn,
+                                    c.callAns,  c.callNew,  c.callPhone,    c.callName};
+    // The widest text of each column from the date to the number used; a heading stands where `Headings`
+    // puts it, by its own offset from its column.
+    const QString texts[]{"00/00/00", "00:00", "00:00:00", " I", "A", "X", QString(m_widths.phone, '0')};
+    const QList<Heading> headings = Headings();
+    const auto offset = [&](std::size_t i) { return headings[static_cast<qsizetype>(i)].x - places[i] * w; };
+    std::array<int, 7> least{};
+    for (std::size_t i = 0; i < least.size(); ++i) {
+        const QString& heading = headings[static_cast<qsizetype>(i)].text;
+        const int end =
+            std::max(metrics.horizontalAdvance(texts[i]), offset(i) + metrics.horizontalAdvance(heading));
+        // The next heading may stand before its own text; then a small gap.
+        const int pixels = end - std::min(offset(i + 1), 0) + Scaled(3);
+        least[i] = (pixels + w - 1) / w;
+    }
+    m_columns.MakeRoomForName((viewport()->width() - 2) / w, m_widths.name, least);
 }
 
 CPhoneListView::CPhoneListView(RecordReader<PhoneRecord> reader)
@@ -86,6 +117,11 @@ std::optional<CRecordListView::RowTexts> CPhoneListView::TextsOf(RecordNumber nu
                      {c.phoneName, texts.name},
                      {c.phoneCompanyName, texts.company},
                      {c.phoneCategory, texts.category}}};
+}
+
+QString CPhoneListView::SpokenTextOf(RecordNumber number) const {
+    const tl::expected<PhoneRecord, QString> entry = m_reader(number);
+    return entry ? SpokenPhoneRow(PhoneRowTextsOf(*entry, m_firstNameFirst, m_widths)) : QString();
 }
 
 int CPhoneListView::ColumnEnd(int start) const {

@@ -25,8 +25,11 @@ public:
 
 protected:
     [[nodiscard]] std::optional<RowTexts> TextsOf(RecordNumber number) const override;
+    [[nodiscard]] QString SpokenTextOf(RecordNumber number) const override;
     [[nodiscard]] int ColumnEnd(int start) const override;
     [[nodiscard]] int RowEnd() const override { return m_columns.callCategory + m_widths.category + 2; }
+    /// Where the room is short, the columns before the name move closer, so that the name shows.
+    void FitColumns() override;
 
 private:
     RecordReader<CallRecord> m_reader;
@@ -47,6 +50,7 @@ public:
 
 protected:
     [[nodiscard]] std::optional<RowTexts> TextsOf(RecordNumber number) const override;
+    [[nodiscard]] QString SpokenTextOf(RecordNumber number) const override;
     [[nodiscard]] int ColumnEnd(int start) const override;
     [[nodiscard]] int RowEnd() const override { return m_columns.phoneCategory + m_widths.category + 2; }
     /// Where the room is short, the name and company give up some of theirs to the numbers.

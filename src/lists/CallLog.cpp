@@ -23,8 +23,7 @@ void CCallLog::Fill() {
     const CallRows rows = CallListRows(m_document, {m_order, m_choice.filter, m_day});
     View().SetFirstNameFirst(m_order == CallOrder::FirstName);
     SetRows(rows.numbers);
-    if (rows.cut)
-        emit Cut();
+    emit Filled(rows.cut);
 }
 
 void CCallLog::SetDay(std::optional<CDateStr> day) {

@@ -41,8 +41,8 @@ public:
     void MarkCallsNewNumber(const QString& contactKey);
 
 signals:
-    /// The fill stopped at `MaxCallRows` calls.
-    void Cut();
+    /// After every fill: whether it stopped at `MaxCallRows` calls.
+    void Filled(bool cut);
 
 protected:
     [[nodiscard]] std::optional<SearchRequest> AskSearch(const SearchRequest& last) override;

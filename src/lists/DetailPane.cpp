@@ -59,7 +59,10 @@ CDetailPane::CDetailPane(const CSettings& settings)
 
 std::pair<QLabel*, CValueLabel*> CDetailPane::MakeField(const QString& caption, const QString& name,
                                                         bool bold) {
-    auto* label = new QLabel(caption);
+    const bool userCaption = std::ranges::find(UserFields, name) != UserFields.end();
+    // A caption that the user names may be long: it is cut with "…" rather than squeeze its value, and
+    // its tool tip has it whole.
+    QLabel* label = userCaption ? new CValueLabel(caption) : new QLabel(caption);
     QFont font = label->font();
     font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
     label->setFont(font);
@@ -67,6 +70,8 @@ std::pair<QLabel*, CValueLabel*> CDetailPane::MakeField(const QString& caption, 
     auto* value = new CValueLabel;
     const QString key = name.isEmpty() ? caption : name;
     value->setAccessibleName(key);
+    // An e-mail address or a number is copied from here into another program.
+    value->MakeSelectable();
     value->setFrameShape(QFrame::StyledPanel);
     value->setFrameShadow(QFrame::Sunken);
     value->setBackgroundRole(QPalette::Base);
@@ -99,10 +104,20 @@ void CDetailPane::AddCallPart(QGridLayout& grid) {
 }
 
 void CDetailPane::AlignCaptions() {
+    // A user's caption takes no more room than the pane's own captions, or twelve characters.
+    int room = fontMetrics().averageCharWidth() * 12;
+    for (const auto& [label, bold] : m_captions) {
+        if (std::ranges::find(m_userCaptions, label) == m_userCaptions.end())
+            room = std::max(room, label->sizeHint().width());
+    }
+    for (QLabel* caption : m_userCaptions) {
+        caption->setMaximumWidth(room);
+        caption->setToolTip(caption->text());
+    }
     int width = 0;
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         if (const QLayoutItem* item = m_grid->itemAtPosition(row, 0); item && item->widget())
-            width = std::max(width, item->widget()->sizeHint().width());
+            width = std::max(width, std::min(item->widget()->sizeHint().width(), room));
     }
     m_callNotesGrid->setColumnMinimumWidth(0, width);
 }

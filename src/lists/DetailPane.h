@@ -19,7 +19,8 @@ class CSettings;
 class CValueLabel;
 
 /// The details of the selected record above the list: of a phone-book entry, or of a call with its
-/// time, duration, status and notes. It only shows; and the buttons move through the list.
+/// time, duration, status and notes. It only shows, and its values can be selected and copied; the buttons
+/// move through the list.
 class CDetailPane final : public QWidget {
     Q_OBJECT
 

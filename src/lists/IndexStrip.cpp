@@ -8,7 +8,7 @@
 
 namespace zeb {
 
-CIndexStrip::CIndexStrip() {
+CIndexStrip::CIndexStrip() : CAccessibleParts(QAccessible::PushButton) {
     setAccessibleName("Name Index");
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -23,6 +23,14 @@ void CIndexStrip::SetLetters(const QStringList& letters) {
 void CIndexStrip::SetMarked(int tab) {
     m_marked = tab;
     update();
+    AnnounceCurrentPart(*this);
+}
+
+QRect CIndexStrip::PartRect(int part) const {
+    const auto count = static_cast<int>(m_letters.size());
+    return count > 0 ? QRect(QPoint(part * width() / count, 0),
+                             QPoint((part + 1) * width() / count - 1, height() - 1))
+                     : QRect();
 }
 
 int CIndexStrip::TabAt(int x) const {

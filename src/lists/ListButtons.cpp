@@ -2,6 +2,7 @@
 
 #include "lists/RowTexts.h"
 #include "widgets/Dialog.h"
+#include "widgets/Fields.h"
 #include "widgets/Layout.h"
 #include "widgets/Look.h"
 
@@ -21,7 +22,7 @@ CListButtons::CListButtons()
       m_find(Button("Fin&d", [this] { emit Find(); })),
       m_findNext(Named("Find Next", Button(">", [this] { emit FindNext(); }))),
       m_findPrevious(Named("Find Previous", Button("<", [this] { emit FindPrevious(); }))),
-      m_counter(new QLabel) {
+      m_counter(new CValueLabel) {
     m_findNext->setToolTip("Find Next");
     m_findPrevious->setToolTip("Find Previous");
     for (QPushButton* small : {m_findNext, m_findPrevious})
@@ -66,6 +67,10 @@ void CListButtons::AddButton(QPushButton* button) {
 void CListButtons::SetNewHandler(std::function<void()> handler) {
     m_newHandler = std::move(handler);
     m_new->setEnabled(bool(m_newHandler));
+}
+
+void CListButtons::ShowNew(bool shown) {
+    m_new->setVisible(shown);
 }
 
 void CListButtons::SetCounter(int position, int count) {

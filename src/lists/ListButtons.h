@@ -4,10 +4,11 @@
 
 #include <functional>
 
-class QLabel;
 class QPushButton;
 
 namespace zeb {
+
+class CValueLabel;
 
 /// The buttons beside the lists, which work on the list shown, and its record counter. Other features
 /// may put buttons of their own into the column; Tab goes through them all from the top down.
@@ -25,6 +26,8 @@ public:
     void AddButton(QPushButton* button);
     /// What New does; the button stays disabled without it.
     void SetNewHandler(std::function<void()> handler);
+    /// New is there only where it adds an entry: beside the detailed phone book.
+    void ShowNew(bool shown);
 
 signals:
     void Sort();
@@ -45,7 +48,7 @@ private:
     QPushButton* m_find;
     QPushButton* m_findNext;
     QPushButton* m_findPrevious;
-    QLabel* m_counter;
+    CValueLabel* m_counter;
 };
 
 } // namespace zeb

@@ -4,7 +4,6 @@
 #include "tablelayer/MeroDoc.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace zeb {
 namespace {
@@ -15,8 +14,9 @@ constexpr ExpressionList<PhoneOrder, PhoneOrder::Category> IndexJumpFields{
     "UPPER(FIRSTNAME)", "UPPER(LASTNAME)", "UPPER(BUSINESS)", "HOMEPHONE", "BUSPHONE", "UPPER(CATEGORY)"};
 
 template <class Record, class Order>
-RecordNumbers InOrder(CMeroDoc& document, Order order, std::string_view prefix = {}) {
-    return document.Checked<Record>(document.Table<Record>().RecordsInOrder(order, prefix));
+RecordNumbers InOrder(CMeroDoc& document, Order order, std::string_view prefix = {},
+                      std::size_t limit = SIZE_MAX) {
+    return document.Checked<Record>(document.Table<Record>().RecordsInOrder(order, prefix, limit));
 }
 
 bool HasCallFlags(const CallFilter& filter) {
@@ -38,15 +38,13 @@ std::string DayCondition(const CDateStr& day) {
     return And(moment + ">=" + TextLiteral(text + "00:00"), moment + "<=" + TextLiteral(text + "23:59"));
 }
 
-/// The calls of the day in another order, by their keys alone.
+/// The calls of the day in another order: the day's few are sorted, so that the time taken does not grow
+/// with the whole log.
 RecordNumbers DayInOrder(CMeroDoc& document, const CDateStr& day, CallOrder order) {
-    const RecordNumbers ofDay = InOrder<CallRecord>(document, CallOrder::DateTime, KeyBytes(day.Text()));
+    RecordNumbers ofDay = InOrder<CallRecord>(document, CallOrder::DateTime, KeyBytes(day.Text()));
     if (order == CallOrder::DateTime || ofDay.empty())
         return ofDay;
-    const std::unordered_set<RecordNumber> members(ofDay.begin(), ofDay.end());
-    RecordNumbers numbers = InOrder<CallRecord>(document, order);
-    std::erase_if(numbers, [&](RecordNumber number) { return !members.contains(number); });
-    return numbers;
+    return document.Checked<CallRecord>(document.Calls().SortedInOrder(order, std::move(ofDay)));
 }
 
 } // namespace
@@ -65,7 +63,8 @@ CallRows CallListRows(CMeroDoc& document, const CallListRequest& request, std::s
     if (request.day && !IsFilterOn(request)) {
         rows.numbers = DayInOrder(document, *request.day, request.order);
     } else if (!IsFilterOn(request)) {
-        rows.numbers = InOrder<CallRecord>(document, request.order);
+        // One more than the list takes tells that it was cut.
+        rows.numbers = InOrder<CallRecord>(document, request.order, {}, std::max(limit, limit + 1));
     } else {
         rows.numbers = document.Checked<CallRecord>(
             document.Calls().Select(CallListQuery(request), CallSortKeys[request.order]));

@@ -9,6 +9,7 @@
 #include "tablelayer/MeroDoc.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace zeb {
 
@@ -58,8 +59,8 @@ void CListsController::ConnectLists() {
     connect(m_phoneBook, &CRecordList::Opened, this, &CListsController::EntryOpened);
     for (CRecordList* list : {static_cast<CRecordList*>(m_callLog), static_cast<CRecordList*>(m_phoneBook)})
         connect(list, &CRecordList::StateChanged, this, &CListsController::UpdateCounter);
-    connect(m_callLog, &CCallLog::Cut, this, [this] {
-        emit StatusMessage(QString("The call log shows its first %L1 calls.").arg(MaxCallRows));
+    connect(m_callLog, &CCallLog::Filled, this, [this](bool cut) {
+        emit Notice(cut ? QString("The call log shows its first %L1 calls.").arg(MaxCallRows) : QString());
     });
     connect(m_phoneBook, &CPhoneBook::OrderChanged, this, [this](PhoneOrder order) {
         m_phoneFrame->SetIndexCaption(IndexCaption(order));
@@ -77,8 +78,11 @@ void CListsController::ConnectLists() {
 
 void CListsController::ConnectButtons() {
     connect(m_buttons, &CListButtons::Sort, this, [this] {
-        if (m_phoneBookMode ? m_phoneBook->OnSort() : m_callLog->OnSort())
-            UpdateStatus();
+        if (!(m_phoneBookMode ? m_phoneBook->OnSort() : m_callLog->OnSort()))
+            return;
+        UpdateStatus();
+        // The rows of the new order are shown from their start, with the names in sight.
+        Current().View().horizontalScrollBar()->setValue(0);
     });
     connect(m_buttons, &CListButtons::Filters, this, [this] {
         m_phoneBookMode ? m_phoneBook->OnListFilters() : m_callLog->OnListFilters();

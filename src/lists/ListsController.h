@@ -65,8 +65,8 @@ signals:
     void SwitchRequested();
     /// For the two panes of the status bar.
     void StatusChanged(const QString& sort, const QString& filter);
-    /// A notice for the status bar's message area.
-    void StatusMessage(const QString& text);
+    /// A notice that the status bar keeps in sight until it changes; empty when there is none.
+    void Notice(const QString& text);
 
 private:
     void ConnectLists();

@@ -26,6 +26,10 @@ bool CRecordList::SelectRecord(RecordNumber number) {
 }
 
 void CRecordList::ForgetRecord(RecordNumber number) {
+    if (m_holds > 0) {
+        m_gone.insert(number);
+        return;
+    }
     const int row = m_view.Model().RowOf(number);
     if (row < 0)
         return;
@@ -36,6 +40,27 @@ void CRecordList::ForgetRecord(RecordNumber number) {
         return;
     }
     RemoveCurrent();
+}
+
+void CRecordList::HoldRemovals() {
+    ++m_holds;
+}
+
+void CRecordList::ReleaseRemovals() {
+    if (--m_holds > 0 || m_gone.empty())
+        return;
+    const std::unordered_set<RecordNumber> gone = std::exchange(m_gone, {});
+    // The selection stays on its record, or else moves to the first row after it that stays.
+    const std::vector<ListRow>& rows = m_view.Model().Rows();
+    const int current = Current();
+    int selected = 0;
+    for (int row = 0; row < current; ++row)
+        selected += gone.contains(rows[std::size_t(row)].number) ? 0 : 1;
+    ++m_generation;
+    m_view.Model().RemoveRows(gone);
+    m_view.SetCurrent(current < 0 ? -1 : std::min(selected, Count() - 1));
+    emit SelectionChanged(CurrentNumber());
+    emit StateChanged();
 }
 
 void CRecordList::RecordChanged(RecordNumber number) {

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <unordered_set>
+
 namespace zeb {
 
 class CMeroDoc;
@@ -30,6 +32,11 @@ public:
 
     /// Removes the row of a record that is gone, if it is listed.
     void ForgetRecord(RecordNumber number);
+
+    /// Between the two, the rows of records that go are removed together at the end, not one by one:
+    /// for a run that deletes thousands. Holds nest.
+    void HoldRemovals();
+    void ReleaseRemovals();
 
     /// Repaints the rows, and tells of the selected record again when it is that one.
     void RecordChanged(RecordNumber number);
@@ -78,6 +85,21 @@ private:
     SearchRequest m_find;
     bool m_findFound = false;
     int m_generation = 0; ///< Grows with every change of the rows.
+    int m_holds = 0;
+    std::unordered_set<RecordNumber> m_gone; ///< Of the records forgotten during a hold.
+};
+
+/// Holds the removals of a list while it lives.
+class CRemovalsHeld {
+public:
+    explicit CRemovalsHeld(CRecordList& list) : m_list(list) { m_list.HoldRemovals(); }
+    ~CRemovalsHeld() { m_list.ReleaseRemovals(); }
+
+    CRemovalsHeld(const CRemovalsHeld&) = delete;
+    CRemovalsHeld& operator=(const CRemovalsHeld&) = delete;
+
+private:
+    CRecordList& m_list;
 };
 
 } // namespace zeb

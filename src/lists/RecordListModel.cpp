@@ -21,6 +21,12 @@ void CRecordListModel::RemoveRow(int row) {
     endRemoveRows();
 }
 
+void CRecordListModel::RemoveRows(const std::unordered_set<RecordNumber>& numbers) {
+    beginResetModel();
+    std::erase_if(m_rows, [&numbers](const ListRow& row) { return numbers.contains(row.number); });
+    endResetModel();
+}
+
 void CRecordListModel::ToggleMark(int row) {
     if (row < 0 || row >= Count())
         return;
@@ -58,9 +64,17 @@ int CRecordListModel::rowCount(const QModelIndex& parent) const {
 QVariant CRecordListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= Count())
         return {};
-    if (role == NumberRole)
-        return QVariant::fromValue(Number(index.row()));
-    return {};
+    const ListRow& row = m_rows[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case NumberRole:
+        return QVariant::fromValue(row.number);
+    case Qt::DisplayRole:
+        return m_text ? QString(row.marked ? "> " : "") + m_text(row.number) : QVariant();
+    case Qt::AccessibleTextRole:
+        return m_text ? QString(row.marked ? "Marked, " : "") + m_text(row.number) : QVariant();
+    default:
+        return {};
+    }
 }
 
 } // namespace zeb

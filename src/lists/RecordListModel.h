@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 
+#include <functional>
+#include <unordered_set>
 #include <vector>
 
 namespace zeb {
@@ -14,7 +16,8 @@ struct ListRow {
     bool marked = false;
 };
 
-/// The rows of one list. The texts are built from the records when the rows are painted.
+/// The rows of one list. The texts are built from the records when the rows are painted, and when a row's
+/// text is asked for (by a screen reader): one row at a time, never the whole list.
 class CRecordListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -23,9 +26,14 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
+    /// What a row of that record says; an empty text for a record that cannot be read.
+    void SetTextOf(std::function<QString(RecordNumber)> text) { m_text = std::move(text); }
+
     /// Replaces every row; none is marked.
     void SetRows(const RecordNumbers& numbers);
     void RemoveRow(int row);
+    /// Removes the rows of these records in one go; the others keep their marks and their order.
+    void RemoveRows(const std::unordered_set<RecordNumber>& numbers);
     void ToggleMark(int row);
 
     [[nodiscard]] const std::vector<ListRow>& Rows() const { return m_rows; }
@@ -48,6 +56,7 @@ public:
 
 private:
     std::vector<ListRow> m_rows;
+    std::function<QString(RecordNumber)> m_text;
 };
 
 } // namespace zeb

@@ -19,9 +19,9 @@ public:
                         option.state.testFlag(QStyle::State_HasFocus));
     }
 
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& /*option*/,
                                  const QModelIndex& /*index*/) const override {
-        return {m_view.RowWidth(), option.fontMetrics.height() + 2};
+        return {m_view.RowWidth(), m_view.RowHeight()};
     }
 
 private:
@@ -32,6 +32,7 @@ private:
 
 CRecordListView::CRecordListView(const QString& name) {
     setAccessibleName(name);
+    m_model.SetTextOf([this](RecordNumber number) { return SpokenTextOf(number); });
     setModel(&m_model);
     setItemDelegate(new CRowDelegate(*this));
     setUniformItemSizes(true);
@@ -75,6 +76,8 @@ void CRecordListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     }
     QListView::scrollTo(index, hint);
 }
+
+void CRecordListView::keyboardSearch(const QString& /*search*/) {}
 
 void CRecordListView::ScrollToTop(int row) {
     if (row >= 0 && row < m_model.Count())
@@ -169,7 +172,7 @@ void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListR
 }
 
 void CRecordListView::resizeEvent(QResizeEvent* event) {
-    QListView::resizeEvent(event);
+    CWholeRowsList::resizeEvent(event);
     FitColumns();
     emit ColumnsMoved();
 }

@@ -3,6 +3,7 @@
 #include "lists/RecordListModel.h"
 #include "lists/RowTexts.h"
 #include "widgets/ColorScheme.h"
+#include "widgets/WholeRowsList.h"
 
 #include <QListView>
 
@@ -16,7 +17,7 @@ struct Heading {
 
 /// One list of records, painted row by row from the records themselves. Only the rows in sight are
 /// read, each once per paint, and painting reads and nothing more: it moves no position of anyone's.
-class CRecordListView : public QListView {
+class CRecordListView : public CWholeRowsList {
     Q_OBJECT
 
 public:
@@ -33,6 +34,9 @@ public:
     void ScrollToTop(int row);
     /// The row shown at the top; -1 when the list is empty.
     [[nodiscard]] int TopRow() const;
+
+    /// Typing in the list finds nothing: a search through the rows' texts would read every record.
+    void keyboardSearch(const QString& search) override;
 
     /// Lays out the rows not yet laid out first, so that a row far down can be reached at once.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -71,6 +75,10 @@ protected:
         QList<std::pair<int, QString>> columns; ///< The start of each, in characters, and its text.
     };
     [[nodiscard]] virtual std::optional<RowTexts> TextsOf(RecordNumber number) const = 0;
+
+    /// The row as a screen reader says it, in words where the row shows a code; empty when the record
+    /// cannot be read.
+    [[nodiscard]] virtual QString SpokenTextOf(RecordNumber number) const = 0;
 
     /// Where text of the column that starts at that character may run to, in characters; -1 for no limit.
     [[nodiscard]] virtual int ColumnEnd(int start) const = 0;

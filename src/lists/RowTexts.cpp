@@ -4,6 +4,7 @@
 #include "widgets/DisplayForms.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zeb {
 
@@ -60,6 +61,30 @@ void ListColumns::MakeRoomForPhones(int chars, int numberRoom) {
     phoneCategory = phoneCompanyPhone + categoryGap;
 }
 
+void ListColumns::MakeRoomForName(int chars, int nameRoom, const std::array<int, 7>& least) {
+    const std::array<int*, 10> places{&callDate, &callTime,  &callDuration, &callIn,          &callAns,
+                                      &callNew,  &callPhone, &callName,     &callCompanyName, &callCategory};
+    if (!std::ranges::is_sorted(places, std::less_equal{}, [](const int* place) { return *place; }) ||
+        callName + nameRoom <= chars)
+        return;
+    const int nameWidth = callCompanyName - callName;
+    const int categoryGap = callCategory - callCompanyName;
+    const int first = callDate;
+    const int span = callName - first;
+    const int wanted = std::max(chars - nameRoom - first, 0);
+    int placed = first;
+    for (std::size_t i = 1; i < 8; ++i) {
+        // Its share of the narrower room, as far left as the ones after it still leave the name its room,
+        // but never closer to the one before than that one needs, nor further right than it was.
+        const int after = std::accumulate(least.begin() + static_cast<std::ptrdiff_t>(i), least.end(), 0);
+        const int shared = std::min(first + (*places[i] - first) * wanted / span, first + wanted - after);
+        placed = std::min(std::max(shared, placed + least[i - 1]), *places[i]);
+        *places[i] = placed;
+    }
+    callCompanyName = callName + nameWidth;
+    callCategory = callCompanyName + categoryGap;
+}
+
 QString RowName(const ContactName& name, bool firstNameFirst) {
     if (name.firstName.isEmpty() || name.lastName.isEmpty())
         return name.firstName + name.lastName;
@@ -98,6 +123,39 @@ PhoneRowTexts PhoneRowTextsOf(const PhoneRecord& entry, bool firstNameFirst, con
         .company = entry.business,
         .category = entry.category,
     };
+}
+
+namespace {
+
+/// The texts that are not blank, trimmed, one after the other.
+QString Spoken(const QStringList& texts) {
+    QStringList said;
+    for (const QString& text : texts) {
+        if (!text.trimmed().isEmpty())
+            said << text.simplified();
+    }
+    return said.join(", ");
+}
+
+QString Named(const char* name, const QString& number) {
+    return number.trimmed().isEmpty() ? QString() : name + number.trimmed();
+}
+
+} // namespace
+
+QString SpokenCallRow(const CallRowTexts& texts) {
+    const QString answer = texts.answer == u"A"   ? QString("answered")
+                           : texts.answer == u"U" ? QString("unanswered")
+                                                  : texts.answer;
+    return Spoken({texts.date, texts.time, texts.duration,
+                   texts.in.trimmed() == u"I" ? "incoming" : "outgoing", answer,
+                   texts.newNumber == u"X" ? "new number" : "", texts.phone, texts.name, texts.company,
+                   texts.category});
+}
+
+QString SpokenPhoneRow(const PhoneRowTexts& texts) {
+    return Spoken({texts.name, texts.company, Named("home ", texts.homePhone),
+                   Named("company ", texts.busPhone), texts.category});
 }
 
 QString CounterText(int position, int count) {

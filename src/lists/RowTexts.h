@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace zeb {
 
 class CSettings;
@@ -49,6 +51,13 @@ struct ListColumns {
     /// category are left as they are.
     void MakeRoomForPhones(int chars, int numberRoom);
 
+    /// In a call log `chars` characters wide whose names need `nameRoom` characters, the columns from the
+    /// date to the number used move closer together, each keeping its share of the room but no less than
+    /// its `least` characters from the next one (date to time, ..., number used to name), so that the name
+    /// shows before the company and category, which move along with it. Places in another order than the
+    /// standard one are left as they are.
+    void MakeRoomForName(int chars, int nameRoom, const std::array<int, 7>& least);
+
     bool operator==(const ListColumns&) const = default;
 };
 
@@ -85,6 +94,11 @@ struct PhoneRowTexts {
                                           const ListWidths& widths);
 [[nodiscard]] PhoneRowTexts PhoneRowTextsOf(const PhoneRecord& entry, bool firstNameFirst,
                                             const ListWidths& widths);
+
+/// A row as a screen reader says it: the texts that are not blank, in the order shown, with words for the
+/// call log's letters ("incoming", "answered", "new number") and the phone book's numbers named.
+[[nodiscard]] QString SpokenCallRow(const CallRowTexts& texts);
+[[nodiscard]] QString SpokenPhoneRow(const PhoneRowTexts& texts);
 
 /// "Rec 1/1" preceded by the blanks that centre it in the counter box.
 [[nodiscard]] QString CounterText(int position, int count);

@@ -40,6 +40,7 @@ CAppointmentEntryDlg::CAppointmentEntryDlg(Platform& platform, const ContactBook
     m_sound->setChecked(form.entry.alarm);
     OnReminderChanged();
     connect(m_start, &QTimeEdit::timeChanged, this, &CAppointmentEntryDlg::OnStartChanged);
+    connect(m_start, &CTimeField::Stepped, this, &CAppointmentEntryDlg::OnStartStepped);
     connect(m_reminder, &QCheckBox::toggled, this, &CAppointmentEntryDlg::OnReminderChanged);
     connect(m_sound, &QCheckBox::toggled, this, &CAppointmentEntryDlg::OnReminderChanged);
 }
@@ -81,6 +82,13 @@ void CAppointmentEntryDlg::OnOK() {
 }
 
 void CAppointmentEntryDlg::OnStartChanged() {
+    // A start typed into the field leaves an end that still follows it, so that an edited appointment is
+    // not cut short unasked.
+    if (m_end->MinuteOfDay() < m_start->MinuteOfDay())
+        m_end->SetMinuteOfDay(ProposedEnd(m_start->MinuteOfDay()));
+}
+
+void CAppointmentEntryDlg::OnStartStepped() {
     m_end->SetMinuteOfDay(ProposedEnd(m_start->MinuteOfDay()));
 }
 

@@ -23,7 +23,10 @@ protected:
 private:
     [[nodiscard]] QWidget* DateTimeGroup();
     [[nodiscard]] QWidget* ReminderGroup();
+    /// A start typed in moves the end only when the end would fall before it.
     void OnStartChanged();
+    /// The arrows put the end half an hour after the start.
+    void OnStartStepped();
     void OnReminderChanged();
     void OnSetupTune();
 

@@ -10,6 +10,7 @@
 #include "widgets/Look.h"
 #include "widgets/MonthGrid.h"
 #include "widgets/Months.h"
+#include "widgets/WholeRowsList.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,14 +30,14 @@ CDayListModel::RowText RowTextOf(CMeroDoc& document, QString (*text)(const Entry
 }
 
 QListView* DayList(CDayListModel* rows, const QString& name) {
-    auto* list = new QListView;
+    auto* list = new CWholeRowsList;
     list->setModel(rows);
     list->setAccessibleName(name);
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // However small the window, four whole rows: with the five of the day's calls below, the whole
     // daily view still fits the smallest window.
-    list->setMinimumHeight(4 * (list->fontMetrics().height() + 2) + 2 * list->frameWidth());
+    list->setMinimumHeight(4 * list->RowHeight() + 2 * list->frameWidth());
     // A row too long for the list ends in an ellipsis, and the list keeps all of its height for rows.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setItemDelegate(new CDayRowDelegate(list));
@@ -133,6 +134,8 @@ void CDailyPane::ShowDay() {
     m_year->setText(day.Format("CCYY"));
     m_monthName->setText(day.Format("MMM"));
     m_day->setText(day.Format("DD"));
+    for (QLabel* shown : {m_year, m_monthName, m_day})
+        shown->setAccessibleDescription(shown->text());
     m_holiday->setText(GetHolidayName(day.AsLong(), m_country));
     m_toDoCaption->setText("ToDo's for " + day.Format("MMM DD,CCYY"));
     m_appointmentCaption->setText("Appointments for " + day.Format("MMM DD,CCYY"));
@@ -237,10 +240,7 @@ QString ToDoRowText(const ToDoEntry& entry) {
 }
 
 QString AppointmentRowText(const AppointmentEntry& entry) {
-    // The currency sign of the code page marks an appointment that has a reminder.
-    const QString reminder = entry.reminder ? QString(QChar(0xA4)) : QString(2, ' ');
-    return (entry.completed ? "  x " : "     ") + reminder + TimeSpanText(entry, " - ") + ' ' +
-           entry.description;
+    return (entry.completed ? "  x @" : "     @") + TimeSpanText(entry, " - ") + ' ' + entry.description;
 }
 
 } // namespace zeb

@@ -78,8 +78,7 @@ private:
 
 /// "     P1          Call the bank", with "x" for a completed item.
 [[nodiscard]] QString ToDoRowText(const ToDoEntry& entry);
-/// "     ¤09:00a - 10:00a Dentist", with "x" for a completed appointment and the ¤ only for one that
-/// has a reminder.
+/// "     @09:00a - 10:00a Dentist", with "x" for a completed appointment.
 [[nodiscard]] QString AppointmentRowText(const AppointmentEntry& entry);
 
 } // namespace zeb

@@ -3,6 +3,7 @@
 #include "planner/CalendarPainting.h"
 #include "widgets/DisplayForms.h"
 #include "widgets/Look.h"
+#include "widgets/Months.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +11,7 @@
 
 namespace zeb {
 
-CDayCells::CDayCells(const QString& name) {
+CDayCells::CDayCells(const QString& name) : CAccessibleParts(QAccessible::ListItem) {
     setAccessibleName(name);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::StrongFocus);
@@ -27,6 +28,36 @@ void CDayCells::SetDays(const CDateStr& current, const CDateStr& today, CountryC
     m_country = country;
     setAccessibleDescription(current.Format("MMM DD, CCYY"));
     update();
+    AnnounceCurrentPart(*this);
+}
+
+int CDayCells::PartCount() const {
+    return FirstDay().IsValid() ? DayCount() : 0;
+}
+
+QString CDayCells::PartName(int part) const {
+    const CDateStr day(FirstDay().PlusDays(part));
+    return day == m_today ? SpokenDate(day) + ", today" : SpokenDate(day);
+}
+
+QString CDayCells::PartDescription(int part) const {
+    QStringList said;
+    for (const Line& line : LinesOf(CDateStr(FirstDay().PlusDays(part)), true, false))
+        said << (line.marker.endsWith("-done") ? line.text + " (completed)" : line.text);
+    return said.isEmpty() ? QString("nothing planned") : said.join("; ");
+}
+
+QRect CDayCells::PartRect(int part) const {
+    return DayArea(CDateStr(FirstDay().PlusDays(part)));
+}
+
+int CDayCells::CurrentPart() const {
+    const auto part = static_cast<int>(m_current.AsLong() - FirstDay().AsLong());
+    return m_current.IsValid() && part >= 0 && part < PartCount() ? part : -1;
+}
+
+void CDayCells::PressPart(int part) {
+    emit DayPicked(CDateStr(FirstDay().PlusDays(part)));
 }
 
 std::vector<CDayCells::Line> CDayCells::LinesOf(const CDateStr& day, bool withHoliday, bool startOnly) const {

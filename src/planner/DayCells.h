@@ -2,6 +2,7 @@
 
 #include "planner/CalendarDays.h"
 #include "planner/Holidays.h"
+#include "widgets/AccessibleParts.h"
 
 #include <QWidget>
 
@@ -9,8 +10,10 @@ namespace zeb {
 
 /// What the day cells of the monthly calendar and the day boxes of the weekly calendar share: the
 /// current day, which a click or an arrow key moves and which has a frame; a double-click that picks a
-/// day; and the lines of a day, each entry behind its marker, as many as its room holds.
-class CDayCells : public QWidget {
+/// day; and the lines of a day, each entry behind its marker, as many as its room holds. A screen reader
+/// finds each day as an item named by its date, with all its lines as its description; pressing it picks
+/// the day.
+class CDayCells : public QWidget, public CAccessibleParts {
     Q_OBJECT
 
 public:
@@ -20,6 +23,14 @@ public:
     /// The day under a point of this widget; a blank date where there is none.
     [[nodiscard]] virtual CDateStr DateAt(QPoint point) const = 0;
 
+    [[nodiscard]] int PartCount() const final;
+    [[nodiscard]] QString PartName(int part) const final;
+    [[nodiscard]] QString PartDescription(int part) const final;
+    [[nodiscard]] QRect PartRect(int part) const final;
+    [[nodiscard]] int CurrentPart() const final;
+    [[nodiscard]] bool CanPress() const final { return true; }
+    void PressPart(int part) final;
+
 signals:
     void DayPicked(const zeb::CDateStr& day);
     /// A click on a day, or an arrow key for the day before or after or a week before or after.
@@ -27,6 +38,11 @@ signals:
 
 protected:
     explicit CDayCells(const QString& name);
+
+    /// The days shown, from the first on, and where each is drawn.
+    [[nodiscard]] virtual CDateStr FirstDay() const = 0;
+    [[nodiscard]] virtual int DayCount() const = 0;
+    [[nodiscard]] virtual QRect DayArea(const CDateStr& day) const = 0;
 
     /// `current` is the day with the frame.
     void SetDays(const CDateStr& current, const CDateStr& today, CountryCode country);

@@ -12,6 +12,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    /// One line of the font, as the list that shows only whole rows counts it.
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 /// The parts of a row's text: its mark ("x" or nothing) and what follows the mark's column.

@@ -5,12 +5,13 @@
 #include "widgets/Look.h"
 #include "widgets/Months.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace zeb {
 
-CMiniMonth::CMiniMonth() {
+CMiniMonth::CMiniMonth() : CAccessibleParts(QAccessible::ListItem) {
     setAccessibleName("Month");
 }
 
@@ -24,6 +25,43 @@ void CMiniMonth::SetMonth(const CDateStr& date, const CDateStr& today) {
 void CMiniMonth::SetMarked(const std::set<DayNumber>* marked) {
     m_marked = marked;
     update();
+}
+
+void CMiniMonth::SetCurrent(const CDateStr& current) {
+    m_current = current;
+    update();
+    AnnounceCurrentPart(*this);
+}
+
+bool CMiniMonth::HoldsDay(const CDateStr& day) const {
+    return m_first.IsValid() && day.IsValid() && day.Year() == m_first.Year() &&
+           day.Month() == m_first.Month();
+}
+
+int CMiniMonth::PartCount() const {
+    return m_first.IsValid() ? m_first.DaysInMonth() : 0;
+}
+
+QString CMiniMonth::PartName(int part) const {
+    const CDateStr day(m_first.PlusDays(part));
+    return day == m_today ? SpokenDate(day) + ", today" : SpokenDate(day);
+}
+
+QString CMiniMonth::PartDescription(int part) const {
+    const bool marked = m_marked && m_marked->contains(m_first.PlusDays(part));
+    return marked ? "has entries" : "";
+}
+
+QRect CMiniMonth::PartRect(int part) const {
+    return DayRect(CDateStr(m_first.PlusDays(part)));
+}
+
+int CMiniMonth::CurrentPart() const {
+    return HoldsDay(m_current) ? m_current.Day() - 1 : -1;
+}
+
+void CMiniMonth::PressPart(int part) {
+    emit DayPicked(CDateStr(m_first.PlusDays(part)));
 }
 
 CDateStr CMiniMonth::DateAt(QPoint point) const {
@@ -86,6 +124,37 @@ void CMiniMonth::paintEvent(QPaintEvent* /*event*/) {
         painter.setFont(marked ? BoldFont(*this) : font());
         painter.drawText(DayRect(day), Qt::AlignCenter, QString::number(day.Day()));
     }
+    // Today has a frame of its colour as well, which is found at a glance among a year of days.
+    if (HoldsDay(m_today)) {
+        painter.setPen(color::Blue);
+        painter.drawRect(DayRect(m_today).adjusted(0, 0, -1, -1));
+    }
+    if (HoldsDay(m_current))
+        PaintCurrentDay(painter, DayRect(m_current), hasFocus());
+}
+
+void CMiniMonth::mousePressEvent(QMouseEvent* event) {
+    if (const CDateStr day = DateAt(event->position().toPoint());
+        event->button() == Qt::LeftButton && day.IsValid() && day != m_current)
+        emit DayMoved(day);
+    QWidget::mousePressEvent(event);
+}
+
+void CMiniMonth::keyPressEvent(QKeyEvent* event) {
+    if (const int days = ArrowStep(event->key()); days != 0 && m_current.IsValid())
+        emit DayMoved(CDateStr(m_current.PlusDays(days)));
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void CMiniMonth::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CMiniMonth::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CMiniMonth::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -22,6 +22,9 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
+    [[nodiscard]] CDateStr FirstDay() const override { return m_first; }
+    [[nodiscard]] int DayCount() const override { return m_first.DaysInMonth(); }
+    [[nodiscard]] QRect DayArea(const CDateStr& day) const override { return DayRect(day); }
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -117,6 +117,7 @@ void CPlanner::AddAppointment(AppointmentForm form) {
         number = m_document.AppendAppointment(RecordOf(form.entry));
         if (!number)
             return m_platform.messages.Stop("Error in Adding Appointment Record to DataBase !");
+        emit AppointmentStored(*number);
     }
     // A No to the first occurrence still leaves the repeats to be asked about one by one.
     AddAppointmentRepeats(form);
@@ -162,8 +163,10 @@ bool CPlanner::EditAppointment(RecordNumber number) {
     const AppointmentEntry& stored = edited.stored;
     // Only a move in time can make a new conflict.
     const bool moved = entry.date != stored.date || entry.start != stored.start || entry.end != stored.end;
-    if ((!moved || MayStore(entry, number)) && m_document.UpdateAppointment(number, RecordOf(entry)))
+    if ((!moved || MayStore(entry, number)) && m_document.UpdateAppointment(number, RecordOf(entry))) {
+        emit AppointmentStored(number);
         emit AppointmentsChanged(number);
+    }
     return false;
 }
 

@@ -65,6 +65,8 @@ signals:
     /// The day lists are to be filled again, with that record selected; `NoRecord` selects the first row.
     void ToDosChanged(zeb::RecordNumber selected);
     void AppointmentsChanged(zeb::RecordNumber selected);
+    /// An appointment was added, edited or moved, and stored.
+    void AppointmentStored(zeb::RecordNumber number);
 
 private:
     friend class CBusyPlanner;

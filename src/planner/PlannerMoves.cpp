@@ -41,7 +41,10 @@ bool CPlanner::MoveAppointment(RecordNumber number, const CDateStr& day) {
     const AppointmentRecord recomputed = RecordOf(*moved);
     item->alarmDate = recomputed.alarmDate;
     item->alarmTime = recomputed.alarmTime;
-    return m_document.UpdateAppointment(number, *item);
+    if (!m_document.UpdateAppointment(number, *item))
+        return false;
+    emit AppointmentStored(number);
+    return true;
 }
 
 } // namespace zeb

@@ -83,8 +83,12 @@ void CPlanner::AddAppointmentRepeats(const AppointmentForm& form) {
         const std::optional<bool> store = AskConflict(occurrence, NoRecord);
         if (!store)
             return;
-        if (*store && !m_document.AppendAppointment(RecordOf(occurrence)))
+        if (!*store)
+            continue;
+        const std::optional<RecordNumber> number = m_document.AppendAppointment(RecordOf(occurrence));
+        if (!number)
             return m_platform.messages.Stop("Error in Adding Appointment Repeat Record to DataBase !");
+        emit AppointmentStored(*number);
     }
 }
 

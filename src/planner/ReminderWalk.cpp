@@ -4,6 +4,8 @@
 #include "widgets/DisplayForms.h"
 #include "widgets/Months.h"
 
+#include <algorithm>
+
 namespace zeb {
 namespace {
 
@@ -39,6 +41,8 @@ DueReminders RemindersDue(CMeroDoc& document, const Moment& since, const Moment&
             return true;
         const AppointmentEntry entry = EntryOf(*record);
         const Moment moment = ReminderMoment(entry);
+        if (entry.leadUnit == LeadUnit::Invalid && moment.date.IsValid())
+            due.oddLeads.push_back(number);
         // The key was written with the record, and may be stale when another program wrote it.
         if (!moment.date.IsValid() || entry.date < now.date || moment <= since || now < moment)
             return true;
@@ -54,6 +58,25 @@ DueReminders RemindersDue(CMeroDoc& document, const Moment& since, const Moment&
             return RecordNumbers{};
         }));
     return due;
+}
+
+bool IsDue(const AppointmentEntry& entry, const Moment& now) {
+    const Moment moment = ReminderMoment(entry);
+    return entry.reminder && !entry.completed && moment.date.IsValid() && !(entry.date < now.date) &&
+           !(now < moment);
+}
+
+void AddLate(DueReminders& due, std::vector<Numbered<AppointmentEntry>> late) {
+    std::erase_if(late, [&](const Numbered<AppointmentEntry>& entry) {
+        return std::ranges::any_of(due.entries,
+                                   [&](const auto& listed) { return listed.number == entry.number; });
+    });
+    late.insert(late.end(), due.entries.begin(), due.entries.end());
+    if (late.size() > DueReminders::MostShown) {
+        late.resize(DueReminders::MostShown);
+        due.more = true;
+    }
+    due.entries = std::move(late);
 }
 
 QString ReminderListText(const DueReminders& reminders) {

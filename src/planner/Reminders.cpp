@@ -3,8 +3,11 @@
 #include "planner/Planner.h"
 #include "planner/ReminderWalk.h"
 #include "platform/Platform.h"
+#include "tablelayer/MeroDoc.h"
 #include "widgets/Busy.h"
 #include "widgets/TuneFileDlg.h"
+
+#include <algorithm>
 
 namespace zeb {
 namespace {
@@ -38,8 +41,12 @@ void CReminders::ShowStartupReminders() {
         return;
     const CWalking walking(m_checking);
     const Moment now = Moment::Now(m_platform.clock);
-    const DueReminders due = RemindersDue(m_document, {}, now);
+    DueReminders due = RemindersDue(m_document, {}, now);
+    m_started = true;
     m_lastCheck = now;
+    AddLate(due, TakeLate(now));
+    WarnOddLeads(due.oddLeads);
+    Remember(due);
     if (!due.entries.empty())
         m_platform.messages.Inform(ReminderListText(due));
 }
@@ -52,6 +59,12 @@ void CReminders::OnTick() {
         return;
     m_lastTickMinute = now.minute;
     m_lastTickDate = now.date;
+    PostCheck();
+}
+
+void CReminders::PostCheck() {
+    if (m_checkPosted)
+        return;
     m_checkPosted = true;
     // Posted, since the check may open a box and the timer does not fire again while its handler runs.
     QMetaObject::invokeMethod(
@@ -67,14 +80,60 @@ void CReminders::OnCheckReminders() {
     // What falls due meanwhile is shown by the first check after the wait.
     if (AppBusy() || m_planner.IsBusy() || m_checking)
         return;
+    if (!m_started)
+        return ShowStartupReminders();
     const CWalking walking(m_checking);
     const Moment now = Moment::Now(m_platform.clock);
-    const DueReminders due = RemindersDue(m_document, m_lastCheck, now);
+    DueReminders due = RemindersDue(m_document, m_lastCheck, now);
     m_lastCheck = now;
+    AddLate(due, TakeLate(now));
+    WarnOddLeads(due.oddLeads);
     if (due.entries.empty())
         return;
+    Remember(due);
     PlayAlarm(due.entries.back());
     m_platform.messages.Plain(ReminderListText(due));
+}
+
+void CReminders::Remember(const DueReminders& due) {
+    for (const Numbered<AppointmentEntry>& entry : due.entries)
+        m_shown.emplace(entry.number, ReminderMoment(entry));
+}
+
+void CReminders::OnAppointmentStored(RecordNumber number) {
+    // Before the start-up box every due reminder is still to come.
+    if (!m_started)
+        return;
+    const auto record = m_document.Peek<AppointmentRecord>(number);
+    if (!record)
+        return;
+    const AppointmentEntry entry = EntryOf(*record);
+    if (!IsDue(entry, m_lastCheck) || m_shown.contains({number, ReminderMoment(entry)}) ||
+        std::ranges::find(m_late, number) != m_late.end())
+        return;
+    m_late.push_back(number);
+    PostCheck();
+}
+
+std::vector<Numbered<AppointmentEntry>> CReminders::TakeLate(const Moment& now) {
+    std::vector<Numbered<AppointmentEntry>> late;
+    for (const RecordNumber number : std::exchange(m_late, {})) {
+        // It may have been changed or deleted meanwhile.
+        if (!m_document.Appointments().IsLive(number))
+            continue;
+        if (const auto record = m_document.Peek<AppointmentRecord>(number);
+            record && IsDue(EntryOf(*record), now))
+            late.push_back({EntryOf(*record), number});
+    }
+    std::ranges::sort(late, {}, [](const AppointmentEntry& entry) { return ReminderMoment(entry); });
+    return late;
+}
+
+void CReminders::WarnOddLeads(const std::vector<RecordNumber>& records) {
+    for (const RecordNumber number : records) {
+        if (m_warned.insert(number).second)
+            m_platform.messages.Inform("Invalid Reminder Type");
+    }
 }
 
 void CReminders::PlayAlarm(const AppointmentEntry& entry) {

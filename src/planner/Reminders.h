@@ -1,8 +1,11 @@
 #pragma once
 
-#include "planner/PlannerEntry.h"
+#include "planner/ReminderWalk.h"
 
 #include <QObject>
+
+#include <set>
+#include <vector>
 
 namespace zeb {
 
@@ -26,8 +29,14 @@ public:
     void OnTick();
 
     /// Shows what fell due since the last check, with the alarm tune. It waits while the planner is busy
-    /// or a long scan runs, and then shows the reminders of meanwhile at the next check.
+    /// or a long scan runs, and then shows the reminders of meanwhile at the next check. Before the
+    /// start-up box has been shown, the check shows that box instead.
     void OnCheckReminders();
+
+    /// For every appointment stored. One whose reminder moment the checks have already passed (a short
+    /// appointment ahead with a longer lead, a reminder switched on late) is shown at once, with the
+    /// next check, rather than never.
+    void OnAppointmentStored(RecordNumber number);
 
     [[nodiscard]] bool AlarmOn() const { return m_alarmOn; }
     void OnAlarmOn();
@@ -40,12 +49,23 @@ signals:
 private:
     void SwitchAlarm(bool on);
     void PlayAlarm(const AppointmentEntry& entry);
+    void PostCheck();
+    /// The late reminders that are still due at `now`; forgets them all.
+    [[nodiscard]] std::vector<Numbered<AppointmentEntry>> TakeLate(const Moment& now);
+    /// "Invalid Reminder Type", once for each record.
+    void WarnOddLeads(const std::vector<RecordNumber>& records);
+    /// Remembers what a box lists, so that storing it again does not bring it back.
+    void Remember(const DueReminders& due);
 
     CMeroDoc& m_document;
     Platform& m_platform;
     const CPlanner& m_planner;
     bool m_alarmOn;
     Moment m_lastCheck;
+    bool m_started = false;
+    std::vector<RecordNumber> m_late;
+    std::set<RecordNumber> m_warned;
+    std::set<std::pair<RecordNumber, Moment>> m_shown;
     bool m_checking = false;
     bool m_checkPosted = false;
     int m_ticks = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/CalendarDays.h"
+#include "widgets/AccessibleParts.h"
 
 #include <QWidget>
 
@@ -10,8 +11,9 @@
 namespace zeb {
 
 /// A week's appointments as bars on a grid of seven day columns and 24 hour rows, the hours of the
-/// working day in navy. A double-click tells the day and the minute under the pointer.
-class CTimeChart : public QWidget {
+/// working day in navy. A double-click tells the day and the minute under the pointer. A screen reader
+/// finds each day as an item, with its appointments' times and descriptions.
+class CTimeChart : public QWidget, public CAccessibleParts {
     Q_OBJECT
 
 public:
@@ -25,6 +27,14 @@ public:
     [[nodiscard]] QRect ChartRect() const;
     /// Where that minute of day `index` (0 for Monday) is drawn.
     [[nodiscard]] QPoint PointOf(int index, int minute) const;
+
+    /// "Monday 15" to "Sunday 21", or all of them "Mon 15" to "Sun 21" when one of them has no room.
+    [[nodiscard]] QStringList DayHeadings() const;
+
+    [[nodiscard]] int PartCount() const override;
+    [[nodiscard]] QString PartName(int part) const override;
+    [[nodiscard]] QString PartDescription(int part) const override;
+    [[nodiscard]] QRect PartRect(int part) const override;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;

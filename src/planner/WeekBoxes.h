@@ -24,6 +24,11 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
+    [[nodiscard]] CDateStr FirstDay() const override { return m_monday; }
+    [[nodiscard]] int DayCount() const override { return 7; }
+    [[nodiscard]] QRect DayArea(const CDateStr& day) const override {
+        return BoxRect(static_cast<int>(day.AsLong() - m_monday.AsLong()));
+    }
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace zeb {
 
 CYearViewDlg::CYearViewDlg(Platform& platform, CalendarServices& services, const CDateStr& date)
@@ -25,6 +27,7 @@ CYearViewDlg::CYearViewDlg(Platform& platform, CalendarServices& services, const
         m_months[index] = new CMiniMonth;
         months->addWidget(m_months[index], index / 4, index % 4);
         connect(m_months[index], &CMiniMonth::DayPicked, this, &CYearViewDlg::ShowDay);
+        connect(m_months[index], &CMiniMonth::DayMoved, this, &CYearViewDlg::OnDayMoved);
     }
     setLayout(Column{
         Row{Grow(m_left), Column{Stretch, Row{back, m_year, on}, Stretch}, Grow(m_right)},
@@ -33,6 +36,31 @@ CYearViewDlg::CYearViewDlg(Platform& platform, CalendarServices& services, const
     });
     Refill();
     TakeViewSize();
+    m_months[static_cast<std::size_t>(m_date.Month() - 1)]->setFocus();
+}
+
+void CYearViewDlg::OnDayMoved(const CDateStr& day) {
+    if (!day.IsValid())
+        return;
+    if (day.Year() != m_date.Year()) {
+        MoveTo(day);
+    } else {
+        m_date = day;
+        ShowCurrentDay();
+    }
+    m_months[static_cast<std::size_t>(m_date.Month() - 1)]->setFocus();
+}
+
+void CYearViewDlg::ShowCurrentDay() {
+    const bool focused =
+        std::ranges::any_of(m_months, [](const CMiniMonth* month) { return month->hasFocus(); });
+    for (CMiniMonth* month : m_months) {
+        const bool current = month->HoldsDay(m_date);
+        month->setFocusPolicy(current ? Qt::StrongFocus : Qt::NoFocus);
+        if (current && focused)
+            month->setFocus();
+        month->SetCurrent(m_date);
+    }
 }
 
 void CYearViewDlg::Refill() {
@@ -47,6 +75,7 @@ void CYearViewDlg::Refill() {
     m_left->SetMonth((year - 1) % 12 + 1);
     m_right->SetMonth(year % 12 + 1);
     m_year->setText(QString::number(year));
+    ShowCurrentDay();
 }
 
 } // namespace zeb

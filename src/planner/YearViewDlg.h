@@ -23,6 +23,11 @@ public:
 
 private:
     void Refill() override;
+    /// The frame moves to `day`, in the year shown or the next or last one, and the keyboard with it.
+    void OnDayMoved(const CDateStr& day);
+    /// The month of the current day takes the frame, and the keyboard: the arrow keys move the frame from
+    /// month to month, and Tab reaches the months as one.
+    void ShowCurrentDay();
 
     std::set<DayNumber> m_marked;
     std::array<CMiniMonth*, 12> m_months{};

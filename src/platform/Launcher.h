@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace zeb {
 
 /// Starts other programs. No shell is involved, so an argument is one argument whatever it holds.
@@ -15,6 +17,11 @@ public:
     /// Starts it in `folder` and does not wait for it. False when it could not be started.
     [[nodiscard]] virtual bool Start(const QString& program, const QStringList& arguments,
                                      const QString& folder) = 0;
+
+    /// Starts it as `Start` does, for a program that tells only by how it ends whether it did its work:
+    /// `failed` is called, later, when it crashes or exits with a code other than 0.
+    [[nodiscard]] virtual bool StartWatched(const QString& program, const QStringList& arguments,
+                                            const QString& folder, std::function<void()> failed) = 0;
 };
 
 class CSystemLauncher final : public CLauncher {
@@ -22,6 +29,8 @@ public:
     [[nodiscard]] bool Exists(const QString& program) const override;
     [[nodiscard]] bool Start(const QString& program, const QStringList& arguments,
                              const QString& folder) override;
+    [[nodiscard]] bool StartWatched(const QString& program, const QStringList& arguments,
+                                    const QString& folder, std::function<void()> failed) override;
 };
 
 } // namespace zeb

@@ -2,6 +2,8 @@
 
 // The catalogue of ZEBORG.INI. No other file spells a section or a key.
 
+#include <limits>
+
 namespace zeb {
 
 struct KeyName {
@@ -27,10 +29,13 @@ struct TextKey {
     char quote = 0; ///< Written around the value.
 };
 
+/// A value outside `least` to `most` is read as the nearest of the two.
 struct IntegerKey {
     KeyName name;
     int fallback;
     int digits = 1; ///< Written with at least this many.
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
 };
 
 /// The first character less '0', and at most 2. Negative when empty, or when it is not from '0' to DEL.
@@ -103,26 +108,30 @@ inline constexpr TextKey UserFields[]{{{"User Define Field", "Field1"}, "UserDef
                                       {{"User Define Field", "Field2"}, "UserDefine2", 29, '\''},
                                       {{"User Define Field", "Field3"}, "UserDefine3", 29, '\''}};
 
-inline constexpr IntegerKey MaxlenPhone{{"Maxlen", "phone"}, 14};
-inline constexpr IntegerKey MaxlenName{{"Maxlen", "name"}, 17};
-inline constexpr IntegerKey MaxlenAddress{{"Maxlen", "address"}, 17};
-inline constexpr IntegerKey MaxlenCategory{{"Maxlen", "category"}, 10};
+// A list row is drawn from these, so a width or a place far out of range would make nonsense of it.
+inline constexpr int MostTextWidth = 80;
+inline constexpr int MostColumn = 250;
 
-inline constexpr IntegerKey PhoneHomePhoneColumn{{"Column", "phone_homephone"}, 51};
-inline constexpr IntegerKey PhoneCompanyPhoneColumn{{"Column", "phone_companyphone"}, 71};
-inline constexpr IntegerKey PhoneNameColumn{{"Column", "phone_name"}, 1};
-inline constexpr IntegerKey PhoneCompanyNameColumn{{"Column", "phone_companyname"}, 26};
-inline constexpr IntegerKey PhoneCategoryColumn{{"Column", "phone_category"}, 91};
-inline constexpr IntegerKey CallDateColumn{{"Column", "call_date"}, 1};
-inline constexpr IntegerKey CallTimeColumn{{"Column", "call_time"}, 11};
-inline constexpr IntegerKey CallDurationColumn{{"Column", "call_duration"}, 18};
-inline constexpr IntegerKey CallInColumn{{"Column", "call_in"}, 28};
-inline constexpr IntegerKey CallAnsColumn{{"Column", "call_ans"}, 31};
-inline constexpr IntegerKey CallNewColumn{{"Column", "call_new"}, 35};
-inline constexpr IntegerKey CallPhoneColumn{{"Column", "call_phone"}, 37};
-inline constexpr IntegerKey CallNameColumn{{"Column", "call_name"}, 55};
-inline constexpr IntegerKey CallCompanyNameColumn{{"Column", "call_companyname"}, 74};
-inline constexpr IntegerKey CallCategoryColumn{{"Column", "call_category"}, 92};
+inline constexpr IntegerKey MaxlenPhone{{"Maxlen", "phone"}, 14, 1, 1, MostTextWidth};
+inline constexpr IntegerKey MaxlenName{{"Maxlen", "name"}, 17, 1, 1, MostTextWidth};
+inline constexpr IntegerKey MaxlenAddress{{"Maxlen", "address"}, 17, 1, 1, MostTextWidth};
+inline constexpr IntegerKey MaxlenCategory{{"Maxlen", "category"}, 10, 1, 1, MostTextWidth};
+
+inline constexpr IntegerKey PhoneHomePhoneColumn{{"Column", "phone_homephone"}, 51, 1, 1, MostColumn};
+inline constexpr IntegerKey PhoneCompanyPhoneColumn{{"Column", "phone_companyphone"}, 71, 1, 1, MostColumn};
+inline constexpr IntegerKey PhoneNameColumn{{"Column", "phone_name"}, 1, 1, 1, MostColumn};
+inline constexpr IntegerKey PhoneCompanyNameColumn{{"Column", "phone_companyname"}, 26, 1, 1, MostColumn};
+inline constexpr IntegerKey PhoneCategoryColumn{{"Column", "phone_category"}, 91, 1, 1, MostColumn};
+inline constexpr IntegerKey CallDateColumn{{"Column", "call_date"}, 1, 1, 1, MostColumn};
+inline constexpr IntegerKey CallTimeColumn{{"Column", "call_time"}, 11, 1, 1, MostColumn};
+inline constexpr IntegerKey CallDurationColumn{{"Column", "call_duration"}, 18, 1, 1, MostColumn};
+inline constexpr IntegerKey CallInColumn{{"Column", "call_in"}, 28, 1, 1, MostColumn};
+inline constexpr IntegerKey CallAnsColumn{{"Column", "call_ans"}, 31, 1, 1, MostColumn};
+inline constexpr IntegerKey CallNewColumn{{"Column", "call_new"}, 35, 1, 1, MostColumn};
+inline constexpr IntegerKey CallPhoneColumn{{"Column", "call_phone"}, 37, 1, 1, MostColumn};
+inline constexpr IntegerKey CallNameColumn{{"Column", "call_name"}, 55, 1, 1, MostColumn};
+inline constexpr IntegerKey CallCompanyNameColumn{{"Column", "call_companyname"}, 74, 1, 1, MostColumn};
+inline constexpr IntegerKey CallCategoryColumn{{"Column", "call_category"}, 92, 1, 1, MostColumn};
 
 inline constexpr FlagKey ExpandCallWindow{{"Incoming Call", "expand"}, false};
 

@@ -35,7 +35,8 @@ QString CSettings::Get(const TextKey& key) const {
 }
 
 int CSettings::Get(const IntegerKey& key) const {
-    return Current().Integer(key.name.section, key.name.key).value_or(key.fallback);
+    return std::clamp(Current().Integer(key.name.section, key.name.key).value_or(key.fallback), key.least,
+                      key.most);
 }
 
 int CSettings::Get(const CodeKey& key) const {

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 
 namespace zeb {
 
@@ -21,7 +22,8 @@ void CLetters::OnFileLetter() {
     m_choices = dialog.Choices();
     const QString document = m_choices.isExisting ? m_choices.document : QString();
     const std::optional<Launch> launch =
-        WordProcessor(m_platform.launcher, m_platform.settings.Get(setting::WordProcessor), document);
+        WordProcessor(m_platform.launcher, m_platform.settings.Get(setting::WordProcessor), document,
+                      DataFolder(m_platform.settings));
     if (!launch ||
         !m_platform.launcher.Start(launch->program, launch->arguments, DataFolder(m_platform.settings))) {
         m_platform.messages.Stop(
@@ -41,6 +43,20 @@ void CLetters::OnFileNotes() {
     // A desktop opens only files that exist.
     if (QFile file(notes); !file.exists())
         (void)file.open(QFile::WriteOnly);
+    // The user's own editor for text first; the common editors when the desktop has no such choice.
+    const Launch opener = DesktopOpener(notes);
+    const QPointer<CLetters> self(this);
+    const auto openerFailed = [self, notes] {
+        if (self)
+            self->StartListedEditor(notes);
+    };
+    if (!m_platform.launcher.Exists(opener.program) ||
+        !m_platform.launcher.StartWatched(opener.program, opener.arguments, DataFolder(m_platform.settings),
+                                          openerFailed))
+        StartListedEditor(notes);
+}
+
+void CLetters::StartListedEditor(const QString& notes) {
     const std::optional<Launch> launch = TextEditor(m_platform.launcher, notes);
     if (!launch ||
         !m_platform.launcher.Start(launch->program, launch->arguments, DataFolder(m_platform.settings)))

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] const LetterChoices& Choices() const { return m_choices; }
 
 private:
+    /// The first of the common text editors on `notes`, or the message that none could be started.
+    void StartListedEditor(const QString& notes);
+
     Platform& m_platform;
     std::function<std::optional<Contact>()> m_shownContact;
     LetterChoices m_choices;

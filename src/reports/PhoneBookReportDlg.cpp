@@ -22,7 +22,7 @@ CPhoneBookReportDlg::CPhoneBookReportDlg(Platform& platform, const PhoneBookRepo
       m_to(new CLineEdit(BoundLength, choices.range.to)) {
     setLayout(
         Column{Row{Group{"Report Type", m_kind}, Group{"Sort By", m_sort}},
-               Group{"Select Range", Grid{{"&Field:", m_rangeField}, {"&From:", m_from}, {"&To:", m_to}}},
+               Group{"Select Range", Grid{{"F&ield:", m_rangeField}, {"&From:", m_from}, {"&To:", m_to}}},
                Buttons{Button("&View", [this] { OnRequest(Output::Screen); }),
                        Button("&Print", [this] { OnRequest(Output::Printer); }), Ok("&Exit"),
                        Help(HelpTopic::PhoneBookReport)}});

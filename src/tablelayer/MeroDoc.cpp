@@ -117,7 +117,11 @@ bool CMeroDoc::OpenDatabase() {
         m_platform.messages.Inform(QString("The data folder %1 that ZEBORG.INI names is a folder of another "
                                            "system; the tables are kept in %2 instead.")
                                        .arg(*foreign, DataFolder(m_platform.settings)));
-    const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString(), m_files);
+    const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString(), m_files,
+                             [this](std::string_view table, double done) {
+                                 emit IndexBuilding(
+                                     QString::fromLatin1(table.data(), qsizetype(table.size())), done);
+                             });
     m_context = context;
     std::optional<bool> rebuild;
     const auto takeMarker = [&] {

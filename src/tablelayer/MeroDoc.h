@@ -157,6 +157,10 @@ signals:
     void AppointmentDeleted(zeb::RecordNumber number);
     void ToDoDeleted(zeb::RecordNumber number);
 
+    /// While the index of a table ("CALLS", "DATAFILE", "APPOINTM" or "TODO") is built, from time to
+    /// time: `done` of 1.
+    void IndexBuilding(const QString& table, double done);
+
 private:
     friend class CBulkScope;
 

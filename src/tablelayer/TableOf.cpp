@@ -194,8 +194,14 @@ std::string_view CTableOf<Record, Order>::TagName(Order order) {
 }
 
 template <class Record, class Order>
-Result<RecordNumbers> CTableOf<Record, Order>::RecordsInOrder(Order order, std::string_view prefix) const {
-    return Tag(order).and_then([&](const CDbTag& tag) { return tag.RecordNumbers(prefix); });
+Result<RecordNumbers> CTableOf<Record, Order>::RecordsInOrder(Order order, std::string_view prefix,
+                                                              std::size_t limit) const {
+    return Tag(order).and_then([&](const CDbTag& tag) { return tag.RecordNumbers(prefix, limit); });
+}
+
+template <class Record, class Order>
+Result<RecordNumbers> CTableOf<Record, Order>::SortedInOrder(Order order, RecordNumbers numbers) const {
+    return Tag(order).and_then([&](const CDbTag& tag) { return tag.Sort(std::move(numbers)); });
 }
 
 template <class Record, class Order>

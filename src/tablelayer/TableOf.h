@@ -37,8 +37,12 @@ public:
         return WalkKeys(TagName(order), from, visit);
     }
 
-    /// In that order, the live records whose key starts with `prefix`.
-    [[nodiscard]] Result<RecordNumbers> RecordsInOrder(Order order, std::string_view prefix = {}) const;
+    /// In that order, the first `limit` live records whose key starts with `prefix`.
+    [[nodiscard]] Result<RecordNumbers> RecordsInOrder(Order order, std::string_view prefix = {},
+                                                       std::size_t limit = SIZE_MAX) const;
+
+    /// `numbers` in that order, the deleted records left out: for a few, faster than `RecordsInOrder`.
+    [[nodiscard]] Result<RecordNumbers> SortedInOrder(Order order, RecordNumbers numbers) const;
 
     /// The live records of those days, both included, in date order. The phone book has no dates.
     [[nodiscard]] Result<RecordNumbers> RecordsOfDays(const CDateStr& first, const CDateStr& last) const;

@@ -29,6 +29,7 @@ void CCallWindow::ShowCall(const CallRecord& call) {
         m_details[at]->setText(texts[at]);
     }
     m_notesText->setText(call.notes);
+    m_notesText->setAccessibleDescription(call.notes);
     SetNewNumber(call.newNumber == u"Y");
 }
 
@@ -49,6 +50,10 @@ void CCallWindow::SetNewNumber(bool newNumber) {
 void CCallWindow::ShowUnknownCaller() {
     m_details[4]->clear();
     m_nameText->setText("(Unknown Caller)");
+}
+
+void CCallWindow::ShowCallTime(const QDateTime& at) {
+    m_callTimeText->setText(CallTimeText(at));
 }
 
 void CCallWindow::AllowRecordActions(bool edit, bool profile) {
@@ -72,7 +77,7 @@ void CCallWindow::SetState(IncomingStatus state) {
     case IncomingStatus::CallerData:
         EnableEditRecord(true);
         SetNewNumber(m_newNumber);
-        m_callTimeText->setText(CallTimeText(m_platform.clock.Now()));
+        ShowCallTime(m_platform.clock.Now());
         if (!unit) {
             SetStatus("(Status: New Call)");
         }
@@ -89,7 +94,9 @@ void CCallWindow::SetState(IncomingStatus state) {
         SetStatus("(Status: Answered - Call Ended)");
         m_clock.End(Now());
         m_logged->setEnabled(false);
-        unit ? ResetPause(false) : m_callEnded->setEnabled(false);
+        if (!unit)
+            m_callEnded->setEnabled(false);
+        ResetPause(false);
         EnableEditRecord(true);
         m_callEnded->setChecked(true);
         break;
@@ -251,6 +258,7 @@ void CCallWindow::KeepOnScreen() {
 
 void CCallWindow::ShowClock() {
     m_clockText->setText(ClockText());
+    m_clockText->setAccessibleDescription(m_clockText->text());
 }
 
 void CCallWindow::SetStatus(const QString& status) {
@@ -260,6 +268,8 @@ void CCallWindow::SetStatus(const QString& status) {
 void CCallWindow::ResetPause(bool enabled) {
     m_pause->setText("&Pause");
     m_pause->setEnabled(enabled);
+    // Once the call has ended its length is what the log gets: nothing may set the clock back.
+    m_reset->setEnabled(enabled);
 }
 
 } // namespace zeb

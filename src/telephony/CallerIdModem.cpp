@@ -18,8 +18,42 @@ bool IsDigit(char c) {
 bool IsLetter(char c) {
     return Between(c, 'A', 'Z') || Between(c, 'a', 'z');
 }
+/// Windows-1252 letters and signs, such as the accented letters of a name.
+bool IsHighCharacter(char c) {
+    return static_cast<unsigned char>(c) >= 0x80;
+}
+bool IsNameStart(char c) {
+    return IsLetter(c) || IsDigit(c) || IsHighCharacter(c);
+}
 bool IsNameCharacter(char c) {
-    return Between(c, ' ', '/') || Between(c, ':', 'Z') || Between(c, 'a', '~') || c == '_';
+    return Between(c, ' ', '~') || IsHighCharacter(c);
+}
+bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+bool IsHexDigit(char c) {
+    return IsDigit(c) || Between(c, 'A', 'F') || Between(c, 'a', 'f');
+}
+
+/// Where the line of a field starts and ends in `text`: line breaks at the front are passed over, so a
+/// field may follow the line before it, and the next line break ends it.
+std::pair<qsizetype, qsizetype> FieldLine(const QByteArray& text) {
+    qsizetype start = 0;
+    while (start < text.size() && IsLineBreak(text[start]))
+        ++start;
+    qsizetype end = start;
+    while (end < text.size() && !IsLineBreak(text[end]))
+        ++end;
+    return {start, end};
+}
+
+/// The first place of `token` in `text`, letters of either case alike.
+qsizetype FindLabel(const QByteArray& text, const QByteArray& token) {
+    for (qsizetype at = 0; at + token.size() <= text.size(); ++at) {
+        if (qstrnicmp(text.constData() + at, token.constData(), token.size()) == 0)
+            return at;
+    }
+    return -1;
 }
 
 /// Whether the two characters at `at` are `first` then `second` ranges.
@@ -68,6 +102,24 @@ QByteArray FromHexPairs(const QByteArray& text) {
     return bytes;
 }
 
+/// A modem's unformatted line, such as "MESG = 80 1A 01 08 ...": the hex digits of the line only, with
+/// whatever stands between the pairs passed over. A network message among them loses its checksum.
+QByteArray FromHexLine(const QByteArray& text) {
+    const auto [start, end] = FieldLine(text);
+    QByteArray digits;
+    for (qsizetype at = start; at < end; ++at) {
+        if (IsHexDigit(text[at]))
+            digits += text[at];
+    }
+    QByteArray bytes = FromHexPairs(digits);
+    if (bytes.size() >= 2 && (bytes[0] == '\x04' || bytes[0] == '\x80')) {
+        const qsizetype length = 2 + static_cast<unsigned char>(bytes[1]);
+        if (length <= bytes.size())
+            bytes.truncate(length);
+    }
+    return bytes;
+}
+
 } // namespace
 
 bool CCallerIdModem::MatchCallerIdBlock(const CProfileFile& cid, int format, const QByteArray& text) {
@@ -88,6 +140,7 @@ bool CCallerIdModem::MatchCallerIdBlock(const CProfileFile& cid, int format, con
 bool CCallerIdModem::ParseCallerIdTemplate(QByteArray text, const QByteArray& patternText) {
     m_fields = {};
     m_used = 0;
+    m_frame = false;
     QByteArray pattern = patternText;
     bool result = true;
     while (result && pattern.contains('<')) {
@@ -99,7 +152,8 @@ bool CCallerIdModem::ParseCallerIdTemplate(QByteArray text, const QByteArray& pa
         }
         pattern.remove(0, m_used);
         if (m_token == "%ASCII") {
-            text = FromHexPairs(text);
+            text = m_frame ? FromHexPairs(text) : FromHexLine(text);
+            m_frame = true;
         } else if (m_token == "&RING") {
             RemoveRingLines(text);
         } else if (MatchCallerIdToken(text)) {
@@ -140,7 +194,11 @@ bool CCallerIdModem::MatchCallerIdToken(const QByteArray& text) {
     if (m_token == "%MARKER") {
         for (qsizetype at = 0; at < text.size() - 10; at += 3) {
             if (text.mid(at, 9) == "UUUUUUUUU") {
+                // The whole run: the fields' search starts at the message, however long the run was.
                 m_used = at + 9;
+                while (m_used < text.size() && text[m_used] == 'U')
+                    ++m_used;
+                m_frame = true;
                 return true;
             }
         }
@@ -152,7 +210,7 @@ bool CCallerIdModem::MatchCallerIdToken(const QByteArray& text) {
     }
     if (m_token.startsWith('%'))
         return false;
-    const qsizetype found = text.indexOf(m_token);
+    const qsizetype found = FindLabel(text, m_token);
     m_used = found + m_token.size();
     return found >= 0;
 }
@@ -211,26 +269,37 @@ bool CCallerIdModem::MatchTime(const QByteArray& text) {
     return m_fields.timeValid = true;
 }
 
+std::pair<qsizetype, qsizetype> CCallerIdModem::FieldRange(const QByteArray& text) const {
+    // Lines mean nothing in the bytes of a network message.
+    return m_frame ? std::pair<qsizetype, qsizetype>{0, text.size()} : FieldLine(text);
+}
+
 bool CCallerIdModem::MatchNumber(const QByteArray& text) {
     m_fields.numberValid = false;
-    const qsizetype start = FindPair(text, 0, 30, '9');
-    if (start >= 0) {
+    const auto [line, lineEnd] = FieldRange(text);
+    qsizetype start = line;
+    while (start < std::min(line + 30, lineEnd) && !IsDigit(text[start]))
+        ++start;
+    if (start < std::min(line + 30, lineEnd)) {
         QByteArray digits;
         qsizetype at = start;
-        for (; at < text.size(); ++at) {
+        qsizetype end = start; // after the last digit
+        for (; at < lineEnd; ++at) {
             const char c = text[at];
-            if (IsDigit(c))
+            if (IsDigit(c)) {
                 digits += c;
-            else if (c != '-' && c != '(' && c != ')')
+                end = at + 1;
+            } else if (c != '-' && c != '(' && c != ')' && c != ' ' && c != '.') {
                 break;
+            }
         }
-        if (digits.size() >= 6 && digits.size() <= 16) {
+        if (digits.size() >= 3 && digits.size() <= 20) {
             m_fields.number = digits;
-            m_used = at;
+            m_used = end;
             return m_fields.numberValid = true;
         }
     }
-    for (qsizetype at = 0; at < std::min<qsizetype>(10, text.size()); ++at) {
+    for (qsizetype at = line; at < std::min(line + 10, lineEnd); ++at) {
         if (text[at] == 'O' || text[at] == 'P') {
             m_fields.number = text.mid(at, 1);
             m_used = at + 1;
@@ -242,16 +311,18 @@ bool CCallerIdModem::MatchNumber(const QByteArray& text) {
 
 bool CCallerIdModem::MatchName(const QByteArray& text) {
     m_fields.nameValid = false;
-    qsizetype start = 0;
-    while (start < std::min<qsizetype>(10, text.size()) && !IsLetter(text[start]))
+    const auto [line, lineEnd] = FieldRange(text);
+    const qsizetype searchEnd = std::min(line + 10, lineEnd);
+    qsizetype start = line;
+    while (start < searchEnd && !IsNameStart(text[start]))
         ++start;
-    if (start >= std::min<qsizetype>(10, text.size()))
+    if (start >= searchEnd)
         return false;
     qsizetype end = start;
-    while (end < text.size() && IsNameCharacter(text[end]))
+    while (end < lineEnd && IsNameCharacter(text[end]))
         ++end;
     const QByteArray name = text.mid(start, end - start).trimmed();
-    const bool accepted = name.size() > 4 || (name.size() >= 3 && !Between(name[0], 'a', 'z'));
+    const bool accepted = name.size() > 4 || (name.size() >= 2 && !Between(name[0], 'a', 'z'));
     if (!accepted)
         return false;
     m_fields.name = FromWindows1252(std::string_view(name.constData(), name.size()));

@@ -26,8 +26,12 @@ struct CallerIdFields {
 ///     <DATE = ><%MM%DD><TIME = ><%hh%mm><NMBR = ><%NUMB><NAME = ><%NAME>
 ///
 /// %MARKER, %MM, %DD, %MM%DD, %hh, %mm, %hh%mm, %NUMB, %NAME, %+1 and %ASCII find their fields; &RING
-/// drops ring lines; any other text is looked for as it stands. Nothing read can make it read past the
-/// text, loop without end or fail otherwise than by not matching.
+/// drops ring lines; any other text is looked for as it stands, letters of either case alike. In a text
+/// message %NUMB and %NAME look only in the line where they start: a number of 3 to 20 digits, written
+/// with blanks, dashes, dots or brackets or without, and a name of two characters or more, digits and
+/// Windows-1252 letters included. After %MARKER, or %ASCII which decodes the hex pairs of one line, the
+/// text is a network message, in which lines mean nothing. Nothing read can make it read past the text,
+/// loop without end or fail otherwise than by not matching.
 class CCallerIdModem {
 public:
     /// True when `pattern` matches `text`; the fields then hold what it found.
@@ -49,10 +53,13 @@ private:
     bool MatchTime(const QByteArray& text);
     bool MatchNumber(const QByteArray& text);
     bool MatchName(const QByteArray& text);
+    /// Where a number or a name may be looked for: its line of a text message, or all of a network message.
+    [[nodiscard]] std::pair<qsizetype, qsizetype> FieldRange(const QByteArray& text) const;
 
     CallerIdFields m_fields;
     QByteArray m_token;
     qsizetype m_used = 0;
+    bool m_frame = false; ///< The text is now the bytes of a network message (after %MARKER or %ASCII).
     QByteArray m_brokenPattern;
 };
 

@@ -3,18 +3,18 @@
 namespace zeb {
 namespace {
 
+bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
 bool IsRingLine(QByteArray line) {
     line = line.trimmed();
     if (line == "RING" || line == "CID RING")
         return true;
     return line.startsWith("RING ") && !line.mid(5).trimmed().contains(' ');
 }
-
-bool IsLineBreak(char c) {
-    return c == '\r' || c == '\n';
-}
-
-} // namespace
 
 bool RemoveRingLines(QByteArray& text) {
     QByteArray kept;

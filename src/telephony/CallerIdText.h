@@ -6,6 +6,9 @@
 
 namespace zeb {
 
+/// Whether one line (without its line break) reads "RING", "RING" and one word, or "CID RING".
+[[nodiscard]] bool IsRingLine(QByteArray line);
+
 /// Removes every ring line: a line that reads "RING", "RING" and one word, or "CID RING", with the line
 /// break before it. The letters RING inside other text stay. True when there was one.
 bool RemoveRingLines(QByteArray& text);

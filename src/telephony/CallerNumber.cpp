@@ -51,11 +51,21 @@ PhoneLookup LookupWithRetry(CMeroDoc& document, const QString& number, const QSt
     PhoneLookup found = document.LookupPhoneNumber(number);
     if (found.match != PhoneMatch::None)
         return found;
-    const auto length = number.size();
-    if ((length == 8 || length == 11) && StartsTrunk(number))
-        return document.LookupPhoneNumber(number.mid(1));
-    if (length == 7)
-        return document.LookupPhoneNumber(areaCode + number);
+    QStringList tries;
+    QString national = number;
+    if ((number.size() == 8 || number.size() == 11) && StartsTrunk(number)) {
+        national = number.mid(1);
+        tries << national;
+    }
+    // The user's own area code may be in the entry and not in the message, or the other way round.
+    if (national.size() == 7 && !areaCode.isEmpty())
+        tries << areaCode + national;
+    if (national.size() == 10 && !areaCode.isEmpty() && national.startsWith(areaCode))
+        tries << national.mid(areaCode.size());
+    for (const QString& other : tries) {
+        if (PhoneLookup again = document.LookupPhoneNumber(other); again.match != PhoneMatch::None)
+            return again;
+    }
     return found;
 }
 

@@ -14,8 +14,9 @@ namespace zeb {
 /// '9', 9 from '0' or '1', 11 from '2' to '9' and 12 from '0' or '1'; otherwise the whole number.
 [[nodiscard]] QString LookupPart(const QString& digits);
 
-/// `number` in the phone book; when it is not found, once more without the leading '0' or '1' of 8 or
-/// 11 digits, or with `areaCode` before 7 digits. An empty number finds nothing.
+/// `number` in the phone book; when it is not found, without the leading '0' or '1' of 8 or 11 digits,
+/// and then with the user's `areaCode` put before 7 digits or taken from the front of 10 that start
+/// with it. An empty number finds nothing.
 [[nodiscard]] PhoneLookup LookupWithRetry(CMeroDoc& document, const QString& number, const QString& areaCode);
 
 } // namespace zeb

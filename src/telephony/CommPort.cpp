@@ -9,7 +9,10 @@ namespace zeb {
 namespace {
 
 constexpr qsizetype ChunkLimit = 150;
-constexpr Milliseconds RestOfMessage{200};
+/// What one tick takes at most; far more than a line delivers between two ticks, so a burst of noise
+/// is read at once and cannot hold back the call behind it.
+constexpr qsizetype TickLimit = 64 * 1024;
+constexpr Milliseconds HangUpTime{200};
 constexpr std::chrono::microseconds DtrPulse{500};
 const QByteArray HangUpCommand = "+++~~~ATH0\r\n";
 
@@ -95,7 +98,7 @@ bool CCommPort::Write(const QByteArray& bytes) {
 
 void CCommPort::HangUp() {
     Write(HangUpCommand);
-    m_platform.clock.Sleep(RestOfMessage);
+    m_platform.clock.Sleep(HangUpTime);
 }
 
 std::optional<StatusLines> CCommPort::Status() {
@@ -106,7 +109,7 @@ std::optional<StatusLines> CCommPort::Status() {
 
 QByteArray CCommPort::Receive() {
     QByteArray collected = std::exchange(m_heldOver, {});
-    while (m_info.open && collected.size() < ChunkLimit) {
+    while (m_info.open && collected.size() < TickLimit) {
         const auto bytes = m_platform.port.Read(ChunkLimit);
         if (!bytes) {
             Lost(bytes.error());
@@ -115,7 +118,6 @@ QByteArray CCommPort::Receive() {
         if (bytes->isEmpty())
             break;
         collected += *bytes;
-        m_platform.clock.Sleep(RestOfMessage);
     }
     return collected;
 }

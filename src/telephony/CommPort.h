@@ -49,9 +49,8 @@ public:
 
     /// Nothing while the port is closed.
     [[nodiscard]] std::optional<StatusLines> Status();
-    /// What has arrived, in chunks of at most 150 bytes with 200 ms after each for the rest of a message
-    /// to come, until a read brings nothing or 150 bytes are collected: at most 299 bytes, and what the
-    /// probe held over before them.
+    /// Everything that has arrived (up to 64 KB), and what the probe held over before it. It never
+    /// waits: whether a message is complete is for the caller to judge by the time between reads.
     [[nodiscard]] QByteArray Receive();
 
     [[nodiscard]] CCommTrace& Trace() { return m_trace; }

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "telephony/CommPortInfo.h"
 #include "telephony/HardwareType.h"
+#include "telephony/ModemProbe.h"
 #include "widgets/Fields.h"
 #include "widgets/Layout.h"
 
@@ -62,7 +63,8 @@ void CCommPortDlg::OnDeviceChosen(int index) {
 }
 
 void CCommPortDlg::OnDefault() {
-    m_initString->setText(m_platform.settings.Get(setting::DefaultInitString));
+    // An initialisation string that dialled would take the line whenever the port opens.
+    m_initString->setText(WithoutDialCommand(m_platform.settings.Get(setting::DefaultInitString)));
 }
 
 int CCommPortDlg::DeviceIndex() const {

@@ -123,6 +123,13 @@ QString CDialDlg::DialString() const {
     return CompactDialString(m_dialString->text());
 }
 
+bool CDialDlg::HasNumber() const {
+    const QString dialled = DialString();
+    return std::ranges::none_of(
+        std::array{CallType::LongDistance, CallType::International, CallType::Local},
+        [&](CallType type) { return dialled == CompactDialString(RebuiltDialString(Rules(), type, {})); });
+}
+
 QString CDialDlg::AreaCode() const {
     return m_areaCode->text();
 }

@@ -32,6 +32,9 @@ public:
     [[nodiscard]] QString Number() const { return NumberPart(m_numberChoice->currentText()); }
     /// After "Dial": what is dialled, without blanks, parentheses and dashes.
     [[nodiscard]] QString DialString() const;
+    /// Whether the dialling string holds more than the prefix, the access codes and the suffix that the
+    /// rules put around a number.
+    [[nodiscard]] bool HasNumber() const;
     /// Whatever the end: the own area code as the user left it.
     [[nodiscard]] QString AreaCode() const;
 

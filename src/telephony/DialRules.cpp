@@ -18,10 +18,12 @@ QString WithoutTrunkOne(const QString& number) {
     return number.size() == 11 && number.startsWith('1') ? number.mid(1) : number;
 }
 
-bool IsControl(QChar character) {
-    const char16_t code = character.unicode();
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || character.category() == QChar::Other_Format ||
-           character == QChar::LineSeparator || character == QChar::ParagraphSeparator;
+bool IsAsciiDigit(QChar character) {
+    return character >= u'0' && character <= u'9';
+}
+
+DialChoice Chosen(const DialRules& rules, const QString& number, CallType type) {
+    return {PrefixPart(rules) + number + SuffixPart(rules), type};
 }
 
 } // namespace
@@ -37,27 +39,33 @@ QString CountryCodeOf(const QString& entry) {
 }
 
 DialChoice AutomaticDialString(const DialRules& rules, const QString& choice) {
+    const bool typed = !choice.contains(": ");
     const QString number = NumberPart(choice);
+    const QString digits = CompactDialString(number).remove('.');
     const QString longDistance = rules.longDistance + '-';
-    DialChoice result{PrefixPart(rules), CallType::LongDistance};
-    if (!choice.contains(": ")) {
-        if (choice.size() == 7) {
-            result.type = CallType::Local;
-        } else {
-            result.dialString += longDistance;
-        }
-        result.dialString += choice;
-    } else if (number.size() == 7) {
-        result = {result.dialString + number, CallType::Local};
-    } else if (number.size() == 10 && number.left(3) == rules.areaCode) {
-        result = {result.dialString + number.right(7), CallType::Local};
-    } else if (number.size() == 8 || number.size() == 11) {
-        result.dialString += longDistance + (number.startsWith('1') ? number.mid(1) : number);
-    } else {
-        result.dialString += longDistance + number;
+    const bool ownArea =
+        !rules.areaCode.isEmpty() && digits.size() == 10 && digits.startsWith(rules.areaCode);
+    // A number written to be dialled from anywhere, or typed with its access code, gets no second code.
+    if (digits.startsWith('+'))
+        return Chosen(rules, rules.overseas + '-' + digits.mid(1), CallType::International);
+    if (typed && !rules.overseas.isEmpty() && digits.startsWith(rules.overseas) &&
+        digits.size() > rules.overseas.size() + 6) {
+        return Chosen(rules, number, CallType::International);
     }
-    result.dialString += SuffixPart(rules);
-    return result;
+    if (digits.size() == 7)
+        return Chosen(rules, number, CallType::Local);
+    if (ownArea)
+        return Chosen(rules, digits.right(7), CallType::Local);
+    if (typed && !rules.longDistance.isEmpty() && digits.startsWith(rules.longDistance) &&
+        digits.size() == 10 + rules.longDistance.size()) {
+        return Chosen(rules, longDistance + digits.mid(rules.longDistance.size()), CallType::LongDistance);
+    }
+    if (typed)
+        return Chosen(rules, longDistance + number, CallType::LongDistance);
+    if (number.size() == 8 || number.size() == 11)
+        return Chosen(rules, longDistance + (number.startsWith('1') ? number.mid(1) : number),
+                      CallType::LongDistance);
+    return Chosen(rules, longDistance + number, CallType::LongDistance);
 }
 
 QString LocalDialString(const DialRules& rules, const QString& number) {
@@ -90,13 +98,21 @@ QString RebuiltDialString(const DialRules& rules, CallType type, const QString& 
 }
 
 QString CompactDialString(QString text) {
-    return text.remove(' ').remove('(').remove(')').remove('-');
+    return text.remove(' ').remove('(').remove(')').remove('-').remove('.');
+}
+
+bool HasOnlyDialCharacters(const QString& text) {
+    static const QString marks = QStringLiteral("*#,+ .-()");
+    return std::ranges::all_of(
+        text, [](QChar character) { return IsAsciiDigit(character) || marks.contains(character); });
 }
 
 bool IsDiallable(const QString& text) {
-    return !text.isEmpty() && std::ranges::none_of(text, [](QChar character) {
-        return character == ';' || IsControl(character);
-    });
+    return HasOnlyDialCharacters(text) && std::ranges::any_of(text, IsAsciiDigit);
+}
+
+QString WithAccessCode(const QString& text, const QString& overseas) {
+    return QString(text).replace('+', overseas);
 }
 
 QByteArray ModemDialCommand(const QString& text) {

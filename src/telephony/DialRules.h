@@ -48,12 +48,20 @@ struct DialChoice {
 /// The dial string after the prefix or the suffix changed: the access code is not followed by a dash.
 [[nodiscard]] QString RebuiltDialString(const DialRules& rules, CallType type, const QString& number);
 
-/// What the line is dialled with: without blanks, parentheses and dashes.
+/// What the line is dialled with: without blanks, dots, parentheses and dashes.
 [[nodiscard]] QString CompactDialString(QString text);
 
-/// Whether `text` can be dialled: it is not empty, and holds no control character and no ';', either of
-/// which would let it give the modem commands of its own.
+/// Whether `text` holds only what a number is dialled with: digits, '*', '#', ',' for a pause, '+' for
+/// the international code, and the blanks, dots, dashes and parentheses that a number is written with.
+/// A letter, ';', '!', '@' or a control character is refused: to a modem each is a command of its own
+/// (wait, flash, pulse, stay in command mode ...). An empty text passes.
+[[nodiscard]] bool HasOnlyDialCharacters(const QString& text);
+
+/// Whether `text` is a number that can be dialled: only dial characters, and a digit at least.
 [[nodiscard]] bool IsDiallable(const QString& text);
+
+/// The text that dials `text`: each '+' becomes the international access code.
+[[nodiscard]] QString WithAccessCode(const QString& text, const QString& overseas);
 
 /// The modem's command that dials `text`, at most 200 characters before its CR LF.
 [[nodiscard]] QByteArray ModemDialCommand(const QString& text);

@@ -5,6 +5,7 @@
 #include "telephony/CallWindow.h"
 #include "telephony/CallerNumber.h"
 #include "telephony/DialDlg.h"
+#include "telephony/DialRules.h"
 #include "telephony/PhoneLine.h"
 #include "telephony/SpeedDialDlg.h"
 
@@ -60,21 +61,32 @@ void CDialler::OnMakeOutgoingCall() {
         return;
     }
     const std::optional<SelectedEntry> selected = m_selected ? m_selected() : std::nullopt;
-    if (selected && TakeSelectedEntry(*selected)) {
-        m_call.record.phoneId = " ";
-        m_call.record.phoneUse.clear();
-    }
-    const CallRecord& record = m_call.record;
-    CDialDlg dialog(m_platform, {record.homePhone, record.mobile, record.fax, record.busPhone, 0});
+    // A call may be under way without a window: its record stays as it is until a new call is dialled.
+    const OutgoingCall kept = m_call;
+    const bool took = selected && TakeSelectedEntry(*selected);
+    const CallRecord offered = m_call.record;
+    m_call = kept;
+    CDialDlg dialog(m_platform, {offered.homePhone, offered.mobile, offered.fax, offered.busPhone,
+                                 FirstNumberOf(offered)});
+    dialog.SetDialEnabled(m_line.State() != LineState::OffHook);
     m_dialDlg = &dialog;
     const bool dialled = dialog.DoModal();
     m_dialDlg = nullptr;
     m_line.SetAreaCode(dialog.AreaCode());
-    m_call.dialNumber = dialog.Number();
-    m_call.record.phoneUse = m_call.dialNumber;
-    if (!dialled || RefusedWhileWindow()) {
+    if (!dialled || RefusedWhileWindow() || m_call.inProgress) {
         return;
     }
+    // Without a number of its own the string would dial the access code alone.
+    if (!dialog.HasNumber()) {
+        RefuseNumber();
+        return;
+    }
+    if (took && TakeSelectedEntry(*selected)) {
+        m_call.record.phoneId = " ";
+        m_call.record.phoneUse.clear();
+    }
+    m_call.dialNumber = dialog.Number();
+    m_call.record.phoneUse = m_call.dialNumber;
     SetPhoneId();
     if (m_call.record.phoneId == u" ") {
         LookupDialledNumber(m_call.dialNumber);
@@ -82,6 +94,13 @@ void CDialler::OnMakeOutgoingCall() {
         LinkToContactOfCall();
     }
     StartCall({}, dialog.DialString(), dialog.DialString());
+}
+
+int CDialler::FirstNumberOf(const CallRecord& record) {
+    // The dial dialog's order of its numbers: home, mobile, fax, business.
+    if (!record.homePhone.isEmpty() || (record.busPhone.isEmpty() && record.mobile.isEmpty()))
+        return 0;
+    return record.busPhone.isEmpty() ? 1 : 3;
 }
 
 void CDialler::DialFromList(const SelectedEntry& entry, bool homePhone) {
@@ -97,6 +116,10 @@ void CDialler::DialFromList(const SelectedEntry& entry, bool homePhone) {
         record.phoneUse = homePhone ? record.homePhone : record.busPhone;
     }
     m_call.dialNumber = record.phoneUse;
+    if (!IsDiallable(record.phoneUse)) {
+        RefuseNumber();
+        return;
+    }
     StartCall({}, record.phoneUse, WithPrefixAndSuffix(record.phoneUse));
 }
 
@@ -120,6 +143,10 @@ void CDialler::DialFromPlanner(const PlannerRecord& item) {
     record.phoneUse = item.phone;
     record.duration = "00:00:00";
     m_call.sourceCallRecord = NoRecord;
+    if (!IsDiallable(item.phone)) {
+        RefuseNumber();
+        return;
+    }
     StartCall({}, item.phone, WithPrefixAndSuffix(item.phone));
 }
 
@@ -188,6 +215,10 @@ void CDialler::OnSpeedDial() {
     }
     CSpeedDialDlg pad(m_platform);
     if (!pad.DoModal() || RefusedWhileWindow()) {
+        return;
+    }
+    if (!IsDiallable(pad.Chosen().number)) {
+        RefuseNumber();
         return;
     }
     m_call.dialNumber = pad.Chosen().number;

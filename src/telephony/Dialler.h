@@ -85,7 +85,11 @@ private:
     [[nodiscard]] QString WithPrefixAndSuffix(const QString& number) const;
 
     // Dialling.
-    void DialNumber(const QString& text);
+    void DialNumber(const QString& dialString);
+    /// "Please use a valid phone number to Make Call !": nothing is dialled.
+    void RefuseNumber();
+    /// Which of the dial dialog's numbers is offered first: home, then business, then mobile.
+    [[nodiscard]] static int FirstNumberOf(const CallRecord& record);
     void DialThroughModem(const QString& text, const QString& shown);
     void DialThroughUnit(const QString& text, const QString& shown);
     bool AskToPickUp(const QString& text, const QString& shown);

@@ -62,12 +62,13 @@ void SendPulseDigits(const QString& text, CSerialPort& port, CClock& clock, bool
     port.SetDtr(false);
 }
 
-void CDialler::DialNumber(const QString& text) {
+void CDialler::DialNumber(const QString& dialString) {
+    const QString text = WithAccessCode(dialString, m_platform.settings.Get(setting::Overseas));
     const QString shown = GroupPhoneNumber(text);
-    // A control character or ';' would let the text give the modem commands of its own.
+    // The same test on every road to the line: a letter, a control character or ';' would give the
+    // modem commands of its own.
     if (!IsDiallable(text)) {
-        m_platform.messages.Inform("Please use a valid phone number to Make Call !");
-        m_call.dialledByProgram = false;
+        RefuseNumber();
         return;
     }
     if (IsUnitOnOpenPort()) {
@@ -75,6 +76,11 @@ void CDialler::DialNumber(const QString& text) {
     } else {
         DialThroughModem(text, shown);
     }
+}
+
+void CDialler::RefuseNumber() {
+    m_platform.messages.Inform("Please use a valid phone number to Make Call !");
+    m_call.dialledByProgram = false;
 }
 
 bool CDialler::IsUnitOnOpenPort() const {

@@ -38,7 +38,7 @@ void CDialler::EndCall(OutgoingEnd why) {
         LogByWindow(m_window                     ? m_window->ClockText()
                     : why != OutgoingEnd::OnHook ? QStringLiteral("00:00:00")
                                                  : m_pausedLength.value_or(DurationText(seconds)));
-    } else if (m_platform.settings.Get(setting::LogCallsUnknownOutcall)) {
+    } else if (why != OutgoingEnd::AnsweredCall && m_platform.settings.Get(setting::LogCallsUnknownOutcall)) {
         CallRecord record;
         record.firstName = "(Unknown Name)";
         record.callTime = m_call.undialledCallTime;

@@ -110,7 +110,7 @@ void CEditCallDlg::SetPhoneBookHandler(std::function<void(CEditCallDlg&)> handle
 void CEditCallDlg::SetNewNumber(bool newNumber) {
     m_newNumber->setChecked(newNumber);
     m_call.newNumber = YesNo(newNumber);
-    m_phoneBookButton->setText(newNumber ? "A&dd to Phone Book" : "E&dit Phone Book");
+    m_phoneBookButton->setText(newNumber ? "Add &to Phone Book" : "Edi&t Phone Book");
 }
 
 void CEditCallDlg::OnOK() {

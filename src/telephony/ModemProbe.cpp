@@ -98,4 +98,35 @@ ProbeResult DetectCallerIdModem(CSerialPort& port, CClock& clock, const CProfile
     return result;
 }
 
+QString WithoutDialCommand(const QString& initString) {
+    const QString text = initString.toUpper();
+    if (!text.startsWith(u"AT"))
+        return initString;
+    qsizetype at = 2;
+    const auto skipNumber = [&] {
+        while (at < text.size() && (text[at].isDigit() || text[at] == u'=' || text[at] == u'?'))
+            ++at;
+    };
+    while (at < text.size()) {
+        const QChar command = text[at];
+        if (command == u'D')
+            return initString.left(at);
+        if (command == u'+') {
+            // An extended command runs to the next ';'.
+            const qsizetype end = text.indexOf(u';', at);
+            at = end < 0 ? text.size() : end + 1;
+            continue;
+        }
+        ++at;
+        if (QStringLiteral("&\\").contains(command) && at < text.size()) {
+            ++at; // one letter after the mark: "&D2", "\\N3"
+        } else if (QStringLiteral("%*#").contains(command)) {
+            while (at < text.size() && text[at].isLetter())
+                ++at; // a name of letters: "#CID=1", "%CCID=1"
+        }
+        skipNumber();
+    }
+    return initString;
+}
+
 } // namespace zeb

@@ -38,6 +38,11 @@ struct ProbeResult {
 [[nodiscard]] ProbeResult DetectCallerIdModem(CSerialPort& port, CClock& clock, const CProfileFile& cid,
                                               const QString& initString);
 
+/// `initString` without a dial command: from the first "D" of a basic command to the end of its line, as
+/// a modem reads it ("ATDT" and "ATE0DT5550101" become "AT" and "ATE0"). Other commands that hold a D,
+/// such as "&D2" or "+VCID=1", stay.
+[[nodiscard]] QString WithoutDialCommand(const QString& initString);
+
 /// The longest that one step waits for its answer.
 inline constexpr Milliseconds ProbeStepLimit{1500};
 

@@ -32,6 +32,9 @@ enum class OutgoingEnd {
     OnHook,     ///< The receiver went down.
     Ring,       ///< A modem reported a ring.
     CallerData, ///< A unit's caller-ID message was decoded.
+    /// A unit's caller-ID message came just after the receiver was lifted: the off-hook answered that
+    /// call, and no call was made. Nothing is logged.
+    AnsweredCall,
 };
 
 } // namespace zeb

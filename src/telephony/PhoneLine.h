@@ -177,6 +177,8 @@ private:
     [[nodiscard]] int StatusBits();
     void PollStatusLines();
     void ReceiveAndDecode();
+    void OnModemRing();
+    void StartUnknownCall();
     void TakeDecodedCaller(const CallerIdFields& fields);
     void ReportBrokenPattern(const QByteArray& pattern);
     void Tell(const Message& message);
@@ -194,8 +196,12 @@ private:
     QString m_lineText = linetext::Idle;
 
     IncomingCall m_incoming;
-    CallerTexts m_caller;              ///< The caller texts of the message being taken in.
-    QByteArray m_pending;              ///< Text of a message that may not be complete yet.
+    CallerTexts m_caller;                   ///< The caller texts of the message being taken in.
+    QByteArray m_pending;                   ///< Text of a message that may not be complete yet.
+    Milliseconds m_lastReceived{};          ///< `CClock::Ticks` when the port last delivered bytes.
+    std::optional<Milliseconds> m_lastRing; ///< The last ring a modem reported.
+    /// The first ring of a call for which no caller-ID message has come yet.
+    std::optional<Milliseconds> m_ringWait;
     QSet<QByteArray> m_brokenPatterns; ///< Told of already.
 
     bool m_ringOn = true;

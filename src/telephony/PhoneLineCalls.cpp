@@ -108,6 +108,7 @@ void CPhoneLine::StartIncomingCall() {
     ResetIncomingCall();
     FillWindow();
     m_incoming.ringTime = m_platform.clock.Ticks();
+    m_lastRing = m_incoming.ringTime; // the rings that follow belong to this call
     if (m_window)
         m_window->SetCaller({});
     StampCallTime();

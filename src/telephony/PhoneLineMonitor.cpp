@@ -5,8 +5,10 @@
 #include "telephony/CallerNumber.h"
 #include "telephony/ClockTexts.h"
 #include "telephony/CommPort.h"
+#include "telephony/IncomingCallWindow.h"
 #include "telephony/OutgoingCalls.h"
 #include "telephony/PhoneLine.h"
+#include "telephony/ReceivedText.h"
 
 #include <QScopedValueRollback>
 
@@ -17,8 +19,16 @@ constexpr int ReopenTicks = 600;
 constexpr int CarrierBit = 0x80;
 constexpr int RingBit = 0x40;
 constexpr Milliseconds RingCheck{300};
-/// Text waiting for the rest of its message is decoded once it grows beyond this.
-constexpr qsizetype PendingLimit = 600;
+/// A line that stops this long in the middle has ended, even without its line break.
+constexpr Milliseconds SilentLine{2000};
+/// A modem sends its caller-ID message about a second after the first ring; a call without one is
+/// taken as such once this has gone by.
+constexpr Milliseconds MessageWait{5000};
+/// Rings come about every 6 s; a ring after a longer pause is the first of another call.
+constexpr Milliseconds RingGap{12000};
+/// A unit's message that comes this soon after the receiver was lifted belongs to the call that was
+/// answered, not to a call that the user began at the telephone.
+constexpr Milliseconds LateMessage{10000};
 
 } // namespace
 
@@ -91,27 +101,37 @@ void CPhoneLine::PollStatusLines() {
 void CPhoneLine::ReceiveAndDecode() {
     const QByteArray received = m_port->Receive();
     m_port->Trace().Add(received);
+    const Milliseconds now = m_platform.clock.Ticks();
     const bool unit = IsCallerIdUnit(m_hardware);
     if (unit && received.isEmpty() && m_ticksSinceReopen > ReopenTicks) {
         if (m_hardware == HardwareType::Zeb)
             ResetCommPort();
         m_ticksSinceReopen = 0;
     }
-    // A message has no end mark and may come in pieces: it is decoded once the line has gone quiet.
+    // A message has no end mark and may come in pieces: what is whole is taken now, the rest waits for
+    // the line to go quiet. Nothing here waits for the port.
+    if (!received.isEmpty())
+        m_lastReceived = now;
     m_pending += received;
-    if (m_pending.isEmpty() || (!received.isEmpty() && m_pending.size() <= PendingLimit))
+    const LineQuiet quiet{received.isEmpty(), now - m_lastReceived >= SilentLine};
+    if (unit) {
+        for (const QByteArray& block : TakeUnitBlocks(m_pending, quiet)) {
+            if (block.size() >= 8)
+                ParseCallerIdBlock(block);
+        }
         return;
-    const QByteArray text = std::exchange(m_pending, {});
-    if (unit && text.size() >= 8)
-        ParseCallerIdBlock(text);
-    if (!unit && text.size() >= 6)
-        ParseModemCallerId(text);
+    }
+    for (const QByteArray& piece : TakeModemPieces(m_pending, quiet))
+        ParseModemCallerId(piece);
+    if (m_ringWait && m_pending.isEmpty() && !m_incoming.ringing && now - *m_ringWait > MessageWait)
+        StartUnknownCall();
 }
 
 void CPhoneLine::ParseModemCallerId(const QByteArray& received) {
     QByteArray text = received;
     if (RemoveRingLines(text)) {
         ChangeLineText(linetext::Idle);
+        OnModemRing();
         if (m_incoming.ringing && m_incoming.callerDataTime)
             PlayRingTune();
         if (m_outgoing && m_outgoing->InProgress())
@@ -122,11 +142,49 @@ void CPhoneLine::ParseModemCallerId(const QByteArray& received) {
     CCallerIdModem matcher;
     const bool matched = matcher.MatchCallerIdBlock(CallerIdFile(), CidFormat(), text);
     ReportBrokenPattern(matcher.BrokenPattern());
-    if (!matched)
-        return;
+    CallerIdFields fields = matcher.Fields();
+    if (!matched) {
+        // Whatever follows a ring and still holds a number a person could read is a call.
+        const Milliseconds now = m_platform.clock.Ticks();
+        const QByteArray number = ReadableNumber(text);
+        if (number.isEmpty() || !m_lastRing || now - *m_lastRing > RingGap)
+            return;
+        fields = {.number = number, .dateValid = false, .timeValid = false, .nameValid = false};
+    }
+    m_ringWait.reset();
     if (m_incoming.ringing)
         EndIncomingCall(Ending::ModemMessage);
-    TakeDecodedCaller(matcher.Fields());
+    TakeDecodedCaller(fields);
+}
+
+void CPhoneLine::OnModemRing() {
+    const Milliseconds now = m_platform.clock.Ticks();
+    const bool newCall = !m_lastRing || now - *m_lastRing > RingGap;
+    m_lastRing = now;
+    if (m_incoming.ringing) {
+        m_incoming.ringTime = now;
+        // The call before was over long ago, and nobody closed its window.
+        if (newCall) {
+            EndIncomingCall(Ending::ModemMessage);
+            m_ringWait = now;
+        }
+    } else if (newCall) {
+        m_ringWait = now;
+    } else if (m_ringWait && now - *m_ringWait > MessageWait) {
+        StartUnknownCall();
+    }
+}
+
+void CPhoneLine::StartUnknownCall() {
+    m_ringWait.reset();
+    m_caller = {};
+    StartIncomingCall();
+    LookupIncomingCaller({}, {});
+    m_caller.name = m_incoming.record.firstName;
+    OnLineStateChange(LineEvent::CallerData);
+    if (m_window)
+        m_window->ShowUnknownCaller();
+    m_caller = {};
 }
 
 void CPhoneLine::ParseCallerIdBlock(const QByteArray& received) {
@@ -137,11 +195,21 @@ void CPhoneLine::ParseCallerIdBlock(const QByteArray& received) {
     ReportBrokenPattern(matcher.BrokenPattern());
     if (!matched)
         return;
+    // A message that the monitor takes in just after the receiver went up belongs to the call answered.
+    const bool answeredFirst = m_outgoing && m_outgoing->InProgress() && !m_outgoing->DialledByProgram() &&
+                               !m_incoming.ringing && m_lineState == LineState::OffHook &&
+                               m_platform.clock.Ticks() - m_incoming.offHookTime <= LateMessage;
+    // During an answered call a message is of a second caller waiting: the first keeps its length.
     if (m_incoming.ringing)
-        EndIncomingCall(Ending::UnitMessage);
+        EndIncomingCall(m_lineState == LineState::OffHook ? Ending::OnHook : Ending::UnitMessage);
     if (m_outgoing && m_outgoing->InProgress())
-        m_outgoing->EndCall(OutgoingEnd::CallerData);
+        m_outgoing->EndCall(answeredFirst ? OutgoingEnd::AnsweredCall : OutgoingEnd::CallerData);
     TakeDecodedCaller(matcher.Fields());
+    if (answeredFirst) {
+        const Milliseconds offHook = m_incoming.offHookTime;
+        OnLineStateChange(LineEvent::OffHook);
+        m_incoming.offHookTime = offHook;
+    }
 }
 
 void CPhoneLine::TakeDecodedCaller(const CallerIdFields& fields) {
@@ -165,6 +233,13 @@ void CPhoneLine::TakeDecodedCaller(const CallerIdFields& fields) {
         m_caller.name = QStringLiteral("(Out of Area)");
     if (fields.number == "P")
         m_caller.name = QStringLiteral("(Private)");
+    // The log keeps what the window shows of such a caller.
+    if (fields.numberValid && (fields.number == "O" || fields.number == "P") &&
+        m_incoming.callerPhoneRecord == NoRecord) {
+        m_incoming.record.firstName = m_caller.name;
+        m_incoming.record.callIdName = m_caller.name;
+        FillWindow();
+    }
     OnLineStateChange(LineEvent::CallerData);
     m_caller = {};
 }

@@ -1,6 +1,7 @@
 #include "telephony/SpeedDialFile.h"
 
 #include "platform/CodePage.h"
+#include "telephony/DialRules.h"
 
 #include <QFile>
 
@@ -46,6 +47,20 @@ std::optional<SpeedDialProblem> ProblemOf(const SpeedDialEntry& entry) {
                                                .arg(names[at])
                                                .arg(Fields[at].width - 1)};
         }
+    }
+    // What would be refused when the button is pressed is refused now, with the same words.
+    if (!entry.number.isEmpty()) {
+        std::optional<SpeedDialField> refused;
+        if (!IsDiallable(entry.number)) {
+            refused = SpeedDialField::Number;
+        } else if (!HasOnlyDialCharacters(entry.prefix)) {
+            refused = SpeedDialField::Prefix;
+        } else if (!HasOnlyDialCharacters(entry.suffix)) {
+            refused = SpeedDialField::Suffix;
+        }
+        if (refused)
+            return SpeedDialProblem{*refused,
+                                    QStringLiteral("Please use a valid phone number to Make Call !")};
     }
     return std::nullopt;
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr std::chrono::milliseconds PumpInterval{50};
 
 bool appBusy = false;
+QDeadlineTimer nextPump;
 
 /// Discards the user's input while it lives, except in a message box that a timer opens meanwhile.
 class CInputDiscarder final : public QObject {
@@ -57,8 +58,14 @@ CWaitCursorPause::~CWaitCursorPause() {
 }
 
 void PumpWaitingMessages() {
-    static QDeadlineTimer nextPump;
-    if (appBusy || !nextPump.hasExpired()) {
+    if (!nextPump.hasExpired()) {
+        return;
+    }
+    PumpWaitingMessagesNow();
+}
+
+void PumpWaitingMessagesNow() {
+    if (appBusy) {
         return;
     }
     const QScopedValueRollback busy(appBusy, true);

@@ -28,6 +28,8 @@ private:
 /// Keeps the program alive during a long scan, and is cheap enough to call for every record. Every so
 /// often it lets windows paint and timers fire (so a call may be logged), and throws the user's input away.
 void PumpWaitingMessages();
+/// The same at once, however recently the last was: for a run that has moved on far enough to show it.
+void PumpWaitingMessagesNow();
 
 /// True while `PumpWaitingMessages` is delivering events.
 [[nodiscard]] bool AppBusy();

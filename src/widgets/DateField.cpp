@@ -34,7 +34,8 @@ void CDateField::SetDate(const CDateStr& date) {
 void CDateField::OnDateButton() {
     CCalendarPopupDlg picker(CDateStr::Today(m_clock), this);
     picker.SetDate(m_date);
-    picker.SetAnchor(m_text->mapToGlobal(QPoint(m_text->width(), m_text->height() + 2)));
+    // Below the left end of the date it edits.
+    picker.SetAnchor(m_text->mapToGlobal(QPoint(0, m_text->height() + 2)));
     if (RunModal(picker))
         SetDate(picker.GetDate());
 }

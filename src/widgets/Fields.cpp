@@ -3,6 +3,7 @@
 #include "widgets/Look.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -132,9 +133,66 @@ void CRadioGroup::SetCurrent(int index) {
     }
 }
 
-CValueLabel::CValueLabel(const QString& text) : QLabel(text) {
+namespace {
+
+/// A value label as a screen reader sees it: named by its caption, with the value as its description; a
+/// label without a caption is named by its value.
+class CValueAccessible final : public QAccessibleWidget {
+public:
+    explicit CValueAccessible(CValueLabel& label) : QAccessibleWidget(&label, QAccessible::StaticText) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        const auto& label = static_cast<const CValueLabel&>(*widget());
+        const bool named = !label.accessibleName().isEmpty();
+        if (kind == QAccessible::Name)
+            return named ? label.accessibleName() : label.text();
+        if (kind == QAccessible::Description && named)
+            return label.text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* ValueAccessible(const QString& /*key*/, QObject* object) {
+    auto* label = qobject_cast<CValueLabel*>(object);
+    return label ? new CValueAccessible(*label) : nullptr;
+}
+
+} // namespace
+
+CValueLabel::CValueLabel(const QString& text) {
+    static const bool installed = (QAccessible::installFactory(&ValueAccessible), true);
+    (void)installed;
     setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Only now, since a change of text makes the label's accessible interface, which must be a value's.
+    setText(text);
+}
+
+void CValueLabel::setText(const QString& text) {
+    if (text == this->text())
+        return;
+    QLabel::setText(text);
+    FollowText();
+    QAccessibleEvent changed(
+        this, accessibleName().isEmpty() ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void CValueLabel::MakeSelectable() {
+    m_selectable = true;
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FollowText();
+}
+
+void CValueLabel::FollowText() {
+    if (m_selectable)
+        setFocusPolicy(text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void CValueLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    if (m_selectable && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
+        setSelection(0, static_cast<int>(text().size()));
 }
 
 void CValueLabel::SetColor(const QColor& color) {
@@ -161,7 +219,12 @@ bool CValueLabel::event(QEvent* event) {
     return QLabel::event(event);
 }
 
-void CValueLabel::paintEvent(QPaintEvent* /*event*/) {
+void CValueLabel::paintEvent(QPaintEvent* event) {
+    // While the user selects, the whole text shows, with the selection and the cursor.
+    if (m_selectable && (hasFocus() || hasSelectedText())) {
+        QLabel::paintEvent(event);
+        return;
+    }
     QStylePainter painter(this);
     drawFrame(&painter);
     const QString shown = fontMetrics().elidedText(OneLine(text()), Qt::ElideRight, contentsRect().width());

@@ -67,12 +67,21 @@ private:
 };
 
 /// Shows a stored value on one line: always as plain text, and cut with "…" when the room is short, so
-/// that no value ever widens its window.
+/// that no value ever widens its window. A screen reader says its accessible name, the caption, and then
+/// the value as its description; one without a name says the value alone.
 class CValueLabel : public QLabel {
     Q_OBJECT
 
 public:
     explicit CValueLabel(const QString& text = {});
+
+    /// These take the place of QLabel's, so that a screen reader hears of each new value.
+    void setText(const QString& text);
+    void clear() { setText({}); }
+
+    /// The value can be selected with the mouse, or from the keyboard once Tab has reached it (which
+    /// selects it whole), and copied. Tab passes over the label while it is empty.
+    void MakeSelectable();
 
     void SetColor(const QColor& color);
     [[nodiscard]] QSize sizeHint() const override;
@@ -80,7 +89,13 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FollowText();
+
+    bool m_selectable = false;
 };
 
 /// A drop-down list.

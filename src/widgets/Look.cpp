@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace zeb {
 namespace {
 
@@ -98,8 +100,19 @@ QSvgRenderer& RendererOf(const QString& name) {
 
 } // namespace
 
-void ApplyLook() {
-    QApplication::setFont(QFont("Liberation Sans", StandardPointSize));
+double DesktopPointSize() {
+    // A desktop may give its font in pixels: QFontInfo tells the points either way.
+    return QFontInfo(QApplication::font()).pointSizeF();
+}
+
+double ProgramPointSize(double desktopPoints) {
+    return std::max<double>(StandardPointSize, desktopPoints);
+}
+
+void ApplyLook(double desktopPoints) {
+    QFont font("Liberation Sans");
+    font.setPointSizeF(ProgramPointSize(desktopPoints));
+    QApplication::setFont(font);
     QApplication::setStyle(new CCompactStyle);
     QApplication::setPalette(LightPalette());
 }

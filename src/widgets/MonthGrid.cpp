@@ -35,7 +35,7 @@ CDateStr DateAfterKey(const CDateStr& date, int key) {
 
 } // namespace
 
-CMonthGrid::CMonthGrid() {
+CMonthGrid::CMonthGrid() : CAccessibleParts(QAccessible::ListItem) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName("Days of the month");
 }
@@ -44,6 +44,27 @@ void CMonthGrid::SetDate(const CDateStr& date) {
     m_date = date;
     setAccessibleDescription(date.Format("MMM DD, CCYY"));
     update();
+    AnnounceCurrentPart(*this);
+}
+
+int CMonthGrid::PartCount() const {
+    return m_date.IsValid() ? m_date.DaysInMonth() : 0;
+}
+
+QString CMonthGrid::PartName(int part) const {
+    return SpokenDate(CDateStr(m_date.Year(), m_date.Month(), part + 1));
+}
+
+QString CMonthGrid::PartDescription(int part) const {
+    return CDateStr(m_date.Year(), m_date.Month(), part + 1) == m_today ? "today" : "";
+}
+
+QRect CMonthGrid::PartRect(int part) const {
+    return CellRect(CDateStr(m_date.Year(), m_date.Month(), part + 1));
+}
+
+int CMonthGrid::CurrentPart() const {
+    return m_date.IsValid() ? m_date.Day() - 1 : -1;
 }
 
 void CMonthGrid::SetToday(const CDateStr& today) {

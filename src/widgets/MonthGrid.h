@@ -1,14 +1,16 @@
 #pragma once
 
 #include "tablelayer/DateStr.h"
+#include "widgets/AccessibleParts.h"
 
 #include <QWidget>
 
 namespace zeb {
 
 /// The days of one month under the letters "SMTWTFS": Sundays red, today blue, and a purple frame around
-/// the current date. A press or the arrow, Page Up and Page Down keys move the frame.
-class CMonthGrid : public QWidget {
+/// the current date. A press or the arrow, Page Up and Page Down keys move the frame. A screen reader finds
+/// each day as an item.
+class CMonthGrid : public QWidget, public CAccessibleParts {
     Q_OBJECT
 
 public:
@@ -22,6 +24,12 @@ public:
     [[nodiscard]] CDateStr DateAt(QPoint point) const;
     /// The cell of a day of the month shown.
     [[nodiscard]] QRect CellRect(const CDateStr& date) const;
+
+    [[nodiscard]] int PartCount() const override;
+    [[nodiscard]] QString PartName(int part) const override;
+    [[nodiscard]] QString PartDescription(int part) const override;
+    [[nodiscard]] QRect PartRect(int part) const override;
+    [[nodiscard]] int CurrentPart() const override;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;

@@ -23,6 +23,14 @@ CDateStr DateOfCell(const CDateStr& month, int cell) {
     return day >= 1 && day <= month.DaysInMonth() ? CDateStr(month.Year(), month.Month(), day) : CDateStr();
 }
 
+QString SpokenDate(const CDateStr& date) {
+    if (!date.IsValid())
+        return {};
+    return QString::fromUtf8(WeekdayName(date.DayOfWeek())) + ", " +
+           QString::fromUtf8(MonthName(date.Month())) + ' ' + QString::number(date.Day()) + ", " +
+           QString::number(date.Year());
+}
+
 CDateStr StepMonths(const CDateStr& date, int months) {
     const int index = date.Year() * 12 + date.Month() - 1 + months;
     const int year = index / 12;

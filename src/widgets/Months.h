@@ -19,6 +19,9 @@ inline constexpr int DaysInWeek = 7;
 /// The day in that cell of the grid of `month`; a blank date for an empty cell.
 [[nodiscard]] CDateStr DateOfCell(const CDateStr& month, int cell);
 
+/// "Monday, January 4, 2027", as a screen reader says a day; empty for a blank date.
+[[nodiscard]] QString SpokenDate(const CDateStr& date);
+
 /// The same day of a month `months` later or earlier, or that month's last day when it is shorter.
 /// At either end of the calendar the date stays.
 [[nodiscard]] CDateStr StepMonths(const CDateStr& date, int months);

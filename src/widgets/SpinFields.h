@@ -34,9 +34,14 @@ public:
 
     void stepBy(int steps) override;
 
+signals:
+    /// After an arrow, a wheel turn or an Up or Down key; after the change it made.
+    void Stepped();
+
 protected:
     [[nodiscard]] StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace zeb

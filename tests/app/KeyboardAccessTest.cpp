@@ -9,6 +9,7 @@
 #include "planner/DailyPane.h"
 #include "platform/Settings.h"
 #include "telephony/PickupPhoneDlg.h"
+#include "widgets/AccessibleParts.h"
 #include "widgets/Layout.h"
 
 #include <QAbstractItemView>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -119,6 +121,100 @@ QStringList Barriers(QWidget& window) {
     return barriers;
 }
 
+bool IsShown(QAccessibleInterface& spoken) {
+    return spoken.isValid() && !spoken.state().invisible;
+}
+
+QString Said(QAccessibleInterface& spoken, QAccessible::Text kind) {
+    return spoken.text(kind).simplified();
+}
+
+/// What a screen reader hears of `spoken`: its name, its description and its value.
+QString Heard(QAccessibleInterface& spoken) {
+    return Said(spoken, QAccessible::Name) + ' ' + Said(spoken, QAccessible::Description) + ' ' +
+           Said(spoken, QAccessible::Value);
+}
+
+/// The text of a label as it reads on the screen: without the `&` of its Alt letter when it has one.
+QString ShownText(const QLabel& label) {
+    QString shown = label.text();
+    if (label.buddy())
+        shown.replace(QRegularExpression("&(.)"), "\\1");
+    return shown.simplified();
+}
+
+void WalkSpoken(QAccessibleInterface& spoken, QStringList& unheard);
+
+/// The first rows of a list, which must say what they show; the rest are read in the same way, and a
+/// list may hold 100,000.
+void CheckRows(QAccessibleInterface& list, const QString& what, QStringList& unheard) {
+    for (int at = 0, checked = 0; at < list.childCount() && checked < 5; ++at) {
+        QAccessibleInterface* row = list.child(at);
+        if (!row || row->role() == QAccessible::ColumnHeader || row->role() == QAccessible::RowHeader)
+            continue;
+        ++checked;
+        if (Said(*row, QAccessible::Name).isEmpty())
+            unheard << what + " has a row without text";
+    }
+}
+
+/// A widget that paints its own parts has each part as a child that says what it is.
+void CheckParts(QAccessibleInterface& whole, const CAccessibleParts& parts, const QString& what,
+                QStringList& unheard) {
+    if (parts.PartCount() == 0 || whole.childCount() < parts.PartCount()) {
+        unheard << what + " shows no parts to a screen reader";
+        return;
+    }
+    for (int at = whole.childCount() - parts.PartCount(); at < whole.childCount(); ++at) {
+        if (QAccessibleInterface* part = whole.child(at); !part || Said(*part, QAccessible::Name).isEmpty())
+            unheard << what + QString(" has a part %1 without a name").arg(at);
+    }
+}
+
+/// Walks the window as a screen reader does, through the accessible interfaces, and tells each thing
+/// shown that it would not hear.
+void WalkSpoken(QAccessibleInterface& spoken, QStringList& unheard) {
+    QObject* object = spoken.object();
+    const QString what =
+        object ? QString(object->metaObject()->className()) + " \"" + Said(spoken, QAccessible::Name) + '"'
+               : QString();
+    if (const auto* label = qobject_cast<const QLabel*>(object);
+        label && !ShownText(*label).isEmpty() && !Heard(spoken).contains(ShownText(*label))) {
+        unheard << what + " does not say its value \"" + ShownText(*label) + '"';
+    }
+    if (spoken.state().focusable && !qobject_cast<QScrollBar*>(object) &&
+        Said(spoken, QAccessible::Name).isEmpty())
+        unheard << what + " has no name";
+    if (qobject_cast<const QAbstractItemView*>(object)) {
+        CheckRows(spoken, what, unheard);
+        return;
+    }
+    if (const auto* parts = dynamic_cast<const CAccessibleParts*>(object)) {
+        CheckParts(spoken, *parts, what, unheard);
+        return;
+    }
+    // The line of a combo box or a spin box speaks through it.
+    if (qobject_cast<const QComboBox*>(object) || qobject_cast<const QAbstractSpinBox*>(object))
+        return;
+    for (int at = 0; at < spoken.childCount(); ++at) {
+        if (QAccessibleInterface* child = spoken.child(at); child && IsShown(*child))
+            WalkSpoken(*child, unheard);
+    }
+}
+
+/// What a screen reader does not hear of `window`, one line each.
+QStringList Unheard(QWidget& window) {
+    QStringList unheard;
+    if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&window))
+        WalkSpoken(*spoken, unheard);
+    return unheard;
+}
+
+/// Everything that keeps a user of the keyboard or of a screen reader from `window`.
+QStringList Faults(QWidget& window) {
+    return Barriers(window) + Unheard(window) + SharedAltLetters(window);
+}
+
 struct KeyboardAccessTest : MainWindowTest {
     using Step = std::function<void(QDialog&)>;
 
@@ -135,7 +231,7 @@ struct KeyboardAccessTest : MainWindowTest {
         if (modal) {
             dialogs.Expect([&](QDialog& dialog) {
                 checked = SpokenName(dialog);
-                EXPECT_EQ(Barriers(dialog), QStringList());
+                EXPECT_EQ(Faults(dialog), QStringList());
             });
         }
         open();
@@ -143,7 +239,7 @@ struct KeyboardAccessTest : MainWindowTest {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!modal && window->isVisible() && window->windowTitle() == title) {
                 checked = title;
-                EXPECT_EQ(Barriers(*window), QStringList());
+                EXPECT_EQ(Faults(*window), QStringList());
                 window->close();
             }
         }
@@ -179,7 +275,7 @@ KeyboardAccessTest::Step Press(const QStringList& buttons) {
     };
 }
 
-TEST_F(KeyboardAccessTest, EveryControlOfEveryWindowTakesTheFocusAndHasAName) {
+TEST_F(KeyboardAccessTest, EveryWindowIsReachedByKeyboardAndHeardByAScreenReader) {
     ASSERT_TRUE(Fill(SmallSet));
     ASSERT_TRUE(Start());
     const auto command = [this](Command chosen) { return [this, chosen] { Run(chosen); }; };
@@ -187,7 +283,7 @@ TEST_F(KeyboardAccessTest, EveryControlOfEveryWindowTakesTheFocusAndHasAName) {
         return [this, shown] {
             View().ShowView(shown);
             QApplication::processEvents();
-            EXPECT_EQ(Barriers(Frame()), QStringList());
+            EXPECT_EQ(Faults(Frame()), QStringList());
         };
     };
     const struct {
@@ -198,11 +294,13 @@ TEST_F(KeyboardAccessTest, EveryControlOfEveryWindowTakesTheFocusAndHasAName) {
     } windows[]{
         {"About", command(Command::About), {}},
         {"Preferences", command(Command::Preferences), {}},
+        {"Word Processor", command(Command::Preferences), {Press({"File..."})}},
         {"Setup User Define Fields", command(Command::UserFields), {}},
         {"Setup Communications Port", command(Command::Hardware), {}},
         {"Setup Default Sound Tune", command(Command::RingSetup), {}},
         {"Setup Default Alarm Tune", command(Command::AlarmSetup), {}},
         {"Edit/Create Letter", command(Command::Letter), {}},
+        {"Open", command(Command::Letter), {Press({"Existing Letter", "Choose the document"})}},
         {"Global Search", command(Command::GlobalSearch), {}},
         {"Global Search Lists", command(Command::GlobalSearch), {[](QDialog& dialog) {
              Type(dialog, "Search For", "A");

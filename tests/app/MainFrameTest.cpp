@@ -1,9 +1,12 @@
+#include "app/AboutDlg.h"
 #include "gui/MainWindowTest.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <gmock/gmock.h>
@@ -63,6 +66,19 @@ TEST_F(MainFrameTest, TheMenusHoldEveryCommandInItsPlace) {
     EXPECT_EQ(Frame().windowTitle(), "ZEB Organizer with Caller ID - V1.5");
 }
 
+TEST_F(MainFrameTest, TheMenuCommandsPromptWithTheirOwnTexts) {
+    ASSERT_TRUE(Start());
+    const std::pair<Command, const char*> prompts[]{
+        {Command::SetupPrinter, "Setup printer options"},
+        {Command::ProfileReport, "Generate Profile Report"},
+        {Command::AlarmOn, "Turn Alarm On"},
+        {Command::AlarmOff, "Turn Alarm Off"},
+        {Command::AlarmSetup, "Setup Default Music Tune for Alarm"},
+    };
+    for (const auto& [command, prompt] : prompts)
+        EXPECT_EQ(Action(command).statusTip(), prompt);
+}
+
 TEST_F(MainFrameTest, TheToolBarKeepsTheViewsAtItsRightEnd) {
     ASSERT_TRUE(Start());
     const auto* bar = Frame().findChild<QToolBar*>();
@@ -118,18 +134,53 @@ TEST_F(MainFrameTest, TheStatusBarShowsTheSortAndFilterTexts) {
     EXPECT_THAT(Labels(Frame()), testing::IsSupersetOf({"Ready", "Sorted by Date/Time", "Filter:Off"}));
 }
 
+TEST_F(MainFrameTest, ANoticeStandsBesideReadyAndComesBackAfterEveryPrompt) {
+    ASSERT_TRUE(Start());
+    Frame().resize(640, 480);
+    const QString notice = "The call log shows its first 99,999 calls.";
+    emit View().Notice(notice);
+    QApplication::processEvents();
+    const QList<QLabel*> labels = Frame().statusBar()->findChildren<QLabel*>();
+    const auto label = [&](const QString& text) -> const QLabel& {
+        return **std::ranges::find_if(labels, [&](const QLabel* one) { return one->text() == text; });
+    };
+    const QLabel& ready = label("Ready");
+    const QLabel& shown = label(notice);
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_FALSE(ready.geometry().intersects(shown.geometry()));
+    EXPECT_GE(shown.width(), shown.sizeHint().width()) << "cut at the smallest window";
+    Frame().statusBar()->showMessage(Action(Command::AlarmOn).statusTip());
+    EXPECT_FALSE(shown.isVisible());
+    Frame().statusBar()->clearMessage();
+    EXPECT_TRUE(shown.isVisible());
+    emit View().Notice({});
+    EXPECT_FALSE(shown.isVisible());
+}
+
 TEST_F(MainFrameTest, AboutShowsTheMachinesFigures) {
     ASSERT_TRUE(Start());
     dialogs.Expect([](QDialog& about) {
         EXPECT_EQ(about.windowTitle(), "About");
         const QStringList labels = Labels(about);
         EXPECT_THAT(labels, testing::Contains("ZEB Organizer with Caller ID Version 1.5"));
-        const QRegularExpression free("^[0-9]+ KB Free$");
-        EXPECT_EQ(labels.filter(free).size(), 2) << labels.join('|').toStdString();
+        // The memory and the disk: real figures, or "Unavailable" where the machine does not tell.
+        const QRegularExpression figure("^([0-9]+ KB Free|Unavailable)$");
+        EXPECT_EQ(labels.filter(figure).size(), 2) << labels.join('|').toStdString();
         EXPECT_THAT(labels, testing::Contains("Present"));
         Click(about, "OK");
     });
     Run(Command::About);
+}
+
+TEST(AboutDlg, TheDiskSpaceIsAFigureOrUnavailable) {
+    const QTemporaryDir folder;
+    const std::vector<std::pair<QString, QString>> cases{
+        {folder.path(), "^[0-9]+ KB Free$"},
+        {folder.path() + "/no such folder", "^Unavailable$"},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_THAT(DiskSpaceText(path).toStdString(), testing::MatchesRegex(expected.toStdString()))
+            << path.toStdString();
 }
 
 } // namespace

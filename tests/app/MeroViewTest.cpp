@@ -1,15 +1,23 @@
 #include "app/ClockPanel.h"
 #include "gui/MainWindowTest.h"
 #include "lists/CallListView.h"
+#include "lists/DetailPane.h"
+#include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
+#include "lists/ListsController.h"
+#include "lists/RecordList.h"
 #include "platform/Settings.h"
 #include "telephony/HardwareType.h"
+#include "widgets/Fields.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace zeb {
 namespace {
@@ -41,6 +49,62 @@ TEST_F(MeroViewTest, AStartOnFullTablesAsksNothingAndLeavesThemWhole) {
     EXPECT_EQ(ReadFile(DataFile("CALLS.DBF")).size(), calls.size());
 }
 
+TEST_F(MeroViewTest, TheKeyboardStartsInTheListShown) {
+    ASSERT_TRUE(Fill(SmallSet));
+    for (const int view : {0, 1}) {
+        settings.Set(setting::StartupView, view);
+        ASSERT_TRUE(Start());
+        const CRecordList& shown =
+            view == 0 ? static_cast<CRecordList&>(View().Lists().PhoneBook()) : View().Lists().CallLog();
+        EXPECT_EQ(Frame().focusWidget(), &shown.View()) << view;
+        Exit();
+    }
+}
+
+TEST_F(MeroViewTest, WildListWidthsAndColumnsStillGiveRowsThatCanBeDrawn) {
+    settings.Set({{setting::MaxlenPhone, std::numeric_limits<int>::max()},
+                  {setting::MaxlenName, std::numeric_limits<int>::min()},
+                  {setting::CallPhoneColumn, std::numeric_limits<int>::max()},
+                  {setting::CallNameColumn, -40},
+                  {setting::PhoneHomePhoneColumn, std::numeric_limits<int>::max()}});
+    ASSERT_TRUE(Fill(SmallSet));
+    ASSERT_TRUE(Start());
+    for (const MainView view : {MainView::CallLog, MainView::PhoneBook}) {
+        View().ShowView(view);
+        for (auto* list : View().findChildren<CRecordListView*>()) {
+            if (!list->isVisible())
+                continue;
+            // Painting is where the sums of places and widths are made.
+            EXPECT_FALSE(list->grab().isNull());
+            const ListColumns& columns = list->Columns();
+            EXPECT_GE(columns.callName, 1);
+            EXPECT_LE(columns.callPhone, setting::MostColumn);
+        }
+    }
+}
+
+TEST_F(MeroViewTest, NewAndEnvelopeAreThereOnlyBesideTheDetailedPhoneBook) {
+    ASSERT_TRUE(Start());
+    CListButtons* buttons = View().findChild<CListButtons*>();
+    ASSERT_TRUE(buttons);
+    const struct {
+        MainView view;
+        ListMode mode;
+        bool shown;
+    } cases[]{{MainView::PhoneBook, ListMode::PhoneBook, true},
+              {MainView::CallLog, ListMode::CallLog, false},
+              {MainView::Daily, ListMode::CallLog, false},
+              {MainView::Daily, ListMode::PhoneBook, false},
+              {MainView::PhoneBook, ListMode::PhoneBook, true}};
+    for (const auto& c : cases) {
+        View().ShowView(c.view);
+        View().ShowListMode(c.mode);
+        for (const char* button : {"New", "Envelope"})
+            EXPECT_EQ(Find<QPushButton>(*buttons, button).isVisibleTo(&View()), c.shown)
+                << button << " in " << static_cast<int>(c.view) << "/" << static_cast<int>(c.mode);
+    }
+}
+
 TEST_F(MeroViewTest, TablesThatCannotBeOpenedEndTheProgramAndChangeNothing) {
     WriteFile(SettingsFile(), "[Position]\nleft=7\n[Preferences]\nrebuild=0\n");
     QDir().mkpath(DataFile("CALLS.DBF"));
@@ -67,6 +131,30 @@ TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsThePhoneUsedWhole) {
         ASSERT_NE(phone, headings.end());
         const int end = phone->x + list->fontMetrics().horizontalAdvance(phone->text);
         EXPECT_LE(end, list->viewport()->width()) << static_cast<int>(view);
+    }
+}
+
+TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsTheNameAndNoHeadingRunsIntoTheNext) {
+    ASSERT_TRUE(Start());
+    Frame().resize(640, 480);
+    const auto* list = View().findChild<CCallListView*>();
+    ASSERT_TRUE(list);
+    const QFontMetrics metrics = list->fontMetrics();
+    for (const MainView view : {MainView::Daily, MainView::CallLog}) {
+        View().ShowView(view);
+        QCoreApplication::processEvents();
+        QList<Heading> headings = list->Headings();
+        std::ranges::sort(headings, {}, &Heading::x);
+        for (qsizetype i = 1; i < headings.size(); ++i) {
+            EXPECT_LT(headings[i - 1].x + metrics.horizontalAdvance(headings[i - 1].text), headings[i].x)
+                << headings[i - 1].text.toStdString() << " runs into " << headings[i].text.toStdString()
+                << " in " << static_cast<int>(view);
+        }
+        // Rows are painted from 2 pixels in. Before the columns before it moved closer, five letters of
+        // the name showed.
+        const int w = metrics.averageCharWidth();
+        EXPECT_LE((list->Columns().callName + 6) * w + 2, list->viewport()->width())
+            << static_cast<int>(view);
     }
 }
 
@@ -104,6 +192,35 @@ TEST_F(MeroViewTest, AtTheSmallestWindowThePhoneBookShowsTheHomePhoneWholeAndNam
     EXPECT_GE(columns.phoneHomePhone - columns.phoneCompanyName, 16);
 }
 
+TEST_F(MeroViewTest, AtTheSmallestWindowLongUserCaptionsAreCutAndLeaveTheValuesTheirRoom) {
+    const QStringList captions{QString(29, 'W'), "Preferred Delivery Instructio",
+                               "Account Manager Second Contac"};
+    for (int i = 0; i < 3; ++i)
+        settings.Set(setting::UserFields[i], captions[i]);
+    ASSERT_TRUE(Start());
+    Frame().resize(640, 480);
+    View().ShowView(MainView::PhoneBook);
+    QCoreApplication::processEvents();
+    const auto* pane = View().findChild<CDetailPane*>();
+    ASSERT_TRUE(pane);
+    const auto* scroller = qobject_cast<QScrollArea*>(Frame().centralWidget());
+    EXPECT_LE(View().minimumSizeHint().width(), scroller->viewport()->width());
+    int values = 0;
+    for (const CValueLabel* label : pane->findChildren<CValueLabel*>()) {
+        if (!label->isVisible())
+            continue;
+        if (captions.contains(label->text())) {
+            EXPECT_EQ(label->toolTip(), label->text());
+            EXPECT_LT(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        } else if (label->frameShape() != QFrame::NoFrame) {
+            ++values;
+            EXPECT_GE(label->width(), 20 * label->fontMetrics().averageCharWidth())
+                << label->accessibleName().toStdString();
+        }
+    }
+    EXPECT_GE(values, 18);
+}
+
 TEST_F(MeroViewTest, AtTheSmallestWindowEachListShowsFiveWholeRowsInEveryView) {
     ASSERT_TRUE(Start());
     Frame().resize(Frame().minimumSize());
@@ -114,6 +231,13 @@ TEST_F(MeroViewTest, AtTheSmallestWindowEachListShowsFiveWholeRowsInEveryView) {
             if (!list->isVisible())
                 continue;
             EXPECT_GE(list->viewport()->height(), 5 * (list->fontMetrics().height() + 2))
+                << static_cast<int>(view) << " " << list->accessibleName().toStdString();
+        }
+        // No row shows only in part, in the day lists either.
+        for (const CWholeRowsList* list : View().findChildren<CWholeRowsList*>()) {
+            if (!list->isVisible())
+                continue;
+            EXPECT_EQ(list->viewport()->height() % list->RowHeight(), 0)
                 << static_cast<int>(view) << " " << list->accessibleName().toStdString();
         }
     }

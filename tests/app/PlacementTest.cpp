@@ -55,11 +55,17 @@ TEST_F(PlacementTest, TheWindowOpensWhereItWasLeft) {
     ASSERT_TRUE(settings.Set(
         {{setting::Left, 40}, {setting::Top, 30}, {setting::Width, 700}, {setting::Height, 520}}));
     ASSERT_TRUE(Start());
+    QApplication::processEvents(); // the desktop's news of the frame
+    // The frame included, as the desktop places the window.
+    EXPECT_EQ(Frame().frameGeometry(), QRect(40, 30, 700, 520));
     EXPECT_EQ(Frame().Placement(), QRect(40, 30, 700, 520));
     Frame().move(60, 50);
     Frame().resize(720, 540);
+    QApplication::processEvents();
+    const QRect whole = Frame().frameGeometry();
+    EXPECT_EQ(whole.topLeft(), QPoint(60, 50));
     Exit();
-    EXPECT_EQ(ReadPlacement(settings), QRect(60, 50, 720, 540));
+    EXPECT_EQ(ReadPlacement(settings), whole);
 }
 
 TEST_F(PlacementTest, AMinimisedOrMaximisedWindowSavesItsNormalPlacement) {

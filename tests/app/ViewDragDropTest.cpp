@@ -101,6 +101,31 @@ TEST_F(ViewDragDropTest, TheRightButtonMarksARowAndTheSpaceKeyOpensIt) {
     QTest::keyClick(&list, Qt::Key_Space);
 }
 
+TEST_F(ViewDragDropTest, TheInsertKeyMarksTheSelectedRowForTheMarkedScopeWithoutAMouse) {
+    StartWithAnnAndHerCalls();
+    View().ShowView(MainView::CallLog);
+    CRecordListView& list = View().Lists().CallLog().View();
+    list.setFocus();
+    list.SetCurrent(0);
+    QTest::keyClick(&list, Qt::Key_Insert);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Insert);
+    QTest::keyClick(&list, Qt::Key_Insert);
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.Model().Marked(), RecordNumbers({1}));
+    EXPECT_EQ(list.Current(), 0);
+
+    dialogs.Expect<CDeleteRecordsDlg>([](CDeleteRecordsDlg& dialog) {
+        Click(dialog, "Calls");
+        Click(dialog, "Marked Record(s)");
+        Click(dialog, "OK");
+    });
+    dialogs.Expect<CDeleteRecordDlg>([](CDeleteRecordDlg& dialog) { Click(dialog, "Yes"); });
+    Run(Command::DeleteRecords);
+    EXPECT_FALSE(app->Document().Calls().IsLive(1));
+    EXPECT_TRUE(app->Document().Calls().IsLive(2));
+}
+
 TEST_F(ViewDragDropTest, WherePhoneBookRowIsPressedSaysWhichOfItsNumbersItStandsFor) {
     StartWithAnnAndHerCalls();
     View().ShowView(MainView::PhoneBook);

@@ -3,6 +3,7 @@
 #include "tablelayer/MeroDoc.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <gmock/gmock.h>
 
@@ -37,9 +38,22 @@ TEST_F(ViewPlannerTest, RemindersComeAtStartAndThenWithTheTimer) {
         ASSERT_TRUE(document.AppendAppointment(Appointment(10 * 60 + 5, "Standup")));
         ASSERT_TRUE(document.AppendAppointment(Appointment(10 * 60 + 20, "Dentist")));
     });
+    settings.Set(setting::Hardware, "MODEM");
+    port.answer = [](const QByteArray& command) { return command.trimmed() + "\r\r\nOK\r\n"; };
+    bool shownOverTheWindow = false;
+    bool portOpen = false;
+    messages.whileOpen = [&] {
+        shownOverTheWindow = Frame().isVisible();
+        portOpen = port.IsOpen();
+    };
     ASSERT_TRUE(Start());
+    // The box waits until the window is shown and the splash is gone, and does not keep the port closed.
+    EXPECT_THAT(messages.Take(), ElementsAre());
+    QCoreApplication::processEvents();
     EXPECT_THAT(messages.Take(),
                 ElementsAre("Appointment Reminder List:\n\nMar 15, 2027 10:05a-10:35a Standup"));
+    EXPECT_TRUE(shownOverTheWindow);
+    EXPECT_TRUE(portOpen);
     Ticks(6 * 60 * 1000 / 400);
     EXPECT_THAT(messages.Take(),
                 ElementsAre("Appointment Reminder List:\n\nMar 15, 2027 10:20a-10:50a Dentist"));

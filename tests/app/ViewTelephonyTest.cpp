@@ -28,6 +28,7 @@ TEST_F(ViewTelephonyTest, TheLineCommandsFollowTheHardwareAndThePort) {
     }
     EXPECT_FALSE(Action(Command::HangUpModem).isVisible());
     EXPECT_TRUE(Enabled(Command::Hardware));
+    EXPECT_TRUE(Enabled(Command::RingSetup));
     app.reset();
 
     settings.Set(setting::Hardware, "MODEM");

@@ -2,12 +2,18 @@
 #include "contacts/DeleteRecordsDlg.h"
 #include "contacts/Deletion.h"
 #include "gui/MainWindowTest.h"
+#include "lists/CallListView.h"
 #include "widgets/DateField.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <gmock/gmock.h>
+
+#include <deque>
 
 namespace zeb {
 namespace {
@@ -103,6 +109,48 @@ TEST_F(DeletionTest, AFailedDeleteIsReportedAndLeavesEveryRecordWhole) {
     }
 }
 
+TEST_F(DeletionTest, EntriesGoWithTheMarksOfTheirCallsOrNotAtAllWhenAWriteFails) {
+    for (std::uint64_t failAt = 1;; ++failAt) {
+        CMemoryFileSystem disk;
+        auto tables = std::make_unique<CMeroDoc>(platform, disk);
+        ASSERT_TRUE(tables->OpenDatabase());
+        for (const char* last : {"Lee", "Park", "Ng"}) {
+            ASSERT_TRUE(tables->Append(Entry("Ann", last)));
+            CallRecord call = CallOf({"Ann", last, ""});
+            call.newNumber = "N";
+            ASSERT_TRUE(tables->Append(call));
+        }
+        messages.Take();
+        disk.FailAt(failAt);
+        CContactDeletion deletion(*tables);
+        // The first is asked about and deleted alone, the other two after a Yes to All.
+        std::deque<DeleteAnswer> answers{DeleteAnswer::Yes, DeleteAnswer::YesToAll};
+        const int deleted = DeleteEach(
+            {1, 2, 3}, [](RecordNumber) { return QString("Delete?"); },
+            [&](const QString&) {
+                const DeleteAnswer answer = answers.front();
+                answers.pop_front();
+                return answer;
+            },
+            [&](RecordNumber number) { return deletion.Erase(number); }, deletion.Together());
+        const bool failed = disk.HasFailed();
+        disk.StopFailing();
+        tables = std::make_unique<CMeroDoc>(platform, disk);
+        ASSERT_TRUE(tables->OpenDatabase());
+        int live = 0;
+        for (RecordNumber number = 1; number <= 3; ++number) {
+            const bool kept = tables->DataFile().IsLive(number);
+            live += kept ? 1 : 0;
+            EXPECT_EQ(tables->ReadCallRecord(number).value_or(CallRecord{}).newNumber, kept ? "N" : "Y")
+                << failAt << " " << number;
+        }
+        EXPECT_EQ(live, 3 - deleted) << failAt;
+        if (!failed)
+            break;
+        ASSERT_LT(failAt, 300U);
+    }
+}
+
 using DeleteCommandTest = MainWindowTest;
 
 TEST_F(DeleteCommandTest, ADateRangeDeletesTheCallsOfItsDaysAfterAskingEach) {
@@ -134,6 +182,103 @@ TEST_F(DeleteCommandTest, ADateRangeDeletesTheCallsOfItsDaysAfterAskingEach) {
     EXPECT_FALSE(document.Calls().IsLive(2));
     EXPECT_FALSE(document.Calls().IsLive(3));
     EXPECT_TRUE(document.Calls().IsLive(4));
+}
+
+TEST_F(DeleteCommandTest, YesToAllOnListedEntriesDeletesThemAsOneWithProgressAndMarksTheirCalls) {
+    constexpr int Entries = 30;
+    {
+        CMeroDoc document(platform);
+        ASSERT_TRUE(document.OpenDatabase());
+        CBulkScope bulk(document);
+        for (int i = 0; i < Entries; ++i) {
+            const PhoneRecord entry = ContactsFixture::Entry("Ann", qPrintable(QString("Lee%1").arg(i)));
+            ASSERT_TRUE(document.AppendPhoneRecord(entry));
+            CallRecord call = ContactsFixture::CallOf(entry);
+            call.newNumber = "N";
+            ASSERT_TRUE(document.AppendCallRecord(call));
+        }
+    }
+    ASSERT_TRUE(Start());
+    View().ShowView(MainView::PhoneBook);
+    // Each deletion takes a tenth of a second by the program's clock, and puts an event in the queue.
+    int deletions = 0;
+    int pumped = 0;
+    bool progressShown = false;
+    QObject::connect(&app->Document(), &CMeroDoc::PhoneDeleted, [&](RecordNumber) {
+        ++deletions;
+        clock.Advance(Milliseconds(100));
+        QTimer::singleShot(0, [&pumped] { ++pumped; });
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(window); progress && progress->isVisible())
+                progressShown = progress->value() > 0;
+        }
+    });
+    dialogs.Expect<CDeleteRecordsDlg>([](CDeleteRecordsDlg& dialog) {
+        Click(dialog, "Phone Book");
+        // The phone book's own, below that of the activities.
+        FindAll<QRadioButton>(dialog, "Currently Listed Record(s)").back()->click();
+        Click(dialog, "OK");
+    });
+    dialogs.Expect<CDeleteRecordDlg>([](CDeleteRecordDlg& dialog) { Click(dialog, "Yes to All"); });
+    Run(Command::DeleteRecords);
+    EXPECT_EQ(deletions, Entries);
+    EXPECT_TRUE(progressShown);
+    // The events were delivered while the run went on, not only once it had ended.
+    EXPECT_GE(pumped, Entries / 2);
+    EXPECT_EQ(View().findChild<CPhoneListView*>()->Model().Count(), 0);
+    EXPECT_THAT(messages.Take(), testing::IsEmpty());
+    Exit();
+
+    CMeroDoc document(platform);
+    ASSERT_TRUE(document.OpenDatabase());
+    for (RecordNumber number = 1; number <= Entries; ++number) {
+        EXPECT_FALSE(document.DataFile().IsLive(number));
+        EXPECT_EQ(document.ReadCallRecord(number).value_or(CallRecord{}).newNumber, "Y") << number;
+    }
+}
+
+TEST_F(DeleteCommandTest, TheCurrentRecordIsAskedAboutWithYesAndNoAndAGroupThatCannotBeUsedShowsNoChoice) {
+    {
+        CMeroDoc document(platform);
+        ASSERT_TRUE(document.OpenDatabase());
+        ASSERT_TRUE(document.AppendPhoneRecord(ContactsFixture::Entry("Ann", "Lee")));
+        ASSERT_TRUE(document.AppendCallRecord(ContactsFixture::CallOf({"Bo", "Park", ""})));
+    }
+    ASSERT_TRUE(Start());
+    const struct {
+        MainView view;
+        const char* question;
+    } cases[]{
+        {MainView::PhoneBook, "Delete Phone Book record 'Ann Lee' ?"},
+        {MainView::CallLog, "Delete Call transaction 'Park Bo' ?"},
+    };
+    for (const auto& [view, question] : cases) {
+        View().ShowView(view);
+        const bool phoneBook = view == MainView::PhoneBook;
+        dialogs.Expect<CDeleteRecordsDlg>([phoneBook](CDeleteRecordsDlg& dialog) {
+            const QList<QRadioButton*> choices = dialog.findChildren<QRadioButton*>();
+            ASSERT_EQ(choices.size(), 7);
+            // The four choices of the activities come first, then the three of the phone book.
+            for (int i = 0; i < 7; ++i) {
+                const bool usable = phoneBook == (i >= 4);
+                EXPECT_EQ(choices[i]->isEnabled(), usable) << i;
+                EXPECT_EQ(choices[i]->isChecked(), usable && (i == 0 || i == 4)) << i;
+            }
+            Click(dialog, phoneBook ? "Phone Book" : "Calls");
+            Click(dialog, "OK");
+        });
+        messages.answers = {false};
+        Run(Command::DeleteRecords);
+        ASSERT_EQ(messages.shown.size(), 1U);
+        EXPECT_EQ(messages.shown[0].text, question);
+        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+        messages.Take();
+    }
+    Exit();
+    CMeroDoc document(platform);
+    ASSERT_TRUE(document.OpenDatabase());
+    EXPECT_TRUE(document.DataFile().IsLive(1));
+    EXPECT_TRUE(document.Calls().IsLive(1));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
 #include "telephony/EditCallDlg.h"
+#include "widgets/Fields.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <gmock/gmock.h>
 
@@ -44,10 +46,6 @@ struct EntryEditingTest : MainWindowTest {
 
 TEST_F(EntryEditingTest, NewAddsEntriesUntilOneEndsWithoutAddAndATabBecomesABlank) {
     StartWith({});
-    View().ShowView(MainView::CallLog);
-    Click(Frame(), "New");
-    EXPECT_THAT(messages.Take(), ElementsAre("Option not allowed for Call Log"));
-    View().ShowView(MainView::PhoneBook);
 
     dialogs.Expect<CPhoneEntryDlg>([](CPhoneEntryDlg& dialog) {
         // What the user types at once goes into the first name.
@@ -148,6 +146,104 @@ TEST_F(EntryEditingTest, TheCallEditorKeepsTheCallsOwnFieldsAndCancelStillMarksI
     stored = *Document().ReadCallRecord(1);
     EXPECT_EQ(stored.lastName, "Park");
     EXPECT_EQ(stored.callLog, "about the order");
+}
+
+TEST_F(EntryEditingTest, AddingTheCallerFromTheCallEditorLinksTheCallWhateverItsNumber) {
+    // A call that the entry's numbers will not find again: the new entry has none of them.
+    CallRecord call = ContactsFixture::CallOf({"(Unknown Name)", "", ""}, "20261201", "2025550101");
+    call.inCall = "O";
+    call.phoneId = "2";
+    call.callIdName = "WIRELESS";
+    StartWith({}, {call});
+    View().ShowView(MainView::CallLog);
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "OK" : "Cancel");
+        const QString last = accepted ? "Lee" : "Park";
+        dialogs.Expect<CEditCallDlg>([&](CEditCallDlg& dialog) {
+            Click(dialog, "Add to Phone Book");
+            EXPECT_EQ(TextOf(dialog, "Name"), "Ann " + last);
+            Click(dialog, accepted ? "OK" : "Cancel");
+        });
+        dialogs.Expect<CPhoneEntryDlg>([&](CPhoneEntryDlg& dialog) {
+            Type(dialog, "First Name", "Ann");
+            Type(dialog, "Last Name", last);
+            Click(dialog, "Add & Exit");
+        });
+        emit View().Lists().CallOpened(1);
+        const CallRecord stored = *Document().ReadCallRecord(1);
+        EXPECT_EQ(stored.firstName, "Ann");
+        EXPECT_EQ(stored.lastName, last);
+        EXPECT_EQ(stored.newNumber, "N");
+        EXPECT_EQ(stored.phoneUse, "2025550101");
+        EXPECT_EQ(stored.callIdName, "WIRELESS");
+        EXPECT_EQ(stored.phoneId, "2");
+        EXPECT_EQ(stored.callLog, "about the order");
+        // The next round starts from an unknown caller again.
+        CallRecord unknown = stored;
+        static_cast<ContactName&>(unknown) = {"(Unknown Name)", "", ""};
+        unknown.newNumber = "Y";
+        ASSERT_TRUE(Document().UpdateCallRecord(1, unknown));
+    }
+}
+
+TEST_F(EntryEditingTest, ARenameThatLosesTheSelectedCallSaysSoAndSelectsTheFirst) {
+    const PhoneRecord ann = ContactsFixture::Entry("Ann", "Lee");
+    StartWith({ann}, {ContactsFixture::CallOf(ann), ContactsFixture::CallOf({"Bo", "Park", ""})});
+    CCallLog& log = View().Lists().CallLog();
+    ASSERT_TRUE(log.SelectRecord(2));
+    {
+        // The selected call goes, and another comes, where the list does not see it.
+        const QSignalBlocker unseen(Document());
+        ASSERT_TRUE(Document().DeleteCallRecord(2));
+        ASSERT_TRUE(Document().AppendCallRecord(ContactsFixture::CallOf({"Cy", "Ng", ""})));
+    }
+    dialogs.Expect<CPhoneEntryDlg>([](CPhoneEntryDlg& dialog) {
+        Type(dialog, "Last Name", "Lee-Park");
+        Click(dialog, "Update");
+    });
+    Edit(1);
+    EXPECT_THAT(messages.Take(), ElementsAre("Some thing wrong in Update Call Record"));
+    EXPECT_EQ(log.Current(), 0);
+    EXPECT_EQ(Document().ReadCallRecord(1)->lastName, "Lee-Park");
+}
+
+TEST_F(EntryEditingTest, BothEntryDialogsAreOneWidthAndLongFieldsShowThirtyCharacters) {
+    const EntryDialogContext context{{QString(29, 'W'), "Preferred Delivery Instructio", "UserDefine3"}};
+    std::vector<int> widths;
+    for (const EntryDialogKind kind : {EntryDialogKind::Edit, EntryDialogKind::Add}) {
+        RecordClipboard clipboard;
+        CPhoneEntryDlg dialog(platform, kind, {}, context, clipboard);
+        dialog.show();
+        QCoreApplication::processEvents();
+        widths.push_back(dialog.width());
+        for (const QString& name :
+             {QString("Home Address 1"), QString("Company"), QString("E-Mail"), context.userCaptions[0]}) {
+            const auto& field = Find<QLineEdit>(dialog, name);
+            EXPECT_GE(field.width(), field.fontMetrics().horizontalAdvance(QString(30, 'n')))
+                << name.toStdString();
+        }
+        // A long caption is cut, and whole in its tool tip.
+        const auto captions = FindAll<CValueLabel>(dialog);
+        ASSERT_EQ(captions.size(), 3);
+        EXPECT_EQ(captions[0]->toolTip(), context.userCaptions[0]);
+        EXPECT_LT(captions[0]->width(), captions[0]->fontMetrics().horizontalAdvance(captions[0]->text()));
+    }
+    EXPECT_EQ(widths[0], widths[1]);
+}
+
+TEST_F(EntryEditingTest, EveryFieldHasANameOfItsOwnForAScreenReader) {
+    for (const bool province : {false, true}) {
+        RecordClipboard clipboard;
+        EntryDialogContext context{{"User1", "User2", "User3"}};
+        context.stateIsProvince = province;
+        const CPhoneEntryDlg dialog(platform, EntryDialogKind::Edit, {}, context, clipboard);
+        QStringList names;
+        for (const QLineEdit* field : FindAll<QLineEdit>(dialog))
+            names << field->accessibleName();
+        EXPECT_FALSE(names.contains(QString())) << names.join(", ").toStdString();
+        EXPECT_EQ(QSet(names.begin(), names.end()).size(), names.size()) << names.join(", ").toStdString();
+        EXPECT_TRUE(names.contains("Home Address 1") && names.contains("Business Address 1"));
+    }
 }
 
 TEST_F(EntryEditingTest, EveryAltLetterOfTheEntryDialogsReachesOneControl) {

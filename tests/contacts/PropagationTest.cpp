@@ -113,6 +113,41 @@ TEST_F(PropagationTest, AtMost4000CallsAreChangedAfterTheMessage) {
     EXPECT_EQ(document->ReadCallRecord(MaxRecordsPerRun + 1)->lastName, "Lee");
 }
 
+TEST_F(PropagationTest, OnlyThePlaceholderCallsOfTheEntrysNumbersCountTowardsThe4000) {
+    const ContactName unknown{"(Unknown Name)", "", ""};
+    const struct {
+        const char* what;
+        int ofOthers;
+        int ofTheEntry;
+        int changed;
+        bool told;
+    } cases[]{
+        {"a few of its own behind more than 4000 of others", MaxRecordsPerRun + 1, 2, 2, false},
+        {"more than 4000 of its own", 0, MaxRecordsPerRun + 1, MaxRecordsPerRun, true},
+    };
+    for (const auto& [what, ofOthers, ofTheEntry, changed, told] : cases) {
+        SCOPED_TRACE(what);
+        CMemoryFileSystem disk;
+        CMeroDoc tables(platform, disk);
+        ASSERT_TRUE(tables.OpenDatabase());
+        PhoneRecord ann = Entry("Ann", "Lee");
+        ann.homePhone = "2025550101";
+        const RecordNumber entry = *tables.Append(ann);
+        {
+            CBulkScope bulk(tables);
+            for (int i = 0; i < ofOthers; ++i)
+                ASSERT_TRUE(tables.Append(CallOf(unknown, "20261201", "2025559999")));
+            for (int i = 0; i < ofTheEntry; ++i)
+                ASSERT_TRUE(tables.Append(CallOf(unknown, "20261202", "2025550101")));
+        }
+        messages.Take();
+        EXPECT_EQ(PropagateContactChange(tables, platform, entry, ContactKey(unknown)).calls, changed);
+        EXPECT_EQ(messages.Take().size(), told ? 1 : 0);
+        EXPECT_EQ(tables.ReadCallRecord(RecordNumber(ofOthers + 1))->lastName, "Lee");
+        EXPECT_EQ(tables.ReadCallRecord(1)->lastName, ofOthers > 0 ? "" : "Lee");
+    }
+}
+
 TEST_F(PropagationTest, AFailedWriteIsReportedAndLeavesEveryRecordAsItWas) {
     // Each call of the file system during the propagation fails in turn, until one run needs no failure.
     for (std::uint64_t failAt = 1;; ++failAt) {

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+#include <random>
+
 namespace zeb::test {
 namespace {
 
@@ -46,6 +49,23 @@ TEST_F(DbTable, AWalkGoesOnWhileTheTableChanges) {
     EXPECT_EQ(visited, before);
 }
 
+TEST_F(DbTable, RecordsSortedAsATagSortsThemComeInItsOrderWithoutThoseItLeavesOut) {
+    Fill(300);
+    auto table = Open();
+    // Some were deleted already, and deleting them again changes nothing.
+    for (RecordNumber number = 3; number <= table->RecordCount(); number += 7)
+        std::ignore = table->Delete(number);
+    std::vector<RecordNumber> all(table->RecordCount());
+    std::iota(all.begin(), all.end(), RecordNumber(1));
+    std::ranges::shuffle(all, std::mt19937(5));
+    for (const char* name : {"NAME_T", "DAY_T"}) {
+        SCOPED_TRACE(name);
+        const CDbTag tag = *table->Tag(name);
+        EXPECT_EQ(*tag.Sort(all), *tag.RecordNumbers());
+        EXPECT_THAT(*tag.Sort({}), testing::IsEmpty());
+    }
+}
+
 TEST_F(DbTable, ACleanCloseLeavesAnIndexThatTheNextOpenTrusts) {
     const Model model = Fill(120);
     const std::string index = files.Bytes(Path(".MDX"));
@@ -53,6 +73,24 @@ TEST_F(DbTable, ACleanCloseLeavesAnIndexThatTheNextOpenTrusts) {
     ExpectHolds(*table, model);
     table.reset();
     EXPECT_EQ(files.Bytes(Path(".MDX")), index);
+}
+
+TEST_F(DbTable, BuildingAnIndexTellsHowFarItHasComeAndASoundOneTellsNothing) {
+    Fill(9000);
+    std::vector<std::pair<std::string, double>> told;
+    const CDbContext watched("/data", files,
+                             [&](std::string_view table, double done) { told.emplace_back(table, done); });
+    ASSERT_TRUE(CDbTable::Open(watched, PeopleSchema(), PeopleTags()));
+    EXPECT_THAT(told, testing::IsEmpty());
+
+    ASSERT_TRUE(files.Remove(Path(".MDX")));
+    ASSERT_TRUE(CDbTable::Open(watched, PeopleSchema(), PeopleTags()));
+    ASSERT_GT(told.size(), 3u) << "told while reading the records and while building each tag";
+    EXPECT_EQ(told.front().second, 0);
+    EXPECT_EQ(told.back().second, 1);
+    EXPECT_TRUE(std::ranges::is_sorted(told, {}, &std::pair<std::string, double>::second));
+    EXPECT_TRUE(
+        std::ranges::all_of(told, [](const auto& step) { return step.first == PeopleSchema().name; }));
 }
 
 /// Ways in which an index may come to disagree with its table, or to be no index of ours.

@@ -55,6 +55,19 @@ TEST(RowTexts, CallRowsShowDirectionAnswerAndNewNumber) {
     EXPECT_EQ(out.newNumber, " ");
 }
 
+TEST(RowTexts, ARowIsSpokenInWordsWithoutItsBlanks) {
+    const CallRowTexts call{"03/15/27", "10:41a",          "00:02:13", " I",         "U",
+                            "X",        "   202-555-0143", "Lee, Ann", "Acme Tools", ""};
+    EXPECT_EQ(
+        SpokenCallRow(call),
+        "03/15/27, 10:41a, 00:02:13, incoming, unanswered, new number, 202-555-0143, Lee, Ann, Acme Tools");
+    const CallRowTexts out{" ", "09:00a", "", "O", "A", " ", "", "", "", "Family"};
+    EXPECT_EQ(SpokenCallRow(out), "09:00a, outgoing, answered, Family");
+    EXPECT_EQ(SpokenPhoneRow({"  555-0101", "", "Lee, Ann", "", "Friend"}),
+              "Lee, Ann, home 555-0101, Friend");
+    EXPECT_EQ(SpokenPhoneRow({"", "202-555-0199", "Ann", "Acme", ""}), "Ann, Acme, company 202-555-0199");
+}
+
 TEST(RowTexts, TheCounterIsCentredByBlanks) {
     EXPECT_EQ(CounterText(1, 1), "    Rec 1/1");
     EXPECT_EQ(CounterText(1000, 10000), "Rec 1000/10000");
@@ -106,6 +119,34 @@ TEST(ListColumns, ANarrowPhoneBookTakesRoomFromNameAndCompanyForTheNumbers) {
         EXPECT_EQ(columns.phoneCompanyPhone, c.companyPhone) << c.chars;
         EXPECT_EQ(columns.phoneCategory, c.category) << c.chars;
         EXPECT_EQ(columns.phoneName, c.places.phoneName) << c.chars;
+    }
+}
+
+TEST(ListColumns, ANarrowCallLogMovesTheColumnsBeforeTheNameCloserForIt) {
+    const std::array<int, 7> least{8, 6, 9, 3, 4, 4, 15};
+    ListColumns otherOrder;
+    otherOrder.callName = 5;
+    const struct {
+        const char* what;
+        ListColumns places;
+        int chars;
+        std::array<int, 10>
+            placed; ///< Date, time, duration, in, answer, new, phone, name, company, category.
+    } cases[]{
+        {"wide enough already", {}, 72, {1, 11, 18, 28, 31, 35, 37, 55, 74, 92}},
+        {"each keeps its share", {}, 69, {1, 10, 17, 26, 29, 33, 37, 52, 71, 89}},
+        {"packed as close as they need", {}, 67, {1, 9, 15, 24, 27, 31, 35, 50, 69, 87}},
+        {"none closer than it needs", {}, 40, {1, 9, 15, 24, 27, 31, 35, 50, 69, 87}},
+        {"another order is left alone", otherOrder, 40, {1, 11, 18, 28, 31, 35, 37, 5, 74, 92}},
+    };
+    for (const auto& c : cases) {
+        ListColumns columns = c.places;
+        columns.MakeRoomForName(c.chars, 17, least);
+        EXPECT_EQ((std::array{columns.callDate, columns.callTime, columns.callDuration, columns.callIn,
+                              columns.callAns, columns.callNew, columns.callPhone, columns.callName,
+                              columns.callCompanyName, columns.callCategory}),
+                  c.placed)
+            << c.what;
     }
 }
 

@@ -17,8 +17,10 @@
 #include "tablelayer/MeroDoc.h"
 #include "widgets/Layout.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +81,33 @@ struct ListsTest : GuiTest {
     QWidget window;
 };
 
+TEST_F(ListsTest, ARowSaysItsTextWhenAskedAndOnlyThatRowIsRead) {
+    int reads = 0;
+    CPhoneListView view([&](RecordNumber number) -> tl::expected<PhoneRecord, QString> {
+        ++reads;
+        if (number == 3)
+            return tl::unexpected(QString("damaged"));
+        PhoneRecord entry;
+        entry.firstName = "Ann";
+        entry.lastName = QString("Lee%1").arg(number);
+        entry.homePhone = "5550101";
+        return entry;
+    });
+    view.Model().SetRows(RecordNumbers(100'000, 1));
+    const QModelIndex row = view.Model().index(70'000);
+    EXPECT_EQ(row.data(Qt::AccessibleTextRole).toString(), "Lee1, Ann, home 555-0101");
+    EXPECT_EQ(reads, 1);
+    view.Model().ToggleMark(70'000);
+    EXPECT_EQ(row.data(Qt::AccessibleTextRole).toString(), "Marked, Lee1, Ann, home 555-0101");
+    EXPECT_EQ(row.data(Qt::DisplayRole).toString(), "> Lee1, Ann, home 555-0101");
+    // Typing in the list reads no rows to find the text typed.
+    reads = 0;
+    view.keyboardSearch("L");
+    EXPECT_EQ(reads, 0);
+    view.Model().SetRows({3});
+    EXPECT_EQ(view.Model().index(0).data(Qt::AccessibleTextRole).toString(), "");
+}
+
 TEST_F(ListsTest, EveryCallOrderSortsTheWholeLog) {
     const auto moment = [](const CallRecord& c) { return KeyBytes(c.callDate + c.callTime); };
     const std::pair<QString, std::function<std::string(const CallRecord&)>> orders[]{
@@ -92,12 +121,19 @@ TEST_F(ListsTest, EveryCallOrderSortsTheWholeLog) {
         {"Duration", [&](const CallRecord& c) { return KeyBytes(c.duration) + moment(c); }},
         {"Date & Time", moment},
     };
+    // Narrow enough to scroll sideways; each order shows its rows from their left edge again.
+    window.resize(640, 480);
+    QScrollBar& sideways = *lists.CallLog().View().horizontalScrollBar();
     for (const auto& [name, key] : orders) {
         dialogs.Expect<CSortCallLogDlg>([&, name = name](CSortCallLogDlg& dialog) {
             Click(dialog, name);
             Click(dialog, "OK");
         });
+        QCoreApplication::processEvents();
+        ASSERT_GT(sideways.maximum(), 0);
+        sideways.setValue(sideways.maximum());
         Press("Sort");
+        EXPECT_EQ(sideways.value(), 0) << name.toStdString();
         const std::vector<CallRecord> calls = Calls();
         EXPECT_EQ(calls.size(), std::size_t{SmallSet.calls});
         EXPECT_TRUE(std::ranges::is_sorted(calls, {}, key)) << name.toStdString();
@@ -346,6 +382,24 @@ TEST_F(ListsTest, AnIndexTabJumpsToTheFirstEntryFromItsLetter) {
         EXPECT_TRUE(row == static_cast<int>(entries.size()) - 1 || later(row)) << letter.toStdString();
         EXPECT_TRUE(row == 0 || !later(row - 1)) << letter.toStdString();
     }
+}
+
+TEST_F(ListsTest, AScreenReaderFindsTheIndexTabsAsButtonsAndPressesThem) {
+    ShowMode(true, false);
+    CIndexStrip& strip = Find<CIndexStrip>(lists.PhoneBookFrame());
+    QAccessibleInterface* index = QAccessible::queryAccessibleInterface(&strip);
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->childCount(), 26);
+    QAccessibleInterface* m = index->child(12);
+    EXPECT_EQ(m->role(), QAccessible::PushButton);
+    EXPECT_EQ(m->text(QAccessible::Name), "M");
+    EXPECT_EQ(index->indexOfChild(m), 12);
+    EXPECT_EQ(index->childAt(m->rect().center().x(), m->rect().center().y()), m);
+    ASSERT_TRUE(m->actionInterface());
+    m->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(strip.Marked(), 13);
+    EXPECT_TRUE(m->state().selected);
+    EXPECT_GE(Upper(Entries()[static_cast<std::size_t>(lists.PhoneBook().Current())].lastName), "M");
 }
 
 TEST_F(ListsTest, AFillStopsAtItsLimitWithTheFirstRowsOfTheOrder) {

@@ -43,7 +43,7 @@ TEST_F(DailyPaneTest, TheListsShowTheDayInOrder) {
     Write(RecordOf(first));
     pane.Refill();
     EXPECT_THAT(Rows("Appointments"),
-                ElementsAre("     \u00A409:00a - 09:30a Standup", "     \u00A402:00p - 03:00p Dentist"));
+                ElementsAre("     @09:00a - 09:30a Standup", "     @02:00p - 03:00p Dentist"));
     EXPECT_THAT(Rows("ToDo List"),
                 ElementsAre("     P1          Second", "     P1          Urgent", "  x P1          Done"));
     EXPECT_THAT(Labels(pane),
@@ -68,7 +68,7 @@ TEST_F(DailyPaneTest, MalformedRecordsAreShownAndHideNothing) {
     AddAppointment("20270315", 8 * 60, 8 * 60 + 30, "Breakfast");
     pane.Refill();
     EXPECT_THAT(Rows("Appointments"),
-                ElementsAre("     \u00A408:00a - 08:30a Breakfast", "       09:00a - 09:00a Odd times"));
+                ElementsAre("     @08:00a - 08:30a Breakfast", "     @09:00a - 09:00a Odd times"));
     EXPECT_THAT(Rows("ToDo List"), ElementsAre("     P5          Written elsewhere"));
 }
 
@@ -146,7 +146,7 @@ TEST(DayRows, TheMarkIsAColumnOfItsOwn) {
 TEST_F(DailyPaneTest, AChangeFromElsewhereIsShown) {
     AddAppointment("20270315", 9 * 60, 10 * 60, "Standup");
     QCoreApplication::processEvents();
-    EXPECT_THAT(Rows("Appointments"), ElementsAre("     \u00A409:00a - 10:00a Standup"));
+    EXPECT_THAT(Rows("Appointments"), ElementsAre("     @09:00a - 10:00a Standup"));
 }
 
 } // namespace

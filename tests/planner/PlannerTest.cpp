@@ -4,8 +4,11 @@
 #include "widgets/DateField.h"
 #include "widgets/SpinFields.h"
 
+#include <QTest>
+
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <tuple>
 
 namespace zeb {
@@ -74,6 +77,35 @@ TEST_F(PlannerTest, ANewAppointmentStartsAtTheNextHourAndEndsNoEarlier) {
     });
     planner.NewAppointment();
     EXPECT_THAT(AppointmentsOn("20270315"), ElementsAre("23:45-23:45 Stargazing"));
+}
+
+TEST_F(PlannerTest, ATypedStartMovesTheEndOnlyWhenItWouldFallBeforeItAndTheArrowsMoveItAlong) {
+    struct Case {
+        const char* what;
+        std::function<void(CTimeField& start)> change;
+        const char* stored;
+    } const cases[]{
+        {"a later start typed, before the end", [](CTimeField& start) { start.SetMinuteOfDay(10 * 60 + 15); },
+         "10:15-12:00 Review"},
+        {"a start typed after the end", [](CTimeField& start) { start.SetMinuteOfDay(12 * 60 + 30); },
+         "12:30-13:00 Review"},
+        {"the minute's arrow up",
+         [](CTimeField& start) {
+             start.setSelectedSection(QDateTimeEdit::MinuteSection);
+             QTest::keyClick(&start, Qt::Key_Up);
+         },
+         "10:01-10:31 Review"},
+    };
+    for (const Case& one : cases) {
+        const RecordNumber number = AddAppointment("20270316", 10 * 60, 12 * 60, "Review");
+        dialogs.Expect([&](QDialog& editor) {
+            one.change(Find<CTimeField>(editor, "Start"));
+            Click(editor, "OK");
+        });
+        planner.EditAppointment(number);
+        EXPECT_THAT(AppointmentsOn("20270316"), ElementsAre(one.stored)) << one.what;
+        ASSERT_TRUE(document.Delete<AppointmentRecord>(number));
+    }
 }
 
 TEST_F(PlannerTest, ANoToTheConflictQuestionStoresNothing) {

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace zeb {
 namespace {
 
@@ -61,6 +63,59 @@ TEST_F(RemindersTest, StartUpListsElevenAndSaysThereAreMore) {
     EXPECT_TRUE(shown.endsWith("Meeting 10 | More ...")) << shown.toStdString();
 }
 
+TEST_F(RemindersTest, AReminderWhoseMomentPassedBeforeItWasStoredIsShownAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<RecordNumber(RemindersTest&)> store;
+        QStringList shown;
+    } const cases[]{
+        {"the default lead on an appointment ten minutes ahead",
+         [](RemindersTest& test) {
+             return test.AddAppointment("20270315", 10 * 60 + 10, 10 * 60 + 40, "Soon");
+         },
+         {"Mar 15, 2027 10:10a-10:40a Soon"}},
+        {"a reminder switched on late",
+         [](RemindersTest& test) {
+             const RecordNumber number = test.AddAppointment("20270315", 11 * 60, 12 * 60, "Late switch", 90);
+             AppointmentEntry entry = EntryOf(*test.document.ReadAppointment(number));
+             entry.reminder = false;
+             EXPECT_TRUE(test.document.UpdateAppointment(number, RecordOf(entry)));
+             test.reminders.OnAppointmentStored(number);
+             entry.reminder = true;
+             EXPECT_TRUE(test.document.UpdateAppointment(number, RecordOf(entry)));
+             return number;
+         },
+         {"Mar 15, 2027 11:00a-12:00p Late switch"}},
+        {"one shown at the start, stored again",
+         [](RemindersTest& test) {
+             const RecordNumber number = test.AddAppointment("20270315", 9 * 60, 9 * 60 + 30, "Shown");
+             test.reminders.ShowStartupReminders();
+             test.messages.Take();
+             return number;
+         },
+         {}},
+        {"one of yesterday",
+         [](RemindersTest& test) { return test.AddAppointment("20270314", 9 * 60, 600, "Gone"); },
+         {}},
+        {"one still ahead, which the checks will show",
+         [](RemindersTest& test) { return test.AddAppointment("20270315", 11 * 60, 12 * 60, "Ahead"); },
+         {}},
+    };
+    for (const Case& one : cases) {
+        RemindersTest& test = *this;
+        test.reminders.ShowStartupReminders();
+        test.messages.Take();
+        const RecordNumber number = one.store(test);
+        test.reminders.OnAppointmentStored(number);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Shown(), one.shown) << one.what;
+        test.reminders.OnAppointmentStored(number);
+        QCoreApplication::processEvents();
+        EXPECT_THAT(Shown(), IsEmpty()) << one.what << ", stored once more";
+        ASSERT_TRUE(document.Delete<AppointmentRecord>(number));
+    }
+}
+
 TEST_F(RemindersTest, RecordsWrittenElsewhereHideNoReminder) {
     AppointmentRecord odd;
     odd.reminder = "T";
@@ -77,7 +132,11 @@ TEST_F(RemindersTest, RecordsWrittenElsewhereHideNoReminder) {
     AddAppointment("20270315", 9 * 60 + 30, 10 * 60, "Standup");
     reminders.ShowStartupReminders();
     EXPECT_THAT(Shown(),
-                ElementsAre("Mar 15, 2027 09:00a-09:00a Odd fields | Mar 15, 2027 09:30a-10:00a Standup"));
+                ElementsAre("Invalid Reminder Type",
+                            "Mar 15, 2027 09:00a-09:00a Odd fields | Mar 15, 2027 09:30a-10:00a Standup"));
+    // Once for each record, not at every walk that reads it.
+    reminders.ShowStartupReminders();
+    EXPECT_EQ(Shown().size(), 1);
 }
 
 TEST_F(RemindersTest, AReminderIsShownOnceAtItsMinuteOrTheFirstCheckAfter) {
@@ -150,6 +209,7 @@ TEST_F(RemindersTest, TheAlarmPlaysTheEntrysTuneOrTheDefaultOne) {
         {"nothing without a default tune", true, "", "/tunes/gong.wav", {}, 0},
         {"nothing with the alarm off", false, "/tunes/bell.wav", "", {}, 0},
     };
+    reminders.ShowStartupReminders();
     int minute = 0;
     for (const Case& one : cases) {
         settings.Set({{setting::AlarmTune, QString(one.defaultTune)}});

@@ -36,24 +36,35 @@ TEST_F(SettingsTest, MissingEmptyAndBinaryFilesGiveTheDefaults) {
 }
 
 TEST_F(SettingsTest, ReadsFlagsCodesAndIntegersByTheirRules) {
+    // The list widths and columns are kept in range, so that no row is drawn from a wild number.
     const struct {
         QByteArray text;
         bool onUnlessZero, onlyOne;
-        int code, integer;
+        int code, integer, textWidth, column;
     } cases[]{
-        {"0", false, false, 0, 0},   {"1", true, true, 1, 1},      {"01", false, false, 0, 1},
-        {"9", true, false, 2, 9},    {"yes", true, false, 2, 640}, {"", true, false, -48, 640},
-        {"-5", true, false, -3, -5}, {"12px", true, true, 1, 12},  {"99999999999", true, false, 2, 640},
+        {"0", false, false, 0, 0, 1, 1},
+        {"1", true, true, 1, 1, 1, 1},
+        {"01", false, false, 0, 1, 1, 1},
+        {"9", true, false, 2, 9, 9, 9},
+        {"yes", true, false, 2, 640, 17, 55},
+        {"", true, false, -48, 640, 17, 55},
+        {"-5", true, false, -3, -5, 1, 1},
+        {"12px", true, true, 1, 12, 12, 12},
+        {"99999999999", true, false, 2, 640, 17, 55},
+        {"2147483647", true, false, 2, 2147483647, 80, 250},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         Given("[Dial]\nprefix=" + c.text + "\n[Incoming Call]\nexpand=" + c.text +
-              "\n[Startup View]\ncode=" + c.text + "\n[Position]\nwidth=" + c.text);
+              "\n[Startup View]\ncode=" + c.text + "\n[Position]\nwidth=" + c.text +
+              "\n[Maxlen]\nname=" + c.text + "\n[Column]\ncall_name=" + c.text);
         EXPECT_EQ(settings.Get(setting::UsePrefix), c.onUnlessZero);
         EXPECT_EQ(settings.Get(setting::DialPrefix), c.onlyOne);
         EXPECT_EQ(settings.Get(setting::StartupView), c.code);
         EXPECT_EQ(settings.Get(setting::ExpandCallWindow), c.onUnlessZero);
         EXPECT_EQ(settings.Get(setting::Width), c.integer);
+        EXPECT_EQ(settings.Get(setting::MaxlenName), c.textWidth);
+        EXPECT_EQ(settings.Get(setting::CallNameColumn), c.column);
     }
 }
 

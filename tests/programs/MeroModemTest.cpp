@@ -1,4 +1,5 @@
 #include "support/FakePlatform.h"
+#include "support/OutsideReaders.h"
 #include "support/ScriptedModem.h"
 #include "support/VirtualDesktop.h"
 #include "tablelayer/MeroDoc.h"
@@ -149,6 +150,88 @@ TEST_F(MeroModemTest, ASecondCallerWhileTheFirstStillRingsEndsTheFirstAndIsShown
     EXPECT_EQ(document.ReadCallRecord(1).value_or(CallRecord()).phoneUse, "2025550101");
     EXPECT_EQ(document.ReadCallRecord(2).value_or(CallRecord()).phoneUse, "3015550188");
     EXPECT_EQ(document.ReadCallRecord(3).value_or(CallRecord()).phoneUse, "4105550123");
+}
+
+TEST_F(MeroModemTest, ADozenMixedCallsAreLoggedAsTheyCame) {
+    {
+        CMeroDoc document(platform);
+        ASSERT_TRUE(document.OpenDatabase());
+        PhoneRecord mara;
+        mara.firstName = "Mara";
+        mara.lastName = "Quill";
+        mara.homePhone = "5550101"; // without the user's own area code
+        ASSERT_TRUE(document.AppendPhoneRecord(mara));
+    }
+    settings.Set(setting::AreaCode, "202");
+    mero.start(BuiltProgram("mero"));
+    ASSERT_TRUE(mero.waitForStarted(10000));
+    const auto main = WindowWhileServing("ZEB Organizer with Caller ID - V1.5", 30s);
+    ASSERT_TRUE(main) << "No main window; the program said: " << mero.readAll().toStdString();
+
+    const QByteArray ring = "\r\nRING\r\n";
+    const auto message = [](const char* number, const char* name) {
+        return "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = " + QByteArray(number) + "\r\nNAME = " + name +
+               "\r\n";
+    };
+    const auto pause = [this](std::chrono::milliseconds length) { ServeUntil([] { return false; }, length); };
+    // Each message ends the call before it, as a modem's next caller does. Rings without a message are a
+    // call of their own when they come some time after the last ring: the first call, and the last.
+    const QList<QByteArray> calls{
+        ring,
+        ring + message("2025550101", "QUILL MARA"),
+        ring + message("3125550188", "NOLL VERA"),
+        message("4105550123", "BERN IVO") + message("6175550142", "24 HR KEYS"),
+        ring + "\r\ndate = 0314\r\ntime = 0927\r\nnmbr = 212 555 0199\r\nname = CAF\xc9 M\xdcLLER\r\n",
+        ring + "\r\nDATE = 0314\r\nTIME = 0928\r\nNMBR = P\r\n",
+        ring + "\r\nMESG = 80 0D 01 08 30 33 31 34 30 39 32 38 04 01 4F 35\r\n",
+        ring + "\r\nCALLER ID: 303.555.0177\r\n",
+        ring + "\r\nNMBR = 7135550166\r\nNAME = 3M CANADA\r\n",
+        ring + message("8085550111", "JO"),
+        ring,
+    };
+    ASSERT_TRUE(desktop->Focus(*main));
+    for (const QByteArray& call : calls) {
+        if (call == ring && &call != &calls.front())
+            pause(13s);
+        modem.Send(call);
+        // A ring alone waits for its message before it is shown as a call without one.
+        pause(call == ring ? 7s : 1500ms);
+        ASSERT_EQ(mero.state(), QProcess::Running) << mero.readAll().toStdString();
+        // The call shows on top, and the keyboard stays with what the user was doing.
+        EXPECT_EQ(desktop->ActiveWindow(), main);
+    }
+    const auto incoming = desktop->WaitForWindow("Incoming Call", 10s);
+    ASSERT_TRUE(incoming) << "The last call shows no window";
+    ASSERT_TRUE(desktop->Type(*incoming, {"Escape"}));
+    ASSERT_TRUE(ServeUntil([&] { return !desktop->WaitForWindow("Incoming Call", 10ms); }, 10s));
+    ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
+    ASSERT_TRUE(ServeUntil([&] { return mero.waitForFinished(10); }, 30s)) << "File > Exit did not end it";
+    EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
+
+    CMeroDoc document(platform);
+    ASSERT_TRUE(document.OpenDatabase());
+    QList<QStringList> logged;
+    for (RecordNumber n = 1; n <= static_cast<RecordNumber>(document.Calls().RecordCount()); ++n) {
+        const CallRecord call = document.ReadCallRecord(n).value_or(CallRecord());
+        logged.append({call.phoneUse, call.firstName, call.callIdName, call.inCall});
+    }
+    const QList<QStringList> expected{
+        {"", "(Unknown Caller)", "", "I"},
+        {"2025550101", "Mara", "", "I"},
+        {"3125550188", "NOLL VERA", "NOLL VERA", "I"},
+        {"4105550123", "BERN IVO", "BERN IVO", "I"},
+        {"6175550142", "24 HR KEYS", "24 HR KEYS", "I"},
+        {"2125550199", "CAF\u00c9 M\u00dcLLER", "CAF\u00c9 M\u00dcLLER", "I"},
+        {"", "(Private)", "(Private)", "I"},
+        {"", "(Out of Area)", "(Out of Area)", "I"},
+        {"3035550177", "(Unknown Caller)", "", "I"},
+        {"7135550166", "3M CANADA", "3M CANADA", "I"},
+        {"8085550111", "JO", "JO", "I"},
+        {"", "(Unknown Caller)", "", "I"},
+    };
+    EXPECT_EQ(logged, expected);
+    if (!ExpectOutsideReadersAgree(document.Calls(), DataFolder(settings)))
+        ADD_FAILURE() << "Needs python3-dbfread and libdbd-xbase-perl";
 }
 
 TEST_F(MeroModemTest, ANumberTypedInTheDialDialogIsDialledAndTheCallLogged) {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -83,6 +84,38 @@ TEST_F(MeroProgramTest, AFirstRunLeftThroughFileExitLeavesItsFilesBehind) {
     EXPECT_EQ(QFileInfo(DataFile("trace.dat")).size(), 1500);
     EXPECT_EQ(QFileInfo(home.path() + "/.local/share/zeborg").permissions() & QFile::ReadOther,
               QFile::Permissions());
+}
+
+TEST_F(MeroProgramTest, ThePositionIsThatOfTheWholeWindowFrameIncluded) {
+    WriteFile(home.path() + "/.config/zeborg/ZEBORG.INI",
+              "[Preferences]\nfirstrun=0\n[Position]\nleft=100\ntop=60\nwidth=760\nheight=560\n");
+    const auto window = Start();
+    ASSERT_TRUE(window);
+    // The window manager's frame takes its share of the size; the inside is smaller by it.
+    std::optional<QSize> inside;
+    for (int tries = 0; tries < 100 && !(inside && inside->height() < 560); ++tries) {
+        QThread::msleep(50);
+        inside = desktop->InsideSize(*window);
+    }
+    ASSERT_TRUE(inside);
+    EXPECT_LT(inside->height(), 560);
+    EXPECT_LE(inside->width(), 760);
+    ASSERT_TRUE(desktop->Type(*window, {"alt+f", "x"}));
+    ASSERT_TRUE(mero.waitForFinished(30000));
+    const std::string settings = Settings().toStdString();
+    for (const char* line : {"left=100", "top=60", "width=760", "height=560"})
+        EXPECT_THAT(settings, testing::HasSubstr(line));
+}
+
+TEST_F(MeroProgramTest, ItsWindowsBelongToItsDesktopEntry) {
+    QFile entry(":/desktop/zeb-organizer.desktop");
+    ASSERT_TRUE(entry.open(QFile::ReadOnly | QFile::Text));
+    const QString windowClass =
+        QString::fromUtf8(entry.readAll()).section("StartupWMClass=", 1).section('\n', 0, 0);
+    ASSERT_FALSE(windowClass.isEmpty()) << "The entry names no window class";
+    const auto window = Start();
+    ASSERT_TRUE(window);
+    EXPECT_THAT(desktop->WindowsOfClass(windowClass), testing::Contains(*window));
 }
 
 /// A request to end that comes as a signal, even over an open dialog, ends it as File > Exit does.

@@ -186,7 +186,8 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
     ASSERT_TRUE(Gone("Outgoing Call"));
 
     // An appointment on every week day, five minutes from now, with its reminder the default quarter of an
-    // hour before: a reminder that fell due ten minutes ago today, which the next start lists. The program
+    // hour before: a reminder that fell due ten minutes ago today, which is shown at once and which the
+    // next start lists again. The program
     // reads the system's clock, so the road keeps off the minutes around midnight, where today ends.
     ASSERT_TRUE(ServeUntil(
         [] {
@@ -212,6 +213,9 @@ TEST_F(NewUserTest, ImportsTakesACallCallsBackPlansRemindsRenamesPrintsAndFindsI
                 desktop->Write(*appointment, QLocale::c().toString(start, "hhmmap").chopped(1)) &&
                 desktop->Type(*appointment, {"Return"}));
     ASSERT_TRUE(Gone("Add an Appointment Entry"));
+    // Its reminder had fallen due before it was stored, so it comes at once.
+    const auto dueNow = Window("ZEB Organizer with Caller ID");
+    ASSERT_TRUE(dueNow && desktop->Type(*dueNow, {"Return"})) << "No reminder for the new appointment";
 
     // Found by the search, and renamed from its results.
     auto search = Open(*main, {"alt+r", "f"}, "Global Search");

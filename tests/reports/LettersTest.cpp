@@ -50,7 +50,8 @@ TEST_F(LettersTest, AnExistingLetterNeedsANameWhichIsOneArgument) {
     });
     letters.OnFileLetter();
     EXPECT_THAT(launcher.started,
-                ElementsAre(QStringList{"abiword", QDir::current().absoluteFilePath("-x my letter.odt")}));
+                ElementsAre(QStringList{"abiword", DataFolder(settings) + "/-x my letter.odt"}))
+        << "A relative name is found in the data folder";
     EXPECT_EQ(letters.Choices().document, "-x my letter.odt");
 }
 
@@ -66,13 +67,48 @@ TEST_F(LettersTest, AWordProcessorThatCannotStartIsReportedAndACancelDoesNothing
                           "you have setup the command correctly."});
 }
 
-TEST_F(LettersTest, NotesOpenInTheTextEditor) {
-    letters.OnFileNotes();
+TEST_F(LettersTest, NotesOpenInTheUsersEditorThenACommonOneAndElseSaySo) {
     const QString notes = DataFolder(settings) + "/mynotes.txt";
-    EXPECT_THAT(launcher.started, ElementsAre(QStringList{"xdg-open", notes}));
-    launcher.installed.clear();
-    letters.OnFileNotes();
-    EXPECT_EQ(messages.Take(), QStringList{"Error in Finding/ Executing Notepad.exe Command."});
+    const QStringList cannot{"Error in Finding/ Executing Notepad.exe Command."};
+    struct Case {
+        QStringList installed;
+        bool openerFails;
+        std::vector<QStringList> started;
+        QStringList said;
+    };
+    const std::vector<Case> cases{
+        {{"xdg-open", "gedit"}, false, {{"xdg-open", notes}}, {}},
+        {{"xdg-open", "gedit"}, true, {{"xdg-open", notes}, {"gedit", notes}}, {}},
+        {{"xdg-open"}, true, {{"xdg-open", notes}}, cannot},
+        {{"mousepad"}, false, {{"mousepad", notes}}, {}},
+        {{}, false, {}, cannot},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.installed.join(' ').toStdString() + (row.openerFails ? ", the opener fails" : ""));
+        launcher.installed = row.installed;
+        launcher.started.clear();
+        launcher.failures.clear();
+        letters.OnFileNotes();
+        if (row.openerFails) {
+            ASSERT_EQ(launcher.failures.size(), 1U);
+            launcher.failures.front()();
+        }
+        EXPECT_EQ(launcher.started, row.started);
+        EXPECT_EQ(messages.Take(), row.said);
+        EXPECT_TRUE(QFile::exists(notes));
+    }
+}
+
+TEST_F(LettersTest, AnOpenerThatFailsAfterTheOrganiserClosesIsLeftAlone) {
+    launcher.installed = {"xdg-open", "gedit"};
+    auto closing = std::make_unique<CLetters>(
+        platform, [] { return std::optional<Contact>(); }, nullptr);
+    closing->OnFileNotes();
+    closing.reset();
+    ASSERT_EQ(launcher.failures.size(), 1U);
+    launcher.failures.front()();
+    EXPECT_EQ(launcher.started.size(), 1U);
+    EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 } // namespace

@@ -42,6 +42,14 @@ bool CFakeLauncher::Start(const QString& program, const QStringList& arguments, 
     return true;
 }
 
+bool CFakeLauncher::StartWatched(const QString& program, const QStringList& arguments, const QString& folder,
+                                 std::function<void()> failed) {
+    if (!Start(program, arguments, folder))
+        return false;
+    failures.push_back(std::move(failed));
+    return true;
+}
+
 CTemporaryHome::CTemporaryHome() {
     qputenv("HOME", QFile::encodeName(Path()));
     qunsetenv("XDG_CONFIG_HOME");

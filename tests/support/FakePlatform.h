@@ -36,9 +36,13 @@ struct CFakeSound final : CSound {
 struct CFakeLauncher final : CLauncher {
     bool Exists(const QString& program) const override { return installed.contains(program); }
     bool Start(const QString& program, const QStringList& arguments, const QString& folder) override;
+    bool StartWatched(const QString& program, const QStringList& arguments, const QString& folder,
+                      std::function<void()> failed) override;
 
     QStringList installed{"xdg-open"};
     std::vector<QStringList> started; ///< Each a program and its arguments.
+    /// What each watched program that was started calls when it ends in failure, in the order started.
+    std::vector<std::function<void()>> failures;
 };
 
 /// An empty home folder, which is this process's (and its children's) from now on.

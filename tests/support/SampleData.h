@@ -21,6 +21,8 @@ struct SampleSize {
 
 inline constexpr SampleSize SmallSet{60, 300, 120, 60};
 inline constexpr SampleSize LargeSet{10'000, 90'000, 20'000, 10'000};
+/// Ten years of a busy office.
+inline constexpr SampleSize HugeSet{100'000, 900'000, 200'000, 100'000};
 
 /// Believable records, the same on every machine for one size, day and seed. Each reads back from its table
 /// exactly as it was made. Contacts differ in their keys and in all their numbers; most of the other

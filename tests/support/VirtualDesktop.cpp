@@ -147,6 +147,12 @@ void CVirtualDesktop::Log(const QString& step) {
     m_log << QString("%1 ms: %2").arg(m_clock.elapsed(), 6).arg(step);
 }
 
+QStringList CVirtualDesktop::WindowsOfClass(const QString& windowClass) {
+    const auto found =
+        XdoTool({"search", "--onlyvisible", "--class", '^' + QRegularExpression::escape(windowClass) + '$'});
+    return found.value_or(QString()).split('\n', Qt::SkipEmptyParts);
+}
+
 std::optional<QString> CVirtualDesktop::WaitForWindow(const QString& name, std::chrono::milliseconds limit) {
     QString window;
     const bool found = WaitUntil(
@@ -223,6 +229,20 @@ bool CVirtualDesktop::Click(const QString& window, int x, int y) {
         return false;
     }
     return true;
+}
+
+std::optional<QSize> CVirtualDesktop::InsideSize(const QString& window) {
+    const std::optional<QString> shell = XdoTool({"getwindowgeometry", "--shell", window});
+    if (!shell)
+        return std::nullopt;
+    QSize size;
+    for (const QString& line : shell->split('\n')) {
+        if (line.startsWith("WIDTH="))
+            size.setWidth(line.mid(6).toInt());
+        else if (line.startsWith("HEIGHT="))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
 }
 
 bool CVirtualDesktop::Write(const QString& window, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 
 #include <chrono>
@@ -48,6 +49,15 @@ public:
 
     /// Gives `window` the focus and types `text` there, letter by letter.
     bool Write(const QString& window, const QString& text);
+
+    /// The window that has the keyboard now, as `WaitForWindow` names it; nothing when none has.
+    [[nodiscard]] std::optional<QString> ActiveWindow() { return XdoTool({"getactivewindow"}); }
+
+    /// The size of the inside of `window`, without the frame that the window manager puts around it.
+    [[nodiscard]] std::optional<QSize> InsideSize(const QString& window);
+
+    /// The shown windows whose class (the second word of WM_CLASS) is `windowClass`.
+    [[nodiscard]] QStringList WindowsOfClass(const QString& windowClass);
 
     /// The names of the windows there are, for a failure's message.
     [[nodiscard]] QString WindowNames();

@@ -30,7 +30,7 @@ TEST_F(CommPortDlgTest, EachPortNamesItsDeviceAndOkStoresTheChoice) {
     Choose(dialog, "Hardware", "Modem");
     EXPECT_TRUE(Find<QLineEdit>(dialog).isEnabled());
     Click(dialog, "Default");
-    EXPECT_EQ(TextOf(dialog, "Modem Initialization"), "ATDT");
+    EXPECT_EQ(TextOf(dialog, "Modem Initialization"), "AT") << "a dial command would take the line";
     Type(dialog, "Modem Initialization", "ATZ");
     Click(dialog, "COM2");
     Click(dialog, "OK");

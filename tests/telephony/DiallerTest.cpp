@@ -90,6 +90,141 @@ TEST_F(DiallerTest, ATextThatCouldCommandTheModemIsNotDialled) {
     EXPECT_TRUE(port.written.isEmpty());
 }
 
+TEST_F(DiallerTest, EveryRoadToTheLineRefusesTheSameTexts) {
+    port.answer = [](const QByteArray& command) { return command.trimmed() + "\r\r\nOK\r\n"; };
+    CDialler& calls = Start("MODEM");
+    const QString refused = "Please use a valid phone number to Make Call !";
+    for (const QString text :
+         {"555W0101", "555;ATH1", "555\r0101", "555!0101", "9@5550101", "P5550101", "---", "( )", "SMITH"}) {
+        const std::vector<std::pair<const char*, std::function<void()>>> roads{
+            {"the number typed in the dial dialog",
+             [&] {
+                 dialogs.Expect<CDialDlg>([&](CDialDlg& dialog) {
+                     Type(dialog, "Phone Number", text);
+                     Click(dialog, "Dial");
+                 });
+                 calls.OnMakeOutgoingCall();
+             }},
+            {"the dialling string of the dial dialog",
+             [&] {
+                 DialInDialog(dialogs, text);
+                 calls.OnMakeOutgoingCall();
+             }},
+            {"a dropped row",
+             [&] {
+                 PhoneRecord contact = *document.ReadPhoneRecord(entry);
+                 contact.homePhone = text;
+                 ASSERT_TRUE(document.UpdatePhoneRecord(entry, contact));
+                 calls.DialFromList({false, entry}, true);
+             }},
+            {"a dropped to-do item",
+             [&] {
+                 ToDoRecord item;
+                 item.lastName = "Bern";
+                 item.phone = text;
+                 calls.DialFromPlanner(item);
+             }},
+            {"the speed dialer",
+             [&] {
+                 CSpeedDialEntries entries;
+                 QByteArray bytes = entries.Bytes();
+                 const QByteArray number = text.toLatin1().left(15);
+                 bytes.replace(0, 5, "Depot");
+                 bytes.replace(64, number.size(), number);
+                 bytes[80] = 1;
+                 WriteFile(DataFolder(settings) + "/speed.dat", bytes);
+                 dialogs.Expect<CSpeedDialDlg>([](CSpeedDialDlg& pad) { Click(pad, "Speed button 1"); });
+                 calls.OnSpeedDial();
+             }},
+        };
+        for (const auto& [road, dial] : roads) {
+            if (text.contains('\r') && QString(road).contains("dialog"))
+                continue; // a line of a dialog holds no line break
+            port.written.clear();
+            dial();
+            EXPECT_EQ(messages.Take(), QStringList{refused}) << road << ": " << text.toStdString();
+            EXPECT_FALSE(calls.Window()) << road;
+            EXPECT_FALSE(calls.DialledByProgram()) << road;
+            EXPECT_TRUE(port.written.isEmpty()) << road << ": " << port.written.toStdString();
+        }
+    }
+}
+
+TEST_F(DiallerTest, MakeCallOffersANumberTheContactHas) {
+    Start("NONE");
+    const struct {
+        QString home, business, mobile, offered;
+    } cases[]{
+        {"3015550188", "2025550101", "2405550123", "Home Phone: 3015550188"},
+        {"", "2025550101", "2405550123", "Business: 2025550101"},
+        {"", "", "2405550123", "Mobile: 2405550123"},
+        {"", "", "", "Home Phone: "},
+    };
+    for (const auto& c : cases) {
+        PhoneRecord contact = *document.ReadPhoneRecord(entry);
+        contact.homePhone = c.home;
+        contact.busPhone = c.business;
+        contact.mobile = c.mobile;
+        ASSERT_TRUE(document.UpdatePhoneRecord(entry, contact));
+        selection = SelectedEntry{false, entry};
+        dialogs.Expect<CDialDlg>([&](CDialDlg& dialog) {
+            EXPECT_EQ(TextOf(dialog, "Phone Number"), c.offered);
+            Click(dialog, "Exit");
+        });
+        dialler->OnMakeOutgoingCall();
+    }
+}
+
+TEST_F(DiallerTest, AMakeCallDuringACallLeavesThatCallsRecordAlone) {
+    PhoneRecord ivo;
+    ivo.firstName = "Ivo";
+    ivo.lastName = "Bern";
+    ivo.homePhone = "4105550123";
+    const RecordNumber other = document.AppendPhoneRecord(ivo).value_or(NoRecord);
+    for (const bool hangUpDuringTheDialog : {false, true}) {
+        CDialler& calls = Start("ROCHELLE");
+        logged.clear();
+        selection = SelectedEntry{false, entry};
+        DialInDialog(dialogs);
+        dialogs.Expect<CPickupPhoneDlg>([&](CPickupPhoneDlg&) {
+            line->OnLineStateChange(LineEvent::OffHook);
+            Pass(500ms);
+        });
+        calls.OnMakeOutgoingCall();
+        Pass(10s);
+        CloseWindow(); // the call goes on at the telephone
+        selection = SelectedEntry{false, other};
+        dialogs.Expect<CDialDlg>([&](CDialDlg& dialog) {
+            EXPECT_EQ(TextOf(dialog, "Phone Number"), "Home Phone: 4105550123");
+            EXPECT_FALSE(Find(dialog, "Dial").isEnabled()) << "the line is off the hook";
+            if (hangUpDuringTheDialog)
+                line->OnLineStateChange(LineEvent::OnHook);
+            Click(dialog, "Exit");
+        });
+        calls.OnMakeOutgoingCall();
+        if (!hangUpDuringTheDialog)
+            line->OnLineStateChange(LineEvent::OnHook);
+        ASSERT_EQ(logged.size(), 1U);
+        EXPECT_EQ(Logged().firstName, "Mara") << hangUpDuringTheDialog;
+        EXPECT_EQ(Logged().phoneUse, "3015550188") << hangUpDuringTheDialog;
+        EXPECT_EQ(Logged().duration, "00:00:10") << hangUpDuringTheDialog;
+    }
+}
+
+TEST_F(DiallerTest, AnOffHookThatAnsweredACallIsNoOutgoingCall) {
+    CDialler& calls = Start("ZEB");
+    for (const auto& [why, count] :
+         {std::pair{OutgoingEnd::AnsweredCall, 0U}, std::pair{OutgoingEnd::CallerData, 1U}}) {
+        logged.clear();
+        line->OnLineStateChange(LineEvent::OffHook);
+        ASSERT_TRUE(calls.InProgress());
+        calls.EndCall(why);
+        EXPECT_FALSE(calls.InProgress());
+        EXPECT_EQ(logged.size(), count);
+        line->OnLineStateChange(LineEvent::OnHook);
+    }
+}
+
 TEST_F(DiallerTest, APausedClockLogsWhatTheWindowShowed) {
     CDialler& calls = Start("NONE");
     messages.answers = {true};

@@ -83,6 +83,58 @@ TEST_F(IncomingWindowTest, TheLineReadsTheClockAsTheWindowShowsIt) {
     EXPECT_FALSE(Find(shown, "Logged").isEnabled());
 }
 
+TEST_F(IncomingWindowTest, OnceTheCallHasEndedItsLengthCannotBeReset) {
+    for (const bool byUser : {false, true}) {
+        CCallWindow& shown = NewCall();
+        Click(shown, "Answered");
+        Pass(20s);
+        byUser ? Click(shown, "Call Ended") : window.SetStatus(IncomingStatus::CallEnded);
+        EXPECT_FALSE(Find(shown, "Reset").isEnabled()) << byUser;
+        Pass(5s);
+        EXPECT_EQ(window.Read().clockText, "00:00:20") << byUser;
+        window.SetStatus(IncomingStatus::NewCall);
+        EXPECT_TRUE(Find(shown, "Reset").isEnabled()) << byUser;
+        window.Destroy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+/// That the window manager leaves the keyboard where it was is seen by the program test; here, that the
+/// window asks for it and still takes Enter once the user is in it.
+TEST_F(IncomingWindowTest, ACallShowsWithoutTakingTheKeyboardAndTakesEnterOnceClicked) {
+    CCallWindow& shown = NewCall();
+    EXPECT_TRUE(shown.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(shown.windowFlags() & Qt::WindowStaysOnTopHint);
+    QApplication::setActiveWindow(&shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.IsOpen());
+}
+
+TEST_F(IncomingWindowTest, TheWindowOpenedAgainShowsTheCallTimeAsBefore) {
+    const QString shown = TextOf(NewCall(), "Call Time");
+    EXPECT_EQ(shown, "Call Time: 10:00AM 03/15/2027");
+    Pass(3min);
+    window.Destroy();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.Present(true); // View Phone Line Status
+    EXPECT_EQ(TextOf(*window.Window(), "Call Time"), shown);
+}
+
+TEST_F(IncomingWindowTest, BoxesAndDialogsOpenAboveTheCallWindow) {
+    for (const bool callShown : {false, true}) {
+        if (callShown)
+            NewCall();
+        dialogs.Expect<QDialog>([&](QDialog& box) {
+            EXPECT_EQ(bool(box.windowFlags() & Qt::WindowStaysOnTopHint), callShown);
+            box.reject();
+        });
+        QDialog box;
+        RunModal(box);
+    }
+}
+
 TEST_F(IncomingWindowTest, AWindowExpandedAtTheFootOfTheScreenMovesUpToStayOnIt) {
     CCallWindow& shown = NewCall();
     const QRect room = shown.screen()->availableGeometry();

@@ -112,6 +112,22 @@ TEST_F(ProbeTest, AGoneDeviceEndsTheProbe) {
     EXPECT_LE(clock.Ticks(), Milliseconds(100));
 }
 
+TEST(ModemProbeTest, AnInitialisationStringLosesItsDialCommand) {
+    const std::pair<QString, QString> cases[]{
+        {"ATDT", "AT"},
+        {"atdt5550101", "at"},
+        {"ATE0DT5550101", "ATE0"},
+        {"AT&F&D2S7=60DP9", "AT&F&D2S7=60"},
+        {"AT+VCID=1", "AT+VCID=1"},
+        {"AT#CID=1", "AT#CID=1"},
+        {"ATQ0V1X4M2", "ATQ0V1X4M2"},
+        {"", ""},
+        {"AT\\N3D", "AT\\N3"},
+    };
+    for (const auto& [text, kept] : cases)
+        EXPECT_EQ(WithoutDialCommand(text), kept) << text.toStdString();
+}
+
 TEST(CallerNumberTest, NumbersAreGroupedAndCutForTheLookup) {
     const struct {
         QString digits, shown, looked;

@@ -85,6 +85,33 @@ struct PhoneLineTest : GuiTest {
         Ticks(2);
     }
 
+    /// Bytes that reach the port `at` so long after the start of `Play`.
+    struct Arrival {
+        Milliseconds at;
+        QByteArray bytes;
+    };
+
+    /// Lets the arrivals come as the time passes, in steps of 10 ms, with a tick of the monitor every
+    /// 400 ms, until `length` has gone by. Gives the longest time that one tick took.
+    Milliseconds Play(const std::vector<Arrival>& arrivals, Milliseconds length) {
+        const Milliseconds start = clock.Ticks();
+        Milliseconds longest{};
+        std::size_t next = 0;
+        for (Milliseconds now{}; now <= length; now += Milliseconds(10)) {
+            for (; next < arrivals.size() && arrivals[next].at <= now; ++next)
+                port.incoming += arrivals[next].bytes;
+            if (now.count() % 400 == 0 && now.count() > 0) {
+                const Milliseconds before = clock.Ticks();
+                line->OnTimer();
+                longest = std::max(longest, clock.Ticks() - before);
+                QCoreApplication::processEvents();
+            }
+            if (const Milliseconds due = start + now + Milliseconds(10); clock.Ticks() < due)
+                clock.Advance(due - clock.Ticks());
+        }
+        return longest;
+    }
+
     void SetStatus(bool carrier, bool ring = false) {
         port.status = {carrier, ring};
         Ticks(2);
@@ -114,6 +141,15 @@ struct PhoneLineTest : GuiTest {
 
 inline const QByteArray UsualMessage =
     "\r\nRING\r\n\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 2025550101\r\nNAME = QUILL MARA\r\n";
+
+/// `bytes` one at a time, `every` apart, from `from` on.
+inline std::vector<PhoneLineTest::Arrival> Trickle(const QByteArray& bytes, Milliseconds from,
+                                                   Milliseconds every) {
+    std::vector<PhoneLineTest::Arrival> arrivals;
+    for (qsizetype k = 0; k < bytes.size(); ++k)
+        arrivals.push_back({from + every * k, bytes.mid(k, 1)});
+    return arrivals;
+}
 
 /// A frame of the network's own signal, with its checksum.
 inline QByteArray NetworkFrame(char type, const QByteArray& body) {

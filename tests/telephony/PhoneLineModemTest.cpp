@@ -103,7 +103,29 @@ TEST_F(PhoneLineModemTest, CallersAreFoundByNumberWithTheAreaCodeOrByName) {
     EXPECT_EQ(line->Incoming().record.phoneId, "5");
     Receive("\r\nNMBR = P\r\n");
     EXPECT_EQ(window.caller, (CallerTexts{"", "", "(Private)"}));
-    EXPECT_EQ(line->Incoming().record.firstName, "(Unknown Caller)");
+    EXPECT_EQ(line->Incoming().record.firstName, "(Private)");
+    EXPECT_EQ(line->Incoming().record.callIdName, "(Private)");
+}
+
+TEST_F(PhoneLineModemTest, TheUsersOwnAreaCodeIsOptionalOnEitherSide) {
+    settings.Set(setting::AreaCode, "312");
+    const struct {
+        const char* stored;
+        QByteArray sent;
+        bool found;
+    } cases[]{
+        {"5550188", "3125550188", true},  {"3125550188", "5550188", true},
+        {"5550188", "13125550188", true}, {"3125550188", "13125550188", true},
+        {"5550188", "4125550188", false}, {"3125550188", "4125550188", false},
+        {"4125550188", "5550188", false},
+    };
+    Start("MODEM");
+    for (const auto& c : cases) {
+        const RecordNumber vera = AddContact("Vera", "Noll", c.stored);
+        Receive("\r\nNMBR = " + c.sent + "\r\n");
+        EXPECT_EQ(line->Incoming().record.firstName == "Vera", c.found) << c.stored << " " << c.sent.data();
+        document.DeletePhoneRecord(vera);
+    }
 }
 
 TEST_F(PhoneLineModemTest, TheLoggedBoxAndTheRingSettingsAreObeyed) {
@@ -251,6 +273,111 @@ TEST_F(PhoneLineModemTest, ABrokenPatternIsToldOfOnceAndMatchesNothing) {
     Receive("\r\nNMBR = 2025550101\r\n");
     EXPECT_EQ(messages.Take(), QStringList{"Token Not OK\n\n<NMBR><>"});
     EXPECT_EQ(line->Incoming().record.phoneUse, "2025550101");
+}
+
+/// What a modem sends, as it comes over time, and the calls that the log must get from it.
+struct LineCase {
+    const char* what;
+    std::vector<PhoneLineTest::Arrival> arrivals;
+    /// PHONEUSE and FIRSTNAME of each call, in their order.
+    std::vector<std::pair<QString, QString>> calls;
+};
+
+std::vector<PhoneLineTest::Arrival> operator+(std::vector<PhoneLineTest::Arrival> first,
+                                              const std::vector<PhoneLineTest::Arrival>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+std::vector<PhoneLineTest::Arrival> Repeated(const QByteArray& bytes, Milliseconds from, Milliseconds every,
+                                             int count) {
+    std::vector<PhoneLineTest::Arrival> arrivals;
+    for (int k = 0; k < count; ++k)
+        arrivals.push_back({from + every * k, bytes});
+    return arrivals;
+}
+
+QByteArray Message(const QByteArray& number, const QByteArray& name) {
+    return "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = " + number + "\r\nNAME = " + name + "\r\n";
+}
+
+const QByteArray Ring = "\r\nRING\r\n";
+const Milliseconds Second{1000};
+
+TEST_F(PhoneLineModemTest, EveryCallOnTheLineIsLoggedAndNoTickWaits) {
+    const QByteArray vera = Message("3125550188", "VERA NOLL");
+    const QByteArray paused = Message("4105550123", "BERN IVO");
+    const LineCase cases[]{
+        {"the usual message", {{Second, Ring + vera}}, {{"3125550188", "VERA NOLL"}}},
+        {"one byte every 30 ms",
+         Trickle(Ring + vera, Second, Milliseconds(30)),
+         {{"3125550188", "VERA NOLL"}}},
+        {"a ring every 50 to 100 ms, then the message",
+         Repeated(Ring, Second, Milliseconds(50), 20) +
+             Repeated("RING\r", 2 * Second, Milliseconds(100), 20) +
+             std::vector<PhoneLineTest::Arrival>{{4 * Second + Milliseconds(50), vera}},
+         {{"3125550188", "VERA NOLL"}}},
+        {"a pause of 1.8 s within a line",
+         {{Second, Ring + paused.left(40)}, {Second * 28 / 10 + Milliseconds(50), paused.mid(40)}},
+         {{"4105550123", "BERN IVO"}}},
+        {"a message without its last line break",
+         {{Second, Ring + vera.chopped(2)}},
+         {{"3125550188", "VERA NOLL"}}},
+        {"two messages read together",
+         {{Second, vera + paused}},
+         {{"3125550188", "VERA NOLL"}, {"4105550123", "BERN IVO"}}},
+        {"two calls with their rings read together",
+         {{Second, Ring + vera + Ring + Ring + paused}},
+         {{"3125550188", "VERA NOLL"}, {"4105550123", "BERN IVO"}}},
+        {"rings without caller ID", Repeated(Ring, Second, 6 * Second, 3), {{"", "(Unknown Caller)"}}},
+        {"two callers without caller ID",
+         Repeated(Ring, Second, 6 * Second, 2) + Repeated(Ring, 40 * Second, 6 * Second, 2),
+         {{"", "(Unknown Caller)"}, {"", "(Unknown Caller)"}}},
+        {"a caller without caller ID after one with it",
+         std::vector<PhoneLineTest::Arrival>{{Second, Ring + vera}} +
+             Repeated(Ring, 30 * Second, 6 * Second, 2),
+         {{"3125550188", "VERA NOLL"}, {"", "(Unknown Caller)"}}},
+        {"a burst of noise just before a call",
+         {{Second, QByteArray(20'000, '#') + "\r\n" + QByteArray(3000, '=') + Ring + vera}},
+         {{"3125550188", "VERA NOLL"}}},
+        {"an unknown form after a ring, with a number",
+         {{Second, Ring + "\r\nCALLER ID: 312.555.0188 ON LINE 1\r\n"}},
+         {{"3125550188", "(Unknown Caller)"}}},
+        {"a private caller",
+         {{Second, Ring + "\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = P\r\n"}},
+         {{"", "(Private)"}}},
+        {"out of area in the unformatted form",
+         {{Second, Ring + "\r\nMESG = 80 0D 01 08 30 33 31 34 30 39 32 36 04 01 4F 36\r\n"}},
+         {{"", "(Out of Area)"}}},
+    };
+    for (const LineCase& c : cases) {
+        Start("MODEM");
+        window = {};
+        window.reading = {.logged = true, .answered = false, .clockText = "00:00:00"};
+        logged.clear();
+        const Milliseconds longest = Play(c.arrivals, c.arrivals.back().at + 8 * Second);
+        EXPECT_EQ(longest, Milliseconds(0)) << c.what;
+        line->Stop();
+        std::vector<std::pair<QString, QString>> calls;
+        for (const RecordNumber number : logged) {
+            const CallRecord call = document.ReadCallRecord(number).value_or(CallRecord());
+            calls.emplace_back(call.phoneUse, call.firstName);
+            EXPECT_EQ(call.inCall, "I") << c.what;
+        }
+        EXPECT_EQ(calls, c.calls) << c.what;
+        line.reset();
+    }
+}
+
+TEST_F(PhoneLineModemTest, ANoisyLineDoesNotDelayTheNextCall) {
+    Start("MODEM");
+    std::optional<Milliseconds> shown;
+    QObject::connect(line.get(), &CPhoneLine::CallArrived, [&] { shown = clock.Ticks(); });
+    const Milliseconds sent = clock.Ticks() + Second;
+    Play({{Second, QByteArray(50'000, 'x') + "\r\n" + Ring + Message("3125550188", "VERA NOLL")}},
+         4 * Second);
+    ASSERT_TRUE(shown);
+    EXPECT_LE(*shown - sent, Milliseconds(800));
 }
 
 TEST_F(PhoneLineModemTest, RandomBytesAndEndlessInputNeverHurt) {

@@ -188,6 +188,72 @@ TEST_F(PhoneLineUnitTest, WithoutHardwareThePortStaysClosed) {
     EXPECT_EQ(port.openCount, 0);
 }
 
+const QByteArray VeraFrame = NetworkFrame(
+    '\x80', FrameField(1, "03140931") + FrameField(2, "3125550188") + FrameField(7, "NOLL VERA"));
+
+TEST_F(PhoneLineUnitTest, AReceiverLiftedBeforeTheMessageIsTakenInAnswersTheCall) {
+    Start("ZEB");
+    SetStatus(true);
+    // The receiver goes up while the unit is still sending: the off-hook is seen before the message.
+    port.status.carrier = false;
+    port.incoming = MaraFrame;
+    Ticks(3);
+    EXPECT_THAT(outgoing.ends, ElementsAre(OutgoingEnd::AnsweredCall));
+    EXPECT_TRUE(line->Incoming().ringing);
+    EXPECT_EQ(line->LineText(), linetext::Answered);
+    EXPECT_EQ(window.statuses.back(), IncomingStatus::Answered);
+    window.reading = {
+        .logged = true, .answered = true, .clockState = CallClockState::Running, .clockText = "00:00:40"};
+    SetStatus(true);
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_EQ(LastCall().inCall, "I");
+    EXPECT_EQ(LastCall().answer, "A");
+    EXPECT_EQ(LastCall().duration, "00:00:40");
+    EXPECT_EQ(LastCall().callIdName, "QUILL MARA");
+}
+
+TEST_F(PhoneLineUnitTest, ACallWaitingMessageKeepsTheLengthOfTheCallInProgress) {
+    Start("ROCHELLE");
+    SetStatus(false, false);
+    Receive(MaraFrame);
+    SetStatus(true, false);
+    window.reading = {
+        .logged = true, .answered = true, .clockState = CallClockState::Running, .clockText = "00:03:10"};
+    Receive(VeraFrame);
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_EQ(LastCall().callIdName, "QUILL MARA");
+    EXPECT_EQ(LastCall().duration, "00:03:10");
+    EXPECT_EQ(LastCall().answer, "A");
+    EXPECT_TRUE(line->Incoming().ringing);
+    EXPECT_EQ(line->Incoming().record.callIdName, "NOLL VERA");
+}
+
+TEST_F(PhoneLineUnitTest, FramesReadTogetherOrInPiecesAreACallEach) {
+    const struct {
+        const char* what;
+        std::vector<Arrival> arrivals;
+        QStringList callers;
+    } cases[]{
+        {"two frames in one read", {{Milliseconds(400), MaraFrame + VeraFrame}}, {"QUILL MARA", "NOLL VERA"}},
+        {"a frame a byte at a time", Trickle(MaraFrame, Milliseconds(400), Milliseconds(30)), {"QUILL MARA"}},
+        {"a frame that stops for a second",
+         {{Milliseconds(400), MaraFrame.left(40)}, {Milliseconds(1400), MaraFrame.mid(40)}},
+         {"QUILL MARA"}},
+    };
+    for (const auto& c : cases) {
+        Start("ZEB");
+        SetStatus(true);
+        window.reading = {.logged = true};
+        logged.clear();
+        EXPECT_EQ(Play(c.arrivals, c.arrivals.back().at + Milliseconds(3000)), Milliseconds(0)) << c.what;
+        line->Stop();
+        QStringList callers;
+        for (const RecordNumber number : logged)
+            callers << document.ReadCallRecord(number).value_or(CallRecord()).callIdName;
+        EXPECT_EQ(callers, c.callers) << c.what;
+    }
+}
+
 TEST_F(PhoneLineUnitTest, RandomBytesAndStatusLinesNeverHurt) {
     for (const char* hardware : {"ZEB", "ROCHELLE"}) {
         Start(hardware);

@@ -71,7 +71,9 @@ TEST_F(SpeedDialDlgTest, TheEditorTakesThePicturesPlaceWithinTheWidthOfASmallScr
 
 TEST_F(SpeedDialDlgTest, AnEntryThatIsIncompleteOrTooLongIsRefused) {
     CSpeedDialConfigDlg config(platform, {});
-    const std::pair<QString, QString> cases[]{{"", "5550101"}, {"Far", ""}, {"Far", "1-800-555-0199-12345"}};
+    const std::pair<QString, QString> cases[]{
+        {"", "5550101"},     {"Far", ""},        {"Far", "1-800-555-0199-12345"},
+        {"Far", "555W0101"}, {"Far", "555;ATH"}, {"Far", "*#"}};
     for (const auto& [alias, number] : cases) {
         Click(config, "Speed button 1");
         Type(config, "Alias", alias);
@@ -82,7 +84,10 @@ TEST_F(SpeedDialDlgTest, AnEntryThatIsIncompleteOrTooLongIsRefused) {
     }
     EXPECT_THAT(messages.Take(),
                 ElementsAre("Alias field must be entered", "Phone Number field must be entered",
-                            "The Phone Number field can hold at most 15 characters."));
+                            "The Phone Number field can hold at most 15 characters.",
+                            "Please use a valid phone number to Make Call !",
+                            "Please use a valid phone number to Make Call !",
+                            "Please use a valid phone number to Make Call !"));
     EXPECT_FALSE(config.Entries().At(0).configured);
 }
 

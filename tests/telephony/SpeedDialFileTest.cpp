@@ -47,6 +47,10 @@ TEST(SpeedDialEntries, WhatDoesNotFitIsRefusedNotCut) {
         {{QString(16, 'a'), "", "", "5"}, false},
         {{"Office", QString(24, '9'), "", "5"}, false},
         {{"Łódź", "", "", "5"}, false},
+        {{"Office", "*67,", "#", "5550101"}, true},
+        {{"Office", "9W", "", "5550101"}, false},
+        {{"Office", "", "!", "5550101"}, false},
+        {{"Office", "", "", "555P0101"}, false},
         {{"Office", "", "",
           QString::fromUtf8("55\0"
                             "5",

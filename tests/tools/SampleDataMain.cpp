@@ -1,6 +1,6 @@
 // Fills the user's tables with believable records, for trying the organiser and for screenshots:
 //
-//     build/release/bin/sample_data [small|large]
+//     build/release/bin/sample_data [small|large|huge]
 //
 // The records go into the data folder of the settings of $HOME, as the organiser would find them.
 
@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -28,9 +29,11 @@ public:
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    const bool large = arguments.size() > 1 && arguments[1] == "large";
-    if (arguments.size() > 2 || (arguments.size() == 2 && !large && arguments[1] != "small")) {
-        std::fprintf(stderr, "Usage: sample_data [small|large]\n");
+    const QString name = arguments.size() > 1 ? arguments[1] : "small";
+    const std::map<QString, zeb::SampleSize> sizes{
+        {"small", zeb::SmallSet}, {"large", zeb::LargeSet}, {"huge", zeb::HugeSet}};
+    if (arguments.size() > 2 || !sizes.contains(name)) {
+        std::fprintf(stderr, "Usage: sample_data [small|large|huge]\n");
         return 2;
     }
     CTerminalMessages messages;
@@ -38,6 +41,6 @@ int main(int argc, char** argv) {
     zeb::CMeroDoc document(machine.Get());
     if (!document.OpenDatabase())
         return 1;
-    const zeb::SampleSize size = large ? zeb::LargeSet : zeb::SmallSet;
-    return zeb::FillWithSampleData(document, size, zeb::CDateStr::Today(machine.Get().clock)) ? 0 : 1;
+    return zeb::FillWithSampleData(document, sizes.at(name), zeb::CDateStr::Today(machine.Get().clock)) ? 0
+                                                                                                        : 1;
 }

@@ -5,6 +5,7 @@
 #include "widgets/MonthGrid.h"
 #include "widgets/Months.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -56,6 +57,24 @@ TEST_F(DatePickerTest, AClickOnADayPicksItAndAClickBesideDoesNothing) {
                   QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(CDateStr(2028, 2, 29)).center());
               }),
               "Feb 29,2028");
+}
+
+TEST_F(DatePickerTest, OpensBelowTheLeftEndOfItsDate) {
+    QWidget window;
+    auto* placed = new CDateField(clock, CDateStr(2027, 1, 31));
+    window.setLayout(Row{Stretch, placed});
+    window.setGeometry(400, 300, 400, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dialogs.Expect<CCalendarPopupDlg>([&](CCalendarPopupDlg& picker) {
+        const QLineEdit& date = Find<QLineEdit>(*placed, "Date");
+        const QPoint anchor = date.mapToGlobal(QPoint(0, date.height() + 2));
+        // The test screen gives every window a frame of 2 pixels.
+        const QPoint off = picker.pos() - QPoint(anchor.x() - 2 * picker.width() / 3, anchor.y());
+        EXPECT_LE(off.manhattanLength(), 4) << off.x() << ", " << off.y();
+        picker.reject();
+    });
+    Click(*placed, "Pick a date");
 }
 
 TEST_F(DatePickerTest, WorksByKeyboardAndEscapeKeepsTheDate) {

@@ -6,6 +6,9 @@
 #include "widgets/Layout.h"
 #include "widgets/SpinFields.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -99,6 +102,34 @@ TEST(SpinFields, ATimeTypedAsItIsShownIsTakenAsShown) {
     }
 }
 
+TEST(SpinFields, AClickBetweenTheDigitsPutsTheTypingIntoThePartClickedOn) {
+    const struct {
+        const char* what;
+        int cursor; ///< Where the click puts it in "08:00 PM".
+        const char* typed;
+        int minute;
+    } cases[]{
+        {"hours", 1, "0930", 21 * 60 + 30}, {"minutes", 4, "45", 20 * 60 + 45}, {"AM or PM", 7, "a", 8 * 60}};
+    for (const auto& [what, cursor, typed, minute] : cases) {
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* field = new CTimeField(20 * 60);
+        field->setParent(&window);
+        field->move(0, 40);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        before->setFocus();
+        auto* text = field->findChild<QLineEdit*>();
+        int x = 0;
+        while (x < text->width() && text->cursorPositionAt({x, text->height() / 2}) != cursor)
+            ++x;
+        ASSERT_LT(x, text->width()) << what;
+        QTest::mouseClick(text, Qt::LeftButton, {}, {x, text->height() / 2});
+        QTest::keyClicks(field, typed);
+        EXPECT_EQ(field->MinuteOfDay(), minute) << what << ": " << field->text().toStdString();
+    }
+}
+
 TEST_F(FieldsTest, AQuestionIsPlainTextAndOnlyYesAgrees) {
     CDesktopMessageBoxes boxes("Title");
     const CWaitCursor waiting;
@@ -137,6 +168,45 @@ TEST_F(FieldsTest, PumpingDeliversPostedWorkAndDiscardsInput) {
     QApplication::processEvents();
     EXPECT_EQ(dialog.name->text(), "");
     EXPECT_FALSE(AppBusy());
+}
+
+TEST_F(FieldsTest, AScreenReaderHearsTheCaptionThenTheValue) {
+    CValueLabel unnamed("Present");
+    QAccessibleInterface* alone = QAccessible::queryAccessibleInterface(&unnamed);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->text(QAccessible::Name), "Present");
+    EXPECT_EQ(alone->text(QAccessible::Description), "");
+
+    CValueLabel value;
+    value.setAccessibleName("Home Phone");
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&value);
+    ASSERT_TRUE(spoken);
+    value.setText("555-0101");
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Home Phone");
+    EXPECT_EQ(spoken->text(QAccessible::Description), "555-0101");
+    value.clear();
+    EXPECT_EQ(spoken->text(QAccessible::Description), "");
+}
+
+TEST_F(FieldsTest, ASelectableValueIsReachedByTabSelectedWholeAndCopied) {
+    QWidget window;
+    auto* before = new QLineEdit;
+    auto* value = new CValueLabel;
+    value->MakeSelectable();
+    window.setLayout(Column{before, value});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_FALSE(value->focusPolicy() & Qt::TabFocus) << "Tab passes over an empty value";
+    value->setText("ann.lee@example.com");
+    EXPECT_TRUE(value->focusPolicy() & Qt::TabFocus);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(value->hasFocus());
+    EXPECT_EQ(value->selectedText(), "ann.lee@example.com");
+    QApplication::clipboard()->clear();
+    QTest::keyClick(value, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "ann.lee@example.com");
 }
 
 } // namespace

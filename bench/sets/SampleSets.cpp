@@ -1,0 +1,152 @@
+#include "sets/SampleSets.h"
+
+#include "platform/Folders.h"
+#include "support/FakePlatform.h"
+#include "tablelayer/MeroDoc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace zeb {
+namespace {
+
+constexpr const char* WholeMark = "WHOLE";
+
+/// What the mark's first line says of the set that the folder holds.
+QByteArray Describe(const SampleSize& size) {
+    return QString("%1 contacts, %2 calls, %3 appointments, %4 to-dos, ending %5, seed 1")
+        .arg(size.contacts)
+        .arg(size.calls)
+        .arg(size.appointments)
+        .arg(size.toDos)
+        .arg(SampleDay.Text())
+        .toLatin1();
+}
+
+QStringList TableFiles(const QDir& folder) {
+    return folder.entryList({"*.DBF", "*.DBT", "*.MDX"}, QDir::Files, QDir::Name);
+}
+
+/// True when the folder holds what its mark lists, each file at its size. The mark is written last.
+bool IsWhole(const QDir& folder) {
+    QFile mark(folder.filePath(WholeMark));
+    if (!mark.open(QFile::ReadOnly) || mark.readLine().trimmed() != Describe(HugeSet))
+        return false;
+    int files = 0;
+    while (!mark.atEnd()) {
+        const QList<QByteArray> line = mark.readLine().trimmed().split(' ');
+        if (line.size() != 2 || QFileInfo(folder.filePath(line[0])).size() != line[1].toLongLong())
+            return false;
+        ++files;
+    }
+    return files > 0 && files == TableFiles(folder).size();
+}
+
+/// The sample is made through a machine of doubles whose data folder is `folder`. The doubles move
+/// $HOME to a home of their own, so it is put back afterwards.
+bool Make(const QDir& folder) {
+    const QByteArray home = qgetenv("HOME");
+    bool made = false;
+    {
+        FakePlatform machine;
+        machine.settings.Set(setting::Path, folder.absolutePath());
+        CMeroDoc document(machine.platform);
+        made = document.OpenDatabase() && FillWithSampleData(document, HugeSet, SampleDay);
+    }
+    qputenv("HOME", home);
+    if (!made)
+        return false;
+    QFile mark(folder.filePath(WholeMark));
+    if (!mark.open(QFile::WriteOnly | QFile::Truncate))
+        return false;
+    mark.write(Describe(HugeSet) + '\n');
+    for (const QString& file : TableFiles(folder))
+        mark.write(QString("%1 %2\n").arg(file).arg(QFileInfo(folder.filePath(file)).size()).toLatin1());
+    return mark.flush();
+}
+
+QString KeptFolder() {
+    const QString named = qEnvironmentVariable("ZEB_HUGE_SET");
+    if (!named.isEmpty())
+        return QDir(named).absolutePath();
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../huge-set");
+}
+
+} // namespace
+
+SampleSize SizeOf(BenchSet set) {
+    return set == BenchSet::Huge ? HugeSet : LargeSet;
+}
+
+QString KeptHugeSet() {
+    static const QString kept = [] {
+        QDir folder(KeptFolder());
+        if (IsWhole(folder))
+            return folder.absolutePath();
+        std::fprintf(stderr, "Making the huge set in %s\n", qPrintable(folder.absolutePath()));
+        QElapsedTimer timer;
+        timer.start();
+        if (folder.exists())
+            folder.removeRecursively();
+        if (!QDir().mkpath(folder.absolutePath()) || !Make(folder)) {
+            std::fprintf(stderr, "The huge set could not be made\n");
+            return QString();
+        }
+        std::fprintf(stderr, "Made the huge set in %.1f s\n", static_cast<double>(timer.elapsed()) / 1000);
+        return folder.absolutePath();
+    }();
+    return kept;
+}
+
+bool CopyHugeSet(const CSettings& settings, bool withIndexes) {
+    const QString kept = KeptHugeSet();
+    if (kept.isEmpty())
+        return false;
+    const std::filesystem::path to = QFile::encodeName(DataFolder(settings)).toStdString();
+    for (const QString& file : TableFiles(QDir(kept))) {
+        if (!withIndexes && file.endsWith(".MDX"))
+            continue;
+        // The index's stamp holds the time of its table's last change, so the copy keeps it.
+        const std::filesystem::path from = QFile::encodeName(QDir(kept).filePath(file)).toStdString();
+        std::error_code failed;
+        std::filesystem::copy_file(from, to / file.toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing, failed);
+        if (!failed)
+            std::filesystem::last_write_time(to / file.toStdString(), std::filesystem::last_write_time(from),
+                                             failed);
+        if (failed)
+            return false;
+    }
+    return true;
+}
+
+SampleOrganiser::SampleOrganiser(BenchSet set) {
+    if (!StoreSampleSet(platform, set) || !document.OpenDatabase())
+        throw std::runtime_error("The sample set could not be made");
+}
+
+SampleOrganiser& Organiser(BenchSet set) {
+    static std::map<BenchSet, std::unique_ptr<SampleOrganiser>> organisers;
+    std::unique_ptr<SampleOrganiser>& organiser = organisers[set];
+    if (!organiser)
+        organiser = std::make_unique<SampleOrganiser>(set);
+    return *organiser;
+}
+
+bool StoreSampleSet(Platform& platform, BenchSet set) {
+    if (set == BenchSet::Huge)
+        return CopyHugeSet(platform.settings);
+    CMeroDoc document(platform);
+    return document.OpenDatabase() && FillWithSampleData(document, LargeSet, SampleDay);
+}
+
+} // namespace zeb
