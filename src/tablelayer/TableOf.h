@@ -67,6 +67,10 @@ public:
     [[nodiscard]] Result<Rewritten> RewriteRecord(RecordNumber number,
                                                   const std::function<bool(Record&)>& change);
 
+    /// Stores `text` in one character field, reading neither the record's memo nor its other fields: for
+    /// a run over thousands of records. False when the field held it already, and nothing was written.
+    [[nodiscard]] Result<bool> StoreField(RecordNumber number, QString Record::*member, const QString& text);
+
 private:
     Record m_spare; ///< What `RewriteRecord` decodes into, so that its texts keep their room.
     bool m_spareInUse = false;
