@@ -154,10 +154,14 @@ bool CContactDeletion::MarkCalls(const std::vector<QString>& keys) {
 }
 
 std::optional<QString> CContactDeletion::KeyOf(RecordNumber number) const {
-    // The names alone, without the notes: the memo is not read.
+    // The names alone: neither the other fields nor the notes are read.
     std::string bytes;
-    if (const Result<RecordView> stored = m_document.DataFile().Table().Read(number, bytes))
-        return ContactKey(m_document.DataFile().Decoded(*stored));
+    const CDataFileTable& book = m_document.DataFile();
+    if (const Result<RecordView> stored = book.Table().Read(number, bytes)) {
+        return ContactKey({book.FieldText(*stored, &PhoneRecord::firstName),
+                           book.FieldText(*stored, &PhoneRecord::lastName),
+                           book.FieldText(*stored, &PhoneRecord::business)});
+    }
     // The read that tells the user why.
     const std::optional<PhoneRecord> entry = m_document.ReadPhoneRecord(number);
     return entry ? std::optional(ContactKey(*entry)) : std::nullopt;

@@ -279,6 +279,14 @@ Result<Rewritten> CTableOf<Record, Order>::RewriteRecord(RecordNumber number,
 }
 
 template <class Record, class Order>
+QString CTableOf<Record, Order>::FieldText(const RecordView& stored, QString Record::*member) const {
+    const FieldInfo& info = Field(member);
+    QString text;
+    AssignFromWindows1252(text, UpToNul(stored.bytes.substr(info.offset, info.width)));
+    return text;
+}
+
+template <class Record, class Order>
 Result<bool> CTableOf<Record, Order>::StoreField(RecordNumber number, QString Record::*member,
                                                  const QString& text) {
     ZEB_TRY(CheckOpen());
