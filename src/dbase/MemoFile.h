@@ -15,6 +15,7 @@ namespace zeb {
 enum class MemoForm {
     Terminated, ///< dBASE III: the text runs up to an end mark. Only ever read.
     Counted,    ///< dBASE IV: the text follows its length.
+    Fox,        ///< FoxPro: numbers big-endian, the text after its type and length. Only ever read.
 };
 
 /// A .DBT file. Blocks are never reused; only rewriting the table reclaims them.
@@ -43,6 +44,8 @@ public:
 private:
     Result<std::string> ReadCounted(std::uint64_t offset) const;
     Result<std::string> ReadTerminated(std::uint64_t offset) const;
+    void CutAtNextMemo(std::string& bytes) const;
+    Result<std::string> ReadFox(std::uint64_t offset) const;
     Result<> ReadBytes(std::uint64_t offset, std::span<char> out) const;
 
     std::unique_ptr<CFile> m_file;

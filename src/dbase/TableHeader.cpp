@@ -30,6 +30,9 @@ constexpr std::uint8_t NewMemoFormBit = 0x08;
 constexpr std::uint8_t MemoBits = HasMemoBit | NewMemoFormBit;
 constexpr std::uint8_t Windows1252 = 0x03;
 
+/// FoxBASE, FoxPro 2 with memos, and Visual FoxPro plain, with counters and with variable fields.
+constexpr std::uint8_t FoxVersions[]{0xFB, 0xF5, 0x30, 0x31, 0x32};
+
 std::vector<FieldInfo> DecodeFields(std::string_view bytes) {
     std::vector<FieldInfo> fields;
     for (; bytes.size() >= DescriptorLength && bytes.front() != EndOfFields;
@@ -85,7 +88,7 @@ Result<TableHeader> TableHeader::Read(CFile& file, std::string name) {
                        .length = Load<std::uint16_t>(&bytes[LengthAt]),
                        .recordLength = Load<std::uint16_t>(&bytes[RecordLengthAt]),
                        .codePage = Load<std::uint8_t>(&bytes[CodePageAt])};
-    if ((header.version & ~MemoBits) != PlainVersion || header.length <= FixedLength)
+    if (((header.version & ~MemoBits) != PlainVersion && !header.IsFoxForm()) || header.length <= FixedLength)
         return damaged;
 
     bytes.resize(header.length - FixedLength);
@@ -106,6 +109,10 @@ bool TableHeader::Matches(const Schema& expected) const {
 
 bool TableHeader::HasOldMemoForm() const {
     return (version & NewMemoFormBit) == 0;
+}
+
+bool TableHeader::IsFoxForm() const {
+    return std::ranges::find(FoxVersions, version) != std::end(FoxVersions);
 }
 
 Result<> TableHeader::Write(CFile& file) const {

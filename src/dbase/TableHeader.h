@@ -28,6 +28,9 @@ struct TableHeader {
     [[nodiscard]] bool Matches(const Schema& expected) const;
     [[nodiscard]] bool HasOldMemoForm() const;
 
+    /// Whether FoxPro or FoxBASE wrote it, whose memos lie in a file of their own form.
+    [[nodiscard]] bool IsFoxForm() const;
+
     [[nodiscard]] Result<> Write(CFile& file) const;
 
     /// Writes only today's date and the record count.
