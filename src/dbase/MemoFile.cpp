@@ -173,7 +173,24 @@ Result<std::string> CMemoFile::ReadCounted(std::uint64_t offset) const {
     bytes.resize(length);
     if (length > have)
         ZEB_TRY(ReadBytes(offset + have, std::span(bytes).subspan(have)));
+    CutAtNextMemo(bytes);
     return std::move(bytes.erase(0, PrefixLength));
+}
+
+/// A length that runs on past the memo's own blocks, into the next memo, is damaged: the text ends where
+/// the next memo begins, less the end mark and padding that came before it.
+void CMemoFile::CutAtNextMemo(std::string& bytes) const {
+    for (std::size_t block = m_blockSize; block + Signature.size() <= bytes.size(); block += m_blockSize) {
+        if (std::string_view(bytes).substr(block, Signature.size()) != Signature)
+            continue;
+        bytes.resize(block);
+        const std::size_t end = bytes.find_last_not_of('\0');
+        bytes.resize(end == std::string::npos ? 0 : end + 1);
+        if (bytes.ends_with(Trailer))
+            bytes.resize(bytes.size() - Trailer.size());
+        bytes.resize(std::max(bytes.size(), PrefixLength));
+        return;
+    }
 }
 
 Result<std::string> CMemoFile::ReadTerminated(std::uint64_t offset) const {

@@ -44,6 +44,7 @@ public:
 private:
     Result<std::string> ReadCounted(std::uint64_t offset) const;
     Result<std::string> ReadTerminated(std::uint64_t offset) const;
+    void CutAtNextMemo(std::string& bytes) const;
     Result<std::string> ReadFox(std::uint64_t offset) const;
     Result<> ReadBytes(std::uint64_t offset, std::span<char> out) const;
 

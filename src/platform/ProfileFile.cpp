@@ -37,22 +37,37 @@ CProfileFile::CProfileFile(const QByteArray& contents)
     }
 }
 
-tl::expected<CProfileFile, QString> CProfileFile::Load(const QString& path) {
+tl::expected<CProfileFile, QString> CProfileFile::Load(const QString& path, qint64 mostRead) {
     QFile file(path);
     if (!file.exists() && !QFileInfo(path).isSymLink()) {
         return CProfileFile();
     }
-    const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray contents = file.open(QIODevice::ReadOnly) ? file.read(mostRead) : QByteArray();
+    QByteArray unread =
+        file.error() == QFile::NoError && file.bytesAvailable() > 0 ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError) {
         return tl::unexpected(file.errorString());
     }
-    return CProfileFile(contents);
+    if (!unread.isEmpty()) {
+        const qsizetype lineStart = contents.lastIndexOf('\n') + 1;
+        unread.prepend(contents.sliced(lineStart));
+        contents.truncate(lineStart);
+    }
+    CProfileFile profile(contents);
+    profile.m_unread = std::move(unread);
+    return profile;
 }
 
 tl::expected<void, QString> CProfileFile::Save(const QString& path) const {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_lines.join('\n') + '\n') < 0 || !file.commit()) {
+    const QByteArray lines = m_lines.isEmpty() ? QByteArray() : m_lines.join('\n') + '\n';
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(lines) != lines.size() || file.write(m_unread) != m_unread.size() || !file.commit()) {
         return tl::unexpected(file.errorString());
     }
     return {};

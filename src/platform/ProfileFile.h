@@ -16,10 +16,20 @@ class CProfileFile {
 public:
     explicit CProfileFile(const QByteArray& contents = {});
 
-    /// A missing file is an empty one. The error is the system's reason for not reading it.
-    [[nodiscard]] static tl::expected<CProfileFile, QString> Load(const QString& path);
+    /// A missing file is an empty one. The error is the system's reason for not reading it. Of a file
+    /// longer than `mostRead` only the lines in its first `mostRead` bytes are read; the rest is kept as
+    /// it is, and written back after them.
+    [[nodiscard]] static tl::expected<CProfileFile, QString> Load(const QString& path,
+                                                                  qint64 mostRead = MostRead);
 
-    /// Replaces the file atomically. The error is the system's reason for not doing so.
+    /// More than any settings file needs, and little enough to read at once.
+    static constexpr qint64 MostRead = 1 << 20;
+
+    /// Whether `Load` left part of the file unread.
+    [[nodiscard]] bool IsCut() const { return !m_unread.isEmpty(); }
+
+    /// Replaces the file atomically, with a file for the user alone in a folder for the user alone.
+    /// The error is the system's reason for not doing so; the old file then stays as it was.
     [[nodiscard]] tl::expected<void, QString> Save(const QString& path) const;
 
     /// The value without the blanks and the one pair of quotes around it; nothing when there is no such key.
@@ -42,6 +52,7 @@ private:
 
     QList<QByteArray> m_lines; ///< Each without its LF.
     QByteArray m_lineEnd;      ///< What precedes the LF of a new line: CR in a file that has them.
+    QByteArray m_unread;       ///< What follows the lines read, from a line's start.
 };
 
 } // namespace zeb

@@ -212,7 +212,8 @@ private:
     int m_statusBits = 99; ///< The status bits last acted on; 99 so that the next poll sees a change.
     bool m_statusPending = false;
     int m_ticksSinceReopen = 0;
-    bool m_inTick = false; ///< A box opened now would stop the ticks: it is shown after the tick instead.
+    bool m_inTick = false;  ///< A box opened now would stop the ticks: it is shown after the tick instead.
+    bool m_started = false; ///< `Start` ran: this program holds the tables.
 };
 
 } // namespace zeb

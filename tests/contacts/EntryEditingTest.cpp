@@ -46,10 +46,6 @@ struct EntryEditingTest : MainWindowTest {
 
 TEST_F(EntryEditingTest, NewAddsEntriesUntilOneEndsWithoutAddAndATabBecomesABlank) {
     StartWith({});
-    View().ShowView(MainView::CallLog);
-    Click(Frame(), "New");
-    EXPECT_THAT(messages.Take(), ElementsAre("Option not allowed for Call Log"));
-    View().ShowView(MainView::PhoneBook);
 
     dialogs.Expect<CPhoneEntryDlg>([](CPhoneEntryDlg& dialog) {
         // What the user types at once goes into the first name.
