@@ -147,7 +147,9 @@ void CTimeChart::PaintBars(QPainter& painter) const {
             QRect box = boxOf(index);
             if (index + 1 < bars.size() && boxOf(index + 1).intersects(box))
                 box.setBottom(std::min(box.bottom(), boxOf(index + 1).top() - 1));
-            if (box.height() >= fontMetrics().height())
+            // A bar too narrow for a few letters would show only the ellipsis.
+            if (box.height() >= fontMetrics().height() &&
+                box.width() >= fontMetrics().horizontalAdvance("Mmm…"))
                 PaintClippedText(painter, box.adjusted(Scaled(3), 0, -Scaled(2), 0), bars[index].description,
                                  Qt::AlignLeft | Qt::AlignTop);
         }
