@@ -60,7 +60,7 @@ private:
 
     Platform& m_platform;
     CCommands& m_commands;
-    QRect m_placement;         ///< The last normal one.
+    QRect m_placement; ///< The last normal one.
     bool m_savesPlacement = true;
     bool m_frameKnown = false; ///< The desktop has told how wide the frame around the window is.
     QString m_documentTitle;   ///< The name of the phone file last saved, shown in the caption.
