@@ -124,8 +124,12 @@ void Delete4000Calls(benchmark::State& state, BenchSet set) {
 }
 
 void Delete10000EntriesWithTheirCalls(benchmark::State& state) {
-    BusyContacts& sample = BusyContacts::Get(BenchSet::Large);
-    CListsController lists(sample.document, sample.platform, sample.colors);
+    // A large set of its own: the entries and calls that this leaves are not for the others to read.
+    SampleOrganiser sample(BenchSet::Large);
+    CMeroDoc& document = sample.document;
+    const CDateStr today = CDateStr::Today(sample.clock);
+    const CColorScheme colors{0};
+    CListsController lists(document, sample.platform, colors);
     lists.Start(true, false);
     constexpr int Entries = 10'000;
     int deleted = 0;
@@ -133,14 +137,20 @@ void Delete10000EntriesWithTheirCalls(benchmark::State& state) {
         state.PauseTiming();
         RecordNumbers numbers;
         {
-            CBulkScope bulk(sample.document);
+            CBulkScope bulk(document);
             for (int i = 0; i < Entries; ++i) {
                 PhoneRecord entry;
                 entry.firstName = QString("Gone%1").arg(i);
                 entry.lastName = "Leaving";
                 entry.homePhone = QString("555%1").arg(i, 4, 10, QChar('0'));
-                numbers.push_back(sample.document.AppendPhoneRecord(entry).value_or(NoRecord));
-                sample.AppendCall(entry, i);
+                numbers.push_back(document.AppendPhoneRecord(entry).value_or(NoRecord));
+                CallRecord call;
+                static_cast<Contact&>(call) = entry;
+                call.callDate = CDateStr(today.MinusDays(i % 365)).Text();
+                call.callTime = "10:00";
+                call.newNumber = "N";
+                // Stored with the rest when the scope ends, not synced one by one as a logged call is.
+                (void)document.Append(call);
             }
         }
         lists.PhoneBook().Fill();
@@ -151,7 +161,7 @@ void Delete10000EntriesWithTheirCalls(benchmark::State& state) {
         {
             const CRemovalsHeld entries(lists.PhoneBook());
             const CRemovalsHeld calls(lists.CallLog());
-            CContactDeletion deletion(sample.document);
+            CContactDeletion deletion(document);
             deleted = DeleteEach(
                 numbers, [](RecordNumber) { return QString("Delete?"); },
                 [](const QString&) { return DeleteAnswer::YesToAll; },
@@ -184,9 +194,9 @@ BENCHMARK_CAPTURE(RenameContactWith4000Calls, LargeSet, BenchSet::Large)->Unit(b
 BENCHMARK_CAPTURE(RenameContactWith4000Calls, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Delete4000Calls, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Delete4000Calls, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Delete10000EntriesWithTheirCalls)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(GlobalSearchOverEverything, LargeSet, BenchSet::Large)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlobalSearchOverEverything, HugeSet, BenchSet::Huge)->Unit(benchmark::kMillisecond);
+BENCHMARK(Delete10000EntriesWithTheirCalls)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace zeb

@@ -12,6 +12,7 @@
 #include "widgets/LongRun.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 namespace zeb {
 namespace {
@@ -77,7 +78,8 @@ DeleteAnswer CDeleter::AskYesNo(const QString& question) {
 
 template <class Record>
 int CDeleter::DeleteAsked(const RecordNumbers& numbers, bool current,
-                          const std::function<bool(RecordNumber)>& erase, const OneChange& together) {
+                          const std::function<bool(RecordNumber)>& erase,
+                          const std::vector<CRecordList*>& held, const OneChange& together) {
     std::optional<CLongRun> progress;
     const auto advance = [&](int done, int total) {
         if (!progress)
@@ -88,8 +90,18 @@ int CDeleter::DeleteAsked(const RecordNumbers& numbers, bool current,
     const auto ask = [this, current](const QString& question) {
         return current ? AskYesNo(question) : Ask(question);
     };
-    return DeleteEach(numbers, Questions<Record>(m_document), ask, erase,
-                      together ? together : OneChangeOf(m_document), advance);
+    const OneChange change = together ? together : OneChangeOf(m_document);
+    const OneChange inOne = [&](const std::function<void()>& work) {
+        // Thousands of rows do not go one by one: the lists take their removals together at the end.
+        for (CRecordList* list : held)
+            list->HoldRemovals();
+        const auto release = qScopeGuard([&] {
+            for (CRecordList* list : held)
+                list->ReleaseRemovals();
+        });
+        return change(work);
+    };
+    return DeleteEach(numbers, Questions<Record>(m_document), ask, erase, inOne, advance);
 }
 
 template <class Record>
@@ -112,19 +124,15 @@ void CDeleter::DeletePhoneBookRecords(const DeleteRequest& request) {
     const RecordNumbers numbers = RecordsInScope(request.phoneBookScope, RowsOf(book));
     const RecordNumber selectedCall = m_lists.SelectedCall();
     bool tried = false;
-    {
-        // Both lists are filled anew at the end, so that thousands of rows do not go one by one.
-        const CRemovalsHeld entries(book);
-        const CRemovalsHeld calls(m_lists.CallLog());
-        CContactDeletion deletion(m_document);
-        DeleteAsked<PhoneRecord>(
-            numbers, false,
-            [this, &tried, &deletion](RecordNumber number) {
-                tried = true;
-                return !m_contacts.IsEntryInUse(number, true) && deletion.Erase(number);
-            },
-            deletion.Together());
-    }
+    CContactDeletion deletion(m_document);
+    DeleteAsked<PhoneRecord>(
+        numbers, false,
+        [this, &tried, &deletion](RecordNumber number) {
+            tried = true;
+            return !m_contacts.IsEntryInUse(number, true) && deletion.Erase(number);
+        },
+        {&book, &m_lists.CallLog()}, deletion.Together());
+    // Both lists anew: the calls of the entries that went were marked.
     if (tried) {
         book.RefillAndSelect(book.CurrentNumber());
         m_lists.CallLog().RefillAndSelect(selectedCall);
@@ -144,12 +152,9 @@ void CDeleter::DeleteCallRecords(const DeleteRequest& request) {
                   request,
                   "Too many call transactions to delete, Only delete the first 4000 call transactions")
             : RecordsInScope(request.activityScope, RowsOf(log));
-    int deleted = 0;
-    {
-        const CRemovalsHeld calls(log);
-        deleted = DeleteAsked<CallRecord>(
-            numbers, false, [this](RecordNumber number) { return m_contacts.DeleteCallTransaction(number); });
-    }
+    const int deleted = DeleteAsked<CallRecord>(
+        numbers, false, [this](RecordNumber number) { return m_contacts.DeleteCallTransaction(number); },
+        {&log});
     if (deleted > 0)
         log.RefillAndSelect(log.CurrentNumber());
 }
@@ -169,7 +174,7 @@ void CDeleter::DeletePlannerRecords(const DeleteRequest& request, const DeleteVi
         numbers = {selected};
     const int deleted =
         DeleteAsked<Record>(numbers, request.activityScope == DeleteScope::Current,
-                            [this](RecordNumber number) { return m_document.Delete<Record>(number); });
+                            [this](RecordNumber number) { return m_document.Delete<Record>(number); }, {});
     if (deleted > 0)
         emit PlannerChanged();
 }

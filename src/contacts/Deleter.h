@@ -9,6 +9,7 @@ namespace zeb {
 class CContacts;
 class CListsController;
 class CMeroDoc;
+class CRecordList;
 
 /// The main form as the Delete command sees it.
 struct DeleteView {
@@ -41,10 +42,12 @@ private:
     /// A current record is asked about with Yes and No alone.
     [[nodiscard]] DeleteAnswer AskYesNo(const QString& question);
     /// Deletes each of `numbers` after its question, and those after a Yes to All as one change, with
-    /// their progress shown when they take long. The number deleted.
+    /// their progress shown when they take long and the removals of the `held` lists held meanwhile.
+    /// `together` is that change, one of the document's by default. The number deleted.
     template <class Record>
     int DeleteAsked(const RecordNumbers& numbers, bool current,
-                    const std::function<bool(RecordNumber)>& erase, const OneChange& together = {});
+                    const std::function<bool(RecordNumber)>& erase, const std::vector<CRecordList*>& held,
+                    const OneChange& together = {});
     /// The records of a date range, at most `MaxRecordsPerRun` after `tooMany`.
     template <class Record>
     [[nodiscard]] RecordNumbers InRange(const DeleteRequest& request, const char* tooMany);

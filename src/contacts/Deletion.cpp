@@ -108,22 +108,21 @@ OneChange OneChangeOf(CMeroDoc& document) {
 }
 
 bool CContactDeletion::Erase(RecordNumber number) {
-    const std::optional<PhoneRecord> entry = m_document.ReadPhoneRecord(number);
-    if (!entry)
+    const std::optional<QString> key = KeyOf(number);
+    if (!key)
         return false;
     CBulkScope change(m_document);
     if (!m_document.DeletePhoneRecord(number)) {
         change.Abandon();
         return false;
     }
-    const QString key = ContactKey(*entry);
-    if (key == NoContactKey)
+    if (*key == NoContactKey)
         return true;
     if (m_together) {
-        m_keys.push_back(key);
+        m_keys.push_back(*key);
         return true;
     }
-    if (!MarkCalls({key})) {
+    if (!MarkCalls({*key})) {
         change.Abandon();
         return false;
     }
@@ -148,12 +147,24 @@ bool CContactDeletion::MarkCalls(const std::vector<QString>& keys) {
         std::ranges::copy(m_document.RecordsOfContact<CallRecord>(key), std::back_inserter(calls));
     // In record order, so that the table reads ahead.
     std::ranges::sort(calls);
-    const std::function<bool(CallRecord&)> unknown = [](CallRecord& call) {
-        call.newNumber = QStringLiteral("Y");
-        return true;
-    };
-    return std::ranges::all_of(
-        calls, [&](RecordNumber call) { return m_document.Rewrite(call, unknown).has_value(); });
+    const QString unknown = QStringLiteral("Y");
+    return std::ranges::all_of(calls, [&](RecordNumber call) {
+        return m_document.StoreField(call, &CallRecord::newNumber, unknown).has_value();
+    });
+}
+
+std::optional<QString> CContactDeletion::KeyOf(RecordNumber number) const {
+    // The names alone: neither the other fields nor the notes are read.
+    std::string bytes;
+    const CDataFileTable& book = m_document.DataFile();
+    if (const Result<RecordView> stored = book.Table().Read(number, bytes)) {
+        return ContactKey({book.FieldText(*stored, &PhoneRecord::firstName),
+                           book.FieldText(*stored, &PhoneRecord::lastName),
+                           book.FieldText(*stored, &PhoneRecord::business)});
+    }
+    // The read that tells the user why.
+    const std::optional<PhoneRecord> entry = m_document.ReadPhoneRecord(number);
+    return entry ? std::optional(ContactKey(*entry)) : std::nullopt;
 }
 
 } // namespace zeb

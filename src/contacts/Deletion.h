@@ -82,6 +82,7 @@ public:
 
 private:
     [[nodiscard]] bool MarkCalls(const std::vector<QString>& keys);
+    [[nodiscard]] std::optional<QString> KeyOf(RecordNumber number) const;
 
     CMeroDoc& m_document;
     bool m_together = false;

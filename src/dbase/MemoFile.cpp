@@ -96,18 +96,22 @@ Result<std::unique_ptr<CMemoFile>> CMemoFile::Open(std::unique_ptr<CFile> file, 
     return memos;
 }
 
-Result<std::unique_ptr<CMemoFile>> CMemoFile::Create(std::unique_ptr<CFile> file,
-                                                     std::string_view tableName) {
+Result<std::unique_ptr<CMemoFile>> CMemoFile::Create(std::unique_ptr<CFile> file, std::string_view tableName,
+                                                     MemoForm form, std::size_t blockSize) {
     ZEB_TRY_ASSIGN(const FileStatus status, file->Status());
+    if (form == MemoForm::Terminated)
+        blockSize = StandardBlockSize;
     if (status.size <= StandardBlockSize) {
-        std::string header(StandardBlockSize, '\0');
-        Store<std::uint32_t>(header.data(), 1);
+        // The header fills whole blocks of at least 512 bytes.
+        std::string header(BlocksFor(StandardBlockSize, blockSize) * blockSize, '\0');
+        Store<std::uint32_t>(header.data(), static_cast<std::uint32_t>(header.size() / blockSize));
         tableName.copy(&header[NameAt], NameLength);
-        Store<std::uint16_t>(&header[BlockSizeAt], StandardBlockSize);
+        if (form == MemoForm::Counted)
+            Store<std::uint16_t>(&header[BlockSizeAt], static_cast<std::uint16_t>(blockSize));
         ZEB_TRY(file->Write(0, header));
         ZEB_TRY(file->Sync());
     }
-    return Open(std::move(file), MemoForm::Counted);
+    return Open(std::move(file), form);
 }
 
 Result<std::string> CMemoFile::Read(std::string_view reference) const {
@@ -133,10 +137,16 @@ Result<std::string> CMemoFile::Append(std::string_view text, std::size_t width) 
     if (text.empty())
         return std::string(width, ' ');
 
-    std::string blocks(Signature);
-    blocks.resize(PrefixLength);
-    Store<std::uint32_t>(&blocks[Signature.size()], PrefixLength + text.size());
-    blocks.append(text).append(Trailer);
+    // A file of the form that ends a text at a mark is written in that form, for its other readers.
+    std::string blocks;
+    if (m_form == MemoForm::Terminated) {
+        blocks.append(text).append(2, EndMark);
+    } else {
+        blocks.assign(Signature);
+        blocks.resize(PrefixLength);
+        Store<std::uint32_t>(&blocks[Signature.size()], PrefixLength + text.size());
+        blocks.append(text).append(Trailer);
+    }
     blocks.resize(BlocksFor(blocks.size(), m_blockSize) * m_blockSize);
     m_window.clear();
     ZEB_TRY(m_file->Write(m_nextBlock * m_blockSize, blocks));

@@ -47,8 +47,11 @@ Result<std::unique_ptr<CRecordFile>> CRecordFile::Open(std::unique_ptr<CFile> fi
     return std::make_unique<CRecordFile>(std::move(file), std::move(header));
 }
 
-Result<std::unique_ptr<CRecordFile>> CRecordFile::Create(std::unique_ptr<CFile> file, const Schema& schema) {
-    auto records = std::make_unique<CRecordFile>(std::move(file), TableHeader::Of(schema));
+Result<std::unique_ptr<CRecordFile>> CRecordFile::Create(std::unique_ptr<CFile> file, const Schema& schema,
+                                                         std::optional<std::uint8_t> version) {
+    TableHeader header = TableHeader::Of(schema);
+    header.version = version.value_or(header.version);
+    auto records = std::make_unique<CRecordFile>(std::move(file), std::move(header));
     ZEB_TRY(records->m_header.Write(*records->m_file));
     records->m_mustCut = true;
     return records;

@@ -32,9 +32,10 @@ public:
     [[nodiscard]] static Result<std::unique_ptr<CRecordFile>> Open(std::unique_ptr<CFile> file,
                                                                    std::string name);
 
-    /// Makes `file` an empty table, not yet synced.
-    [[nodiscard]] static Result<std::unique_ptr<CRecordFile>> Create(std::unique_ptr<CFile> file,
-                                                                     const Schema& schema);
+    /// Makes `file` an empty table, not yet synced, with our version byte or `version`.
+    [[nodiscard]] static Result<std::unique_ptr<CRecordFile>> Create(
+        std::unique_ptr<CFile> file, const Schema& schema,
+        std::optional<std::uint8_t> version = std::nullopt);
 
     [[nodiscard]] const TableHeader& Header() const { return m_header; }
     [[nodiscard]] Result<FileStatus> Status() const { return m_file->Status(); }

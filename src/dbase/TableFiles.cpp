@@ -29,7 +29,9 @@ Result<FilePair> CTableFiles::CreateDrafts() {
     m_unsettled = true;
     FilePair drafts;
     ZEB_TRY_ASSIGN(auto table, Files().Open(PathOf(TableDraft), OpenMode::Create));
-    ZEB_TRY_ASSIGN(drafts.records, CRecordFile::Create(std::move(table), m_schema));
+    ZEB_TRY_ASSIGN(drafts.records,
+                   CRecordFile::Create(std::move(table), m_schema,
+                                       m_found ? std::optional(m_found->version) : std::nullopt));
     // The memo draft must never be seen without the table's.
     ZEB_TRY(SyncFolder());
     ZEB_TRY_ASSIGN(drafts.memos, CreateMemos(MemoDraft));
@@ -94,10 +96,16 @@ Result<FilePair> CTableFiles::OpenExisting(std::unique_ptr<CFile> table) {
 
     if (FindMemoField(m_schema)) {
         ZEB_TRY_ASSIGN(auto memos, Files().Open(PathOf(Memo), OpenMode::Update));
-        ZEB_TRY_ASSIGN(pair.memos, CMemoFile::Open(std::move(memos), MemoForm::Counted));
-        // With a wrong block size every memo would pass for damaged.
-        if (pair.memos->BlockSize() != CMemoFile::StandardBlockSize)
+        // Memos are read and written in the form and with the block size that the file was made with.
+        const MemoForm form =
+            pair.records->Header().HasOldMemoForm() ? MemoForm::Terminated : MemoForm::Counted;
+        ZEB_TRY_ASSIGN(pair.memos, CMemoFile::Open(std::move(memos), form));
+        // With a senseless block size every memo would pass for damaged.
+        if (pair.memos->BlockSize() < CMemoFile::SmallestBlockSize)
             return Fail(ErrorCode::Damaged, PathOf(Memo).string() + " has a damaged header");
+        m_found = Form{pair.records->Header().version, form, pair.memos->BlockSize()};
+    } else {
+        m_found = Form{pair.records->Header().version};
     }
     ZEB_TRY(OpenJournal(*pair.records, false));
     ZEB_TRY(SyncFolder());
@@ -158,7 +166,8 @@ Result<std::unique_ptr<CMemoFile>> CTableFiles::CreateMemos(std::string_view ext
     if (!FindMemoField(m_schema))
         return nullptr;
     ZEB_TRY_ASSIGN(auto file, Files().Open(PathOf(extension), OpenMode::Create));
-    return CMemoFile::Create(std::move(file), m_schema.name);
+    return m_found ? CMemoFile::Create(std::move(file), m_schema.name, m_found->memos, m_found->blockSize)
+                   : CMemoFile::Create(std::move(file), m_schema.name);
 }
 
 std::filesystem::path CTableFiles::PathOf(std::string_view extension) const {

@@ -63,8 +63,16 @@ private:
     [[nodiscard]] CFileSystem& Files() const { return m_context.Files(); }
     Result<> SyncFolder() { return Files().SyncFolder(m_context.Folder()); }
 
+    /// How the table found was written, which its replacements keep.
+    struct Form {
+        std::uint8_t version;
+        MemoForm memos = MemoForm::Counted;
+        std::size_t blockSize = CMemoFile::StandardBlockSize;
+    };
+
     CDbContext m_context;
     Schema m_schema;
+    std::optional<Form> m_found;
     bool m_unsettled = false;
 };
 

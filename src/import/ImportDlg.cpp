@@ -113,7 +113,11 @@ void CImportDlg::ChooseSource(const QString& path) {
     }
     if (m_ending)
         return;
-    auto source = OpenImportSource(path, *kind);
+    // A text is read through once, and a table without a code page sampled, before the columns show.
+    auto source = [&] {
+        const CWaitCursor wait;
+        return OpenImportSource(path, *kind);
+    }();
     if (!source) {
         m_platform.messages.Warn(source.error(), Caption);
         return;

@@ -7,6 +7,8 @@
 #include <tl/expected.hpp>
 
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace zeb {
 
@@ -48,8 +50,21 @@ private:
         std::optional<qsizetype> sectionEnd; ///< Where a new key of the section goes.
     };
 
-    [[nodiscard]] Place Find(const QString& section, const QString& key) const;
+    /// Where the names stand, so that a lookup does not read the file's lines again. The sections are
+    /// found in one pass that looks only at the lines' first bytes; the keys of a section are read when
+    /// it is first asked for, so that a long run of lines of no section of ours costs little.
+    struct Section {
+        std::vector<qsizetype> headers;                             ///< Each block's header line.
+        std::optional<std::unordered_map<QString, qsizetype>> keys; ///< By case-folded name, the first.
+        qsizetype end = 0; ///< After its last key, or its header, in its last block; with `keys`.
+    };
+    using Index = std::unordered_map<QString, Section>; ///< By case-folded name.
 
+    [[nodiscard]] Place Find(const QString& section, const QString& key) const;
+    [[nodiscard]] const Index& Names() const;
+    void ReadKeys(Section& section) const;
+
+    mutable std::optional<Index> m_index;
     QList<QByteArray> m_lines; ///< Each without its LF.
     QByteArray m_lineEnd;      ///< What precedes the LF of a new line: CR in a file that has them.
     QByteArray m_unread;       ///< What follows the lines read, from a line's start.

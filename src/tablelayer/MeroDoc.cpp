@@ -249,6 +249,18 @@ std::optional<bool> CMeroDoc::Rewrite(RecordNumber number, const std::function<b
 }
 
 template <class Record>
+std::optional<bool> CMeroDoc::StoreField(RecordNumber number, QString Record::*member, const QString& text) {
+    const Result<bool> stored = Writable<Record>().StoreField(number, member, text);
+    if (!stored) {
+        m_platform.messages.Plain(NoticesOf<Record>.updateFailed);
+        return std::nullopt;
+    }
+    if (*stored)
+        emit(this->*NoticesOf<Record>.written)(number);
+    return *stored;
+}
+
+template <class Record>
 bool CMeroDoc::Delete(RecordNumber number) {
     if (!Writable<Record>().DeleteRecord(number)) {
         m_platform.messages.Plain(NoticesOf<Record>.updateFailed);
@@ -357,13 +369,14 @@ bool CBulkScope::Commit() {
     return false;
 }
 
-#define ZEB_INSTANTIATE(Record)                                                                        \
-    template std::optional<Record> CMeroDoc::Read(RecordNumber);                                       \
-    template tl::expected<Record, QString> CMeroDoc::Peek(RecordNumber);                               \
-    template RecordNumbers CMeroDoc::Checked<Record>(Result<RecordNumbers>);                           \
-    template std::optional<RecordNumber> CMeroDoc::Append(const Record&);                              \
-    template bool CMeroDoc::Update(RecordNumber, const Record&);                                       \
-    template std::optional<bool> CMeroDoc::Rewrite(RecordNumber, const std::function<bool(Record&)>&); \
+#define ZEB_INSTANTIATE(Record)                                                                         \
+    template std::optional<Record> CMeroDoc::Read(RecordNumber);                                        \
+    template tl::expected<Record, QString> CMeroDoc::Peek(RecordNumber);                                \
+    template RecordNumbers CMeroDoc::Checked<Record>(Result<RecordNumbers>);                            \
+    template std::optional<RecordNumber> CMeroDoc::Append(const Record&);                               \
+    template bool CMeroDoc::Update(RecordNumber, const Record&);                                        \
+    template std::optional<bool> CMeroDoc::Rewrite(RecordNumber, const std::function<bool(Record&)>&);  \
+    template std::optional<bool> CMeroDoc::StoreField(RecordNumber, QString Record::*, const QString&); \
     template bool CMeroDoc::Delete<Record>(RecordNumber);
 
 ZEB_INSTANTIATE(PhoneRecord)

@@ -119,6 +119,10 @@ public:
     template <class Record>
     std::optional<bool> Rewrite(RecordNumber number, const std::function<bool(Record&)>& change);
 
+    /// `CTableOf::StoreField`, with the message of a failed update; nothing after a failure.
+    template <class Record>
+    std::optional<bool> StoreField(RecordNumber number, QString Record::*member, const QString& text);
+
     template <class Record>
     bool Delete(RecordNumber number);
     bool DeleteCallRecord(RecordNumber number) { return Delete<CallRecord>(number); }

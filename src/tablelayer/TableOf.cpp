@@ -278,6 +278,32 @@ Result<Rewritten> CTableOf<Record, Order>::RewriteRecord(RecordNumber number,
     return Rewritten::Stored;
 }
 
+template <class Record, class Order>
+QString CTableOf<Record, Order>::FieldText(const RecordView& stored, QString Record::*member) const {
+    const FieldInfo& info = Field(member);
+    QString text;
+    AssignFromWindows1252(text, UpToNul(stored.bytes.substr(info.offset, info.width)));
+    return text;
+}
+
+template <class Record, class Order>
+Result<bool> CTableOf<Record, Order>::StoreField(RecordNumber number, QString Record::*member,
+                                                 const QString& text) {
+    ZEB_TRY(CheckOpen());
+    const RecordField<Record>& field = FieldOf<Record>(member);
+    const std::optional<std::string> bytes = StoredBytes(text);
+    if (field.type != FieldType::Character || !bytes)
+        return Fail(ErrorCode::BadRecord, std::string(field.name) + " cannot take that text");
+    RecordBuffer buffer;
+    ZEB_TRY_ASSIGN(const RecordView view, Table().Read(number, buffer.bytes));
+    const std::string old(view.bytes);
+    Store(buffer, Field(member), field.type, *bytes);
+    if (buffer.bytes == old)
+        return false;
+    ZEB_TRY(Table().Replace(RecordView{number, old}, buffer.bytes));
+    return true;
+}
+
 template class CTableOf<PhoneRecord, PhoneOrder>;
 template class CTableOf<CallRecord, CallOrder>;
 template class CTableOf<AppointmentRecord, AppointmentOrder>;

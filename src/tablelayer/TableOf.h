@@ -67,6 +67,13 @@ public:
     [[nodiscard]] Result<Rewritten> RewriteRecord(RecordNumber number,
                                                   const std::function<bool(Record&)>& change);
 
+    /// The text of one character field of these stored bytes, as `Decoded` gives it, decoding no other.
+    [[nodiscard]] QString FieldText(const RecordView& stored, QString Record::*member) const;
+
+    /// Stores `text` in one character field, reading neither the record's memo nor its other fields: for
+    /// a run over thousands of records. False when the field held it already, and nothing was written.
+    [[nodiscard]] Result<bool> StoreField(RecordNumber number, QString Record::*member, const QString& text);
+
 private:
     Record m_spare; ///< What `RewriteRecord` decodes into, so that its texts keep their room.
     bool m_spareInUse = false;

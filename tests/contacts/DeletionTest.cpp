@@ -243,19 +243,26 @@ TEST_F(DeleteCommandTest, TheCurrentRecordIsAskedAboutWithYesAndNoAndAGroupThatC
         ASSERT_TRUE(document.OpenDatabase());
         ASSERT_TRUE(document.AppendPhoneRecord(ContactsFixture::Entry("Ann", "Lee")));
         ASSERT_TRUE(document.AppendCallRecord(ContactsFixture::CallOf({"Bo", "Park", ""})));
+        ToDoRecord item;
+        item.date = CDateStr::Today(clock).Text();
+        item.description = "Send the offer";
+        item.priority = "0";
+        ASSERT_TRUE(document.AppendToDo(item));
     }
     ASSERT_TRUE(Start());
     const struct {
         MainView view;
+        const char* table;
         const char* question;
     } cases[]{
-        {MainView::PhoneBook, "Delete Phone Book record 'Ann Lee' ?"},
-        {MainView::CallLog, "Delete Call transaction 'Park Bo' ?"},
+        {MainView::PhoneBook, "Phone Book", "Delete Phone Book record 'Ann Lee' ?"},
+        {MainView::CallLog, "Calls", "Delete Call transaction 'Park Bo' ?"},
+        {MainView::Daily, "ToDo", "Delete ToDo entry 'Send the offer' ?"},
     };
-    for (const auto& [view, question] : cases) {
+    for (const auto& [view, table, question] : cases) {
         View().ShowView(view);
         const bool phoneBook = view == MainView::PhoneBook;
-        dialogs.Expect<CDeleteRecordsDlg>([phoneBook](CDeleteRecordsDlg& dialog) {
+        dialogs.Expect<CDeleteRecordsDlg>([phoneBook, table](CDeleteRecordsDlg& dialog) {
             const QList<QRadioButton*> choices = dialog.findChildren<QRadioButton*>();
             ASSERT_EQ(choices.size(), 7);
             // The four choices of the activities come first, then the three of the phone book.
@@ -264,7 +271,7 @@ TEST_F(DeleteCommandTest, TheCurrentRecordIsAskedAboutWithYesAndNoAndAGroupThatC
                 EXPECT_EQ(choices[i]->isEnabled(), usable) << i;
                 EXPECT_EQ(choices[i]->isChecked(), usable && (i == 0 || i == 4)) << i;
             }
-            Click(dialog, phoneBook ? "Phone Book" : "Calls");
+            Click(dialog, table);
             Click(dialog, "OK");
         });
         messages.answers = {false};
@@ -279,6 +286,7 @@ TEST_F(DeleteCommandTest, TheCurrentRecordIsAskedAboutWithYesAndNoAndAGroupThatC
     ASSERT_TRUE(document.OpenDatabase());
     EXPECT_TRUE(document.DataFile().IsLive(1));
     EXPECT_TRUE(document.Calls().IsLive(1));
+    EXPECT_TRUE(document.ToDos().IsLive(1));
 }
 
 } // namespace

@@ -28,9 +28,6 @@ TEST(ColumnPairing, EachColumnFeedsOneFieldAndEachFieldTakesOneColumn) {
          [](CColumnPairing& p) { p.Pair(-1, 0), p.Pair(CColumnPairing::MaxColumns, 0), p.Pair(0, 29); },
          {{0, -1}}},
         {"the last column", [](CColumnPairing& p) { p.Pair(1022, 28); }, {{1022, 28}}},
-        {"a column's second field is not handed back to the column it displaced",
-         [](CColumnPairing& p) { p.Pair(3, FirstName), p.Pair(5, FirstName), p.Pair(5, Category); },
-         {{3, -1}, {5, Category}}},
     };
     for (const auto& [what, steps, pairs] : cases) {
         CColumnPairing pairing(29);

@@ -325,6 +325,26 @@ TEST_F(ListsTest, DeletingTheSelectedCallAsksAndSelectsTheNextRow) {
     EXPECT_EQ(log.Current(), log.Count() - 1);
 }
 
+TEST_F(ListsTest, RowsRemovedDuringAHoldGoTogetherAndTheSelectionMovesOnToTheNextRowThatStays) {
+    CCallLog& log = lists.CallLog();
+    const auto number = [&](int row) { return log.View().Model().Number(row); };
+    log.View().SetCurrent(2);
+    const RecordNumber kept = number(0);
+    const RecordNumber next = number(4);
+    QSignalSpy removals(&log.View().Model(), &QAbstractItemModel::rowsRemoved);
+    log.HoldRemovals();
+    for (const int row : {1, 2, 3})
+        log.ForgetRecord(number(row));
+    // Still listed until the hold ends.
+    EXPECT_EQ(log.Count(), SmallSet.calls);
+    log.ReleaseRemovals();
+    EXPECT_EQ(log.Count(), SmallSet.calls - 3);
+    EXPECT_EQ(removals.count(), 0);
+    EXPECT_EQ(number(0), kept);
+    EXPECT_EQ(log.CurrentNumber(), next);
+    EXPECT_EQ(lists.SelectedCall(), next);
+}
+
 TEST_F(ListsTest, DeletingTheOnlyRowEmptiesThePane) {
     PhoneRecord entry;
     entry.business = "Quillfeather Ltd";

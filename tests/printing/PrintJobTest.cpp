@@ -62,7 +62,10 @@ TEST_F(PrintJobTest, TheProgressWindowWaitsForTheClockAndCancelsLeavingNoPartOfA
                 hadProgress = true;
                 QFont bold = progress->font();
                 bold.setBold(true);
-                EXPECT_GT(progress->width(), QFontMetrics(bold).horizontalAdvance(progress->windowTitle()))
+                // Beside the title the bar holds the window's icon and three buttons, each about a line high.
+                const QFontMetrics title(bold);
+                EXPECT_GE(progress->width(),
+                          title.horizontalAdvance(progress->windowTitle()) + 4 * title.height())
                     << "Its title is cut";
                 progress->cancel();
             }
