@@ -42,6 +42,7 @@ public:
             {"Delete4000Calls/LargeSet", "ContactsStartWithEmptyTables", 5.0},
             {"Delete10000EntriesWithTheirCalls", "ContactsStartWithEmptyTables", 5.0},
             {"GlobalSearchOverEverything/LargeSet", "ContactsStartWithEmptyTables", 5.0},
+            {"CallerMessageToWindow", "ContactsStartWithEmptyTables", 1.0},
         };
         std::printf("\n%-36s %-28s %8s %8s\n", "ratio", "over", "measured", "at most");
         for (const Goal& goal : Goals) {

@@ -74,6 +74,8 @@ double StartOnce(benchmark::State& state, FakePlatform& machine) {
     const double resident = ResidentMegabytes();
     organiser.reset();
     QApplication::processEvents();
+    // A start of the program reads the settings file afresh.
+    WriteFile(SettingsFile(), ReadFile(SettingsFile()));
     state.ResumeTiming();
     return resident;
 }
@@ -89,6 +91,20 @@ void StartUp(benchmark::State& state, Found found) {
     for (auto _ : state)
         resident = std::max(resident, StartOnce(state, machine));
     state.counters["resident_MB"] = resident;
+}
+
+/// A start on empty tables with a settings file of `bytes`, the lines past its own ones such as no key of
+/// ours matches, as in a damaged file.
+void StartUpWithSettingsOf(benchmark::State& state, qint64 bytes) {
+    WarmUp();
+    Machine machine;
+    QByteArray contents = ReadFile(SettingsFile()) + "[Junk]\n";
+    for (int line = 0; contents.size() < bytes; ++line)
+        contents +=
+            "key" + QByteArray::number(line) + "=\x01\x7F damaged value " + QByteArray(48, '#') + '\n';
+    WriteFile(SettingsFile(), contents.left(bytes));
+    for (auto _ : state)
+        StartOnce(state, machine);
 }
 
 /// The first start on tables that another program wrote, without the index files: every tag is built.
@@ -159,6 +175,9 @@ void Idle(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(StartUp, EmptyTables, Found::EmptyTables)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(StartUpWithSettingsOf, OneMegabyte, qint64{1} << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(StartUp, LargeSet, Found::LargeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(StartUp, HugeSet, Found::HugeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(FirstOpenWithoutIndexes, LargeSet, Found::LargeSet)

@@ -12,8 +12,9 @@
 namespace {
 
 /// Prints the results as they come, and at the end the starts with the large and the huge set against that
-/// with empty tables in time and memory, the share of a core that an idle program takes, and how the starts
-/// grow from the large set to the huge one, beside what they should be.
+/// with empty tables in time and memory, a start with a settings file of a megabyte against one with the
+/// usual file, the share of a core that an idle program takes, and how the starts grow from the large set
+/// to the huge one, beside what they should be.
 class CStartReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -32,6 +33,8 @@ public:
         const double empty = Time("StartUp/EmptyTables");
         Line("StartUp/LargeSet time", "StartUp/EmptyTables", Time("StartUp/LargeSet") / empty, 1.5);
         Line("StartUp/HugeSet time", "StartUp/EmptyTables", Time("StartUp/HugeSet") / empty, 1.5);
+        Line("StartUpWithSettingsOf/OneMegabyte", "StartUp/EmptyTables",
+             Time("StartUpWithSettingsOf/OneMegabyte") / empty, 1.2);
         const double emptyMemory = Counter("StartUp/EmptyTables resident_MB");
         Line("StartUp/LargeSet resident_MB", "- EmptyTables",
              Counter("StartUp/LargeSet resident_MB") - emptyMemory, 40);

@@ -47,7 +47,8 @@ CMainFrame::CMainFrame(Platform& platform, CCommands& commands)
 
 CMainFrame::~CMainFrame() {
     DeleteView();
-    WritePlacement(m_platform.settings, Placement());
+    if (m_savesPlacement)
+        WritePlacement(m_platform.settings, Placement());
 }
 
 void CMainFrame::SetView(CMeroView* view) {

@@ -27,6 +27,9 @@ public:
     /// Deletes the view before the frame goes, so that the view's shut-down finds the frame whole.
     void DeleteView();
 
+    /// A frame whose program does not hold the tables, as a second running copy, writes no placement.
+    void ForgetPlacement() { m_savesPlacement = false; }
+
     /// The normal place and size of the whole window, its frame included, as they are written at the end.
     [[nodiscard]] QRect Placement() const;
 
@@ -57,7 +60,8 @@ private:
 
     Platform& m_platform;
     CCommands& m_commands;
-    QRect m_placement;         ///< The last normal one.
+    QRect m_placement; ///< The last normal one.
+    bool m_savesPlacement = true;
     bool m_frameKnown = false; ///< The desktop has told how wide the frame around the window is.
     QString m_documentTitle;   ///< The name of the phone file last saved, shown in the caption.
     CValueLabel* m_sortPane = nullptr;

@@ -26,6 +26,7 @@ bool CMeroApp::InitInstance() {
     m_view = new CMeroView(*m_document, m_platform, m_commands);
     m_frame->SetView(m_view);
     if (!m_view->OnInitialUpdate()) {
+        m_frame->ForgetPlacement();
         return false;
     }
     m_frame->show();

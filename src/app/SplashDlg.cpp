@@ -88,8 +88,4 @@ void CSplashDlg::ShowIndexProgress(const QString& table, double done) {
     repaint();
 }
 
-QString CSplashDlg::Text() const {
-    return m_text->text();
-}
-
 } // namespace zeb

@@ -18,8 +18,6 @@ public:
     /// start runs no event loop. When it is done, the splash says again that the tables are opening.
     void ShowIndexProgress(const QString& table, double done);
 
-    [[nodiscard]] QString Text() const;
-
 private:
     QLabel* m_text;
     int m_percent = -1; ///< Last shown.

@@ -3,6 +3,7 @@
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
 #include "lists/ListsController.h"
+#include "lists/RecordList.h"
 #include "planner/Planner.h"
 
 namespace zeb {
@@ -48,6 +49,12 @@ void CMeroView::StartLists(MainView view) {
     const bool phoneBookMode =
         view == MainView::PhoneBook || (view == MainView::Daily && m_listMode == ListMode::PhoneBook);
     m_listsController->Start(phoneBookMode, view == MainView::Daily);
+    // The keyboard starts in the list, not in the first value of the details above it.
+    if (view != MainView::Daily) {
+        CRecordList& list = phoneBookMode ? static_cast<CRecordList&>(m_listsController->PhoneBook())
+                                          : m_listsController->CallLog();
+        list.View().setFocus();
+    }
 }
 
 } // namespace zeb

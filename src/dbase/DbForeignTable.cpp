@@ -4,19 +4,34 @@
 #include "dbase/RecordFile.h"
 #include "dbase/Try.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace zeb {
 namespace {
 
-Result<std::unique_ptr<CMemoFile>> OpenMemos(std::filesystem::path path, const TableHeader& header,
+MemoForm FormOf(const TableHeader& header) {
+    if (header.IsFoxForm())
+        return MemoForm::Fox;
+    return header.HasOldMemoForm() ? MemoForm::Terminated : MemoForm::Counted;
+}
+
+Result<std::unique_ptr<CMemoFile>> OpenMemos(const std::filesystem::path& path, const TableHeader& header,
                                              CFileSystem& files) {
     if (!FindMemoField(header.schema))
         return nullptr;
-    auto file = files.Open(path.replace_extension(".DBT"), OpenMode::Read);
-    if (!file && file.error().code == ErrorCode::NotFound)
-        file = files.Open(path.replace_extension(".dbt"), OpenMode::Read);
+    std::filesystem::path memoPath = CDbForeignTable::MemoPathOf(path, header.version);
+    auto file = files.Open(memoPath, OpenMode::Read);
+    if (!file && file.error().code == ErrorCode::NotFound) {
+        std::string lower = memoPath.extension().string();
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        file = files.Open(memoPath.replace_extension(lower), OpenMode::Read);
+    }
     ZEB_TRY(file);
-    return CMemoFile::Open(std::move(*file),
-                           header.HasOldMemoForm() ? MemoForm::Terminated : MemoForm::Counted);
+    ZEB_TRY_ASSIGN(const FileStatus status, (*file)->Status());
+    if (status.size == 0)
+        return Fail(ErrorCode::NotFound, memoPath.string() + " is empty");
+    return CMemoFile::Open(std::move(*file), FormOf(header));
 }
 
 } // namespace
@@ -47,6 +62,15 @@ RecordNumber CDbForeignTable::RecordCount() const {
 
 std::uint8_t CDbForeignTable::CodePage() const {
     return m_records->Header().codePage;
+}
+
+std::uint8_t CDbForeignTable::Version() const {
+    return m_records->Header().version;
+}
+
+std::filesystem::path CDbForeignTable::MemoPathOf(const std::filesystem::path& path, std::uint8_t version) {
+    std::filesystem::path memo = path;
+    return memo.replace_extension(TableHeader{.version = version}.IsFoxForm() ? ".FPT" : ".DBT");
 }
 
 Result<RecordView> CDbForeignTable::Read(RecordNumber number, std::string& buffer) const {

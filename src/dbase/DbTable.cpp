@@ -29,6 +29,10 @@ const Schema& CDbTable::GetSchema() const {
     return m_store->GetSchema();
 }
 
+const OpenFindings& CDbTable::Findings() const {
+    return m_store->Findings();
+}
+
 std::span<const TagDefinition> CDbTable::Tags() const {
     return m_index->Definitions();
 }

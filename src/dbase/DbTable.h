@@ -4,6 +4,7 @@
 #include "dbase/DbTag.h"
 #include "dbase/Result.h"
 #include "dbase/Schema.h"
+#include "dbase/TableFiles.h"
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,9 @@ public:
     ~CDbTable();
 
     [[nodiscard]] const Schema& GetSchema() const;
+
+    /// What the open found amiss and mended, for the user to be told.
+    [[nodiscard]] const OpenFindings& Findings() const;
     [[nodiscard]] std::span<const TagDefinition> Tags() const;
 
     /// A fresh cursor on the tag of that name, or `NotFound`.

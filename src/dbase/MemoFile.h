@@ -13,14 +13,17 @@
 namespace zeb {
 
 enum class MemoForm {
-    Terminated, ///< dBASE III: the text runs up to an end mark. Only ever read.
+    Terminated, ///< dBASE III: the text runs up to an end mark, in blocks of 512 bytes.
     Counted,    ///< dBASE IV: the text follows its length.
+    Fox,        ///< FoxPro: numbers big-endian, the text after its type and length. Only ever read.
 };
 
 /// A .DBT file. Blocks are never reused; only rewriting the table reclaims them.
 class CMemoFile {
 public:
     static constexpr std::size_t StandardBlockSize = 512;
+    /// Below this no writer goes, and a header that says so is damaged.
+    static constexpr std::size_t SmallestBlockSize = 32;
 
     CMemoFile(std::unique_ptr<CFile> file, MemoForm form) : m_file(std::move(file)), m_form(form) {}
 
@@ -28,7 +31,9 @@ public:
 
     /// As `Open`, but first gives a file that has no header one.
     [[nodiscard]] static Result<std::unique_ptr<CMemoFile>> Create(std::unique_ptr<CFile> file,
-                                                                   std::string_view tableName);
+                                                                   std::string_view tableName,
+                                                                   MemoForm form = MemoForm::Counted,
+                                                                   std::size_t blockSize = StandardBlockSize);
 
     [[nodiscard]] std::size_t BlockSize() const { return m_blockSize; }
 
@@ -43,6 +48,8 @@ public:
 private:
     Result<std::string> ReadCounted(std::uint64_t offset) const;
     Result<std::string> ReadTerminated(std::uint64_t offset) const;
+    void CutAtNextMemo(std::string& bytes) const;
+    Result<std::string> ReadFox(std::uint64_t offset) const;
     Result<> ReadBytes(std::uint64_t offset, std::span<char> out) const;
 
     std::unique_ptr<CFile> m_file;

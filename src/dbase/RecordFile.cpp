@@ -47,8 +47,11 @@ Result<std::unique_ptr<CRecordFile>> CRecordFile::Open(std::unique_ptr<CFile> fi
     return std::make_unique<CRecordFile>(std::move(file), std::move(header));
 }
 
-Result<std::unique_ptr<CRecordFile>> CRecordFile::Create(std::unique_ptr<CFile> file, const Schema& schema) {
-    auto records = std::make_unique<CRecordFile>(std::move(file), TableHeader::Of(schema));
+Result<std::unique_ptr<CRecordFile>> CRecordFile::Create(std::unique_ptr<CFile> file, const Schema& schema,
+                                                         std::optional<std::uint8_t> version) {
+    TableHeader header = TableHeader::Of(schema);
+    header.version = version.value_or(header.version);
+    auto records = std::make_unique<CRecordFile>(std::move(file), std::move(header));
     ZEB_TRY(records->m_header.Write(*records->m_file));
     records->m_mustCut = true;
     return records;
@@ -66,20 +69,28 @@ Result<RecordNumber> CRecordFile::CountByLength() const {
     return count;
 }
 
-Result<> CRecordFile::Repair() {
+Result<std::optional<RecordNumber>> CRecordFile::Repair() {
     ZEB_TRY_ASSIGN(RecordNumber count, CountByLength());
-    if (count == m_header.recordCount)
-        return {};
+    const RecordNumber claimed = m_header.recordCount;
 
-    // A power cut during an append can lengthen the file without filling it.
-    for (char mark = 0; count > m_header.recordCount; --count) {
-        ZEB_TRY(m_file->Read(EndOf(count - 1), {&mark, 1}));
+    // A power cut during an append can lengthen the file without filling it, and a disk that writes in
+    // an order of its own can store the count before the records: the last records then hold what the
+    // disk held there, and no mark. Only those at the end go; without a marked record the table is no
+    // torn one, and is left as it is.
+    RecordNumber whole = count;
+    for (char mark = 0; whole > 0; --whole) {
+        ZEB_TRY(m_file->Read(EndOf(whole - 1), {&mark, 1}));
         if (mark == ' ' || mark == '*')
             break;
     }
+    if (whole > 0)
+        count = whole;
+    if (count == claimed)
+        return std::nullopt;
     m_written = m_header.recordCount = count;
     m_mustCut = true;
-    return Sync();
+    ZEB_TRY(Sync());
+    return count < claimed ? std::optional(count) : std::nullopt;
 }
 
 Result<RecordView> CRecordFile::Read(RecordNumber number, std::string& buffer) const {
@@ -164,11 +175,16 @@ Result<> CRecordFile::Sync(const std::function<void()>& meanwhile) {
         return {};
 
     const RecordNumber synced = std::exchange(m_header.recordCount, m_written);
-    Result<> outcome = m_header.WriteCount(*m_file).and_then([&] {
+    const auto syncRecords = [&]() -> Result<> {
         if (meanwhile) {
             m_file->StartSync();
             meanwhile();
         }
+        // A count on the disk before the records it counts would make a power cut leave records of
+        // whatever the disk held there, passing for real ones.
+        return m_written > synced ? m_file->Sync() : Result<>{};
+    };
+    Result<> outcome = syncRecords().and_then([&] { return m_header.WriteCount(*m_file); }).and_then([&] {
         return m_file->Sync();
     });
     // Until the journal is cleared a crash would undo what has just been stored. In a change that is
@@ -210,19 +226,21 @@ Result<> CRecordFile::TakeBack() {
     return restored ? synced : restored;
 }
 
-Result<> CRecordFile::RollBack(std::optional<std::uint32_t> committed) {
+Result<RollBackOutcome> CRecordFile::RollBack(std::optional<std::uint32_t> committed) {
     if (!m_journal)
-        return {};
+        return RollBackOutcome::Nothing;
     ZEB_TRY_ASSIGN(const std::optional<CUndoJournal::Contents> found, m_journal->Read(m_header.recordLength));
-    if (!found || m_journal->FoundGeneration() == committed)
-        return m_journal->HasLeftovers() ? m_journal->Clear() : Result<>{};
+    if (!found || m_journal->FoundGeneration() == committed) {
+        if (m_journal->HasLeftovers())
+            ZEB_TRY(m_journal->Clear());
+        return RollBackOutcome::Nothing;
+    }
     ZEB_TRY_ASSIGN(const FileStatus status, Status());
-    m_originals = {found->count, {}};
-    m_written = m_header.recordCount = std::min(found->count, m_header.recordCount);
+    const RecordNumber kept = std::min(found->count, m_header.recordCount);
     // Outside its pieces a record is as it was: the file's bytes complete its old value.
     std::map<RecordNumber, std::string> records;
     for (const CUndoJournal::Piece& piece : found->pieces) {
-        if (piece.number == NoRecord || piece.number > m_written)
+        if (piece.number == NoRecord || piece.number > kept)
             continue;
         auto [place, isNew] = records.try_emplace(piece.number);
         std::string& record = place->second;
@@ -233,11 +251,43 @@ Result<> CRecordFile::RollBack(std::optional<std::uint32_t> committed) {
         }
         record.replace(piece.offset, piece.bytes.size(), piece.bytes);
     }
+    ZEB_TRY_ASSIGN(const bool matches, Matches(*found, records));
+    if (!matches)
+        return RollBackOutcome::NotOurs;
+    m_originals = {found->count, {}};
+    m_written = m_header.recordCount = kept;
     for (auto& [number, record] : records)
         m_originals.records.emplace(number, Original{0, std::move(record)});
     m_journalCovers = m_journalDirty = true;
     ZEB_TRY(Restore());
-    return Sync();
+    ZEB_TRY(Sync());
+    return RollBackOutcome::TakenBack;
+}
+
+/// Whether the records that `found` would take back, completed by the file's bytes, are those it was
+/// written over. A journal of an earlier version carries no checks, and is taken at its word.
+Result<bool> CRecordFile::Matches(const CUndoJournal::Contents& found,
+                                  const std::map<RecordNumber, std::string>& records) const {
+    if (!found.checked)
+        return true;
+    ZEB_TRY_ASSIGN(const RecordNumber inFile, CountByLength());
+    if (inFile < found.count)
+        return false;
+    std::map<RecordNumber, std::uint32_t> checks;
+    for (const CUndoJournal::Piece& piece : found.pieces)
+        checks[piece.number] = piece.check;
+    for (const auto& [number, record] : records) {
+        if (RecordCheck(record) != checks[number])
+            return false;
+    }
+    if (!found.lastKept || found.count == 0)
+        return true;
+    const auto restored = records.find(found.count);
+    if (restored != records.end())
+        return RecordCheck(restored->second) == *found.lastKept;
+    std::string last(m_header.recordLength, '\0');
+    ZEB_TRY(ReadFromFile(found.count, 1, last));
+    return RecordCheck(last) == *found.lastKept;
 }
 
 Result<> CRecordFile::EnterChange() {
@@ -301,7 +351,7 @@ Result<> CRecordFile::Journal(bool force) {
     const RecordNumber kept = m_inChange ? m_originals.count : m_header.recordCount;
     // Until the frame is written the originals may hold more than the journal.
     const bool covered = std::exchange(m_journalCovers, false);
-    CUndoJournal::Contents fresh{kept, {}};
+    CUndoJournal::Contents fresh{kept, {}, true};
     if (!std::exchange(m_journaledAll, true))
         ZEB_TRY(JournalRuns(fresh.pieces, kept));
     if (!force && fresh.pieces.empty() && (covered || (m_originals.records.empty() && !countNeeded))) {
@@ -313,8 +363,9 @@ Result<> CRecordFile::Journal(bool force) {
     if (!covered) {
         fresh.pieces.clear();
         for (const auto& [number, changed] : m_originals.records)
-            fresh.pieces.push_back({number, changed.from, changed.run});
+            fresh.pieces.push_back({number, changed.from, changed.run, changed.check});
     }
+    ZEB_TRY_ASSIGN(fresh.lastKept, LastKeptCheck(kept));
     const Result<> written = m_journal->Write(fresh, m_header.recordLength);
     m_journalDirty = true;
     m_journalCovers = written.has_value();
@@ -347,10 +398,22 @@ Result<> CRecordFile::JournalRuns(std::vector<CUndoJournal::Piece>& pieces, Reco
             continue;
         }
         Original& changed = m_originals.records[number];
-        changed = {from, original.substr(from, to - from)};
-        pieces.push_back({number, from, changed.run});
+        changed = {from, original.substr(from, to - from), RecordCheck(original)};
+        pieces.push_back({number, from, changed.run, changed.check});
     }
     return {};
+}
+
+/// The check of the old value of the last record that the journal keeps, which tells a copy of the
+/// table with other records after a crash, or a longer one, from this one.
+Result<std::optional<std::uint32_t>> CRecordFile::LastKeptCheck(RecordNumber kept) const {
+    if (kept == NoRecord || kept > m_written)
+        return std::nullopt;
+    std::string last(m_header.recordLength, '\0');
+    ZEB_TRY(ReadFromFile(kept, 1, last));
+    if (const auto original = m_originals.records.find(kept); original != m_originals.records.end())
+        last.replace(original->second.from, original->second.run.size(), original->second.run);
+    return RecordCheck(last);
 }
 
 Result<> CRecordFile::Restore() {

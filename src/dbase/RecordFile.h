@@ -17,6 +17,12 @@
 
 namespace zeb {
 
+enum class RollBackOutcome {
+    Nothing,   ///< The journal had nothing to undo.
+    TakenBack, ///< The table is as it was at its last sync.
+    NotOurs,   ///< The journal was written for other bytes than the table's; nothing was changed.
+};
+
 /// A .DBF file. Changes are held in memory, where reads see them, until their owner has made the
 /// memos they point to durable and lets them out.
 class CRecordFile {
@@ -26,9 +32,10 @@ public:
     [[nodiscard]] static Result<std::unique_ptr<CRecordFile>> Open(std::unique_ptr<CFile> file,
                                                                    std::string name);
 
-    /// Makes `file` an empty table, not yet synced.
-    [[nodiscard]] static Result<std::unique_ptr<CRecordFile>> Create(std::unique_ptr<CFile> file,
-                                                                     const Schema& schema);
+    /// Makes `file` an empty table, not yet synced, with our version byte or `version`.
+    [[nodiscard]] static Result<std::unique_ptr<CRecordFile>> Create(
+        std::unique_ptr<CFile> file, const Schema& schema,
+        std::optional<std::uint8_t> version = std::nullopt);
 
     [[nodiscard]] const TableHeader& Header() const { return m_header; }
     [[nodiscard]] Result<FileStatus> Status() const { return m_file->Status(); }
@@ -37,8 +44,9 @@ public:
     /// The whole records that the file's length has room for.
     [[nodiscard]] Result<RecordNumber> CountByLength() const;
 
-    /// Makes the header's count agree with the file's length.
-    [[nodiscard]] Result<> Repair();
+    /// Makes the header's count agree with the records that the file holds whole. Gives the count when
+    /// it is less than the header said.
+    [[nodiscard]] Result<std::optional<RecordNumber>> Repair();
 
     [[nodiscard]] Result<RecordView> Read(RecordNumber number, std::string& buffer) const;
 
@@ -64,8 +72,10 @@ public:
     [[nodiscard]] std::unique_ptr<CUndoJournal> TakeJournal() { return std::move(m_journal); }
 
     /// Takes the table back to its last sync when a crash interrupted overwriting, unless the journal's
-    /// frames are of generation `committed`: those belong to a change that counts, and are cleared.
-    [[nodiscard]] Result<> RollBack(std::optional<std::uint32_t> committed = std::nullopt);
+    /// frames are of generation `committed`: those belong to a change that counts, and are cleared. A
+    /// journal whose checks do not match the records, as after a table was put back from a backup,
+    /// is left alone, and so is the table.
+    [[nodiscard]] Result<RollBackOutcome> RollBack(std::optional<std::uint32_t> committed = std::nullopt);
 
     /// Syncs, and from then until `LeaveChange` keeps the records as they are now in the journal across
     /// syncs, so that `UndoChange`, or a crash before the change is committed, takes the table back here.
@@ -95,6 +105,9 @@ private:
     Result<> Restore();
     Result<> TakeBack();
     Result<> ClearJournal();
+    Result<std::optional<std::uint32_t>> LastKeptCheck(RecordNumber kept) const;
+    Result<bool> Matches(const CUndoJournal::Contents& found,
+                         const std::map<RecordNumber, std::string>& records) const;
 
     std::unique_ptr<CFile> m_file;
     TableHeader m_header;                          ///< Its count is that of the last sync.
@@ -113,6 +126,7 @@ private:
     struct Original {
         std::size_t from = 0;
         std::string run;
+        std::uint32_t check = 0; ///< Of the whole old record.
     };
     struct Originals {
         RecordNumber count = 0; ///< The record count to take the table back to.

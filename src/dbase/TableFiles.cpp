@@ -11,6 +11,7 @@ constexpr std::string_view Memo = ".DBT";
 constexpr std::string_view TableDraft = ".DBF.new";
 constexpr std::string_view MemoDraft = ".DBT.new";
 constexpr std::string_view Journal = ".DBF.undo";
+constexpr std::string_view UnmatchedJournal = ".DBF.undo.unmatched";
 
 } // namespace
 
@@ -28,7 +29,9 @@ Result<FilePair> CTableFiles::CreateDrafts() {
     m_unsettled = true;
     FilePair drafts;
     ZEB_TRY_ASSIGN(auto table, Files().Open(PathOf(TableDraft), OpenMode::Create));
-    ZEB_TRY_ASSIGN(drafts.records, CRecordFile::Create(std::move(table), m_schema));
+    ZEB_TRY_ASSIGN(drafts.records,
+                   CRecordFile::Create(std::move(table), m_schema,
+                                       m_found ? std::optional(m_found->version) : std::nullopt));
     // The memo draft must never be seen without the table's.
     ZEB_TRY(SyncFolder());
     ZEB_TRY_ASSIGN(drafts.memos, CreateMemos(MemoDraft));
@@ -74,7 +77,7 @@ Result<FilePair> CTableFiles::Create() {
     // A memo file left without its table keeps its texts, since the table may yet be restored.
     ZEB_TRY_ASSIGN(pair.memos, CreateMemos(Memo));
     ZEB_TRY(OpenJournal(*pair.records, true));
-    ZEB_TRY(Recover(*pair.records, true));
+    ZEB_TRY(Recover(pair, true));
     ZEB_TRY(AdoptDrafts());
     ZEB_TRY(SyncFolder());
     return pair;
@@ -93,15 +96,21 @@ Result<FilePair> CTableFiles::OpenExisting(std::unique_ptr<CFile> table) {
 
     if (FindMemoField(m_schema)) {
         ZEB_TRY_ASSIGN(auto memos, Files().Open(PathOf(Memo), OpenMode::Update));
-        ZEB_TRY_ASSIGN(pair.memos, CMemoFile::Open(std::move(memos), MemoForm::Counted));
-        // With a wrong block size every memo would pass for damaged.
-        if (pair.memos->BlockSize() != CMemoFile::StandardBlockSize)
+        // Memos are read and written in the form and with the block size that the file was made with.
+        const MemoForm form =
+            pair.records->Header().HasOldMemoForm() ? MemoForm::Terminated : MemoForm::Counted;
+        ZEB_TRY_ASSIGN(pair.memos, CMemoFile::Open(std::move(memos), form));
+        // With a senseless block size every memo would pass for damaged.
+        if (pair.memos->BlockSize() < CMemoFile::SmallestBlockSize)
             return Fail(ErrorCode::Damaged, PathOf(Memo).string() + " has a damaged header");
+        m_found = Form{pair.records->Header().version, form, pair.memos->BlockSize()};
+    } else {
+        m_found = Form{pair.records->Header().version};
     }
     ZEB_TRY(OpenJournal(*pair.records, false));
     ZEB_TRY(SyncFolder());
-    ZEB_TRY(Recover(*pair.records, false));
-    ZEB_TRY(pair.records->Repair());
+    ZEB_TRY(Recover(pair, false));
+    ZEB_TRY_ASSIGN(pair.findings.cutShortTo, pair.records->Repair());
     return pair;
 }
 
@@ -115,26 +124,50 @@ Result<> CTableFiles::OpenJournal(CRecordFile& records, bool forNewTable) {
     return {};
 }
 
-/// A journal that a committed change left is litter; any other takes the table back. The commit record
-/// then names this table no more, since its journal's generations start afresh.
-Result<> CTableFiles::Recover(CRecordFile& records, bool forNewTable) {
+/// A journal that a committed change left is litter; any other takes the table back, unless it was
+/// written for other bytes than the table holds. The commit record then names this table no more, since
+/// its journal's generations start afresh.
+Result<> CTableFiles::Recover(FilePair& pair, bool forNewTable) {
     CCommitRecord commits(m_context);
     ZEB_TRY_ASSIGN(CommittedJournals committed, commits.Read());
     const auto named = committed.find(m_schema.name);
     const bool isNamed = named != committed.end();
-    if (!forNewTable)
-        ZEB_TRY(records.RollBack(isNamed ? std::optional(named->second) : std::nullopt));
+    if (!forNewTable) {
+        ZEB_TRY_ASSIGN(const RollBackOutcome outcome,
+                       pair.records->RollBack(isNamed ? std::optional(named->second) : std::nullopt));
+        if (outcome == RollBackOutcome::NotOurs) {
+            ZEB_TRY_ASSIGN(pair.findings.journalSetAside, SetJournalAside(*pair.records));
+        }
+    }
     if (!isNamed)
         return {};
     committed.erase(named);
     return committed.empty() ? commits.Clear() : commits.Write(committed);
 }
 
+/// Keeps a journal that does not fit the table under a name of its own, where nothing reads it, and
+/// gives the table a fresh one.
+Result<std::string> CTableFiles::SetJournalAside(CRecordFile& records) {
+    records.TakeJournal().reset();
+    std::string name = m_schema.name + std::string(UnmatchedJournal);
+    for (int copy = 2;; ++copy) {
+        ZEB_TRY_ASSIGN(const bool taken, Files().Exists(m_context.Folder() / name));
+        if (!taken)
+            break;
+        name = m_schema.name + std::string(UnmatchedJournal) + "." + std::to_string(copy);
+    }
+    ZEB_TRY(Files().Rename(PathOf(Journal), m_context.Folder() / name));
+    ZEB_TRY(SyncFolder());
+    ZEB_TRY(OpenJournal(records, true));
+    return name;
+}
+
 Result<std::unique_ptr<CMemoFile>> CTableFiles::CreateMemos(std::string_view extension) {
     if (!FindMemoField(m_schema))
         return nullptr;
     ZEB_TRY_ASSIGN(auto file, Files().Open(PathOf(extension), OpenMode::Create));
-    return CMemoFile::Create(std::move(file), m_schema.name);
+    return m_found ? CMemoFile::Create(std::move(file), m_schema.name, m_found->memos, m_found->blockSize)
+                   : CMemoFile::Create(std::move(file), m_schema.name);
 }
 
 std::filesystem::path CTableFiles::PathOf(std::string_view extension) const {

@@ -8,13 +8,24 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace zeb {
 
+/// What an open found amiss and mended, for the user to be told.
+struct OpenFindings {
+    /// The table's file was shorter than its header said; this many records could be read.
+    std::optional<RecordNumber> cutShortTo;
+    /// A journal that was not written for this table, now under this file name beside it.
+    std::optional<std::string> journalSetAside;
+};
+
 struct FilePair {
     std::unique_ptr<CRecordFile> records;
     std::unique_ptr<CMemoFile> memos; ///< Null without a memo field.
+    OpenFindings findings;
 };
 
 /// Opens, creates and replaces a table's .DBF and .DBT, which only make sense together, and keeps
@@ -46,13 +57,22 @@ private:
     Result<FilePair> OpenExisting(std::unique_ptr<CFile> table);
     Result<std::unique_ptr<CMemoFile>> CreateMemos(std::string_view extension);
     Result<> OpenJournal(CRecordFile& records, bool forNewTable);
-    Result<> Recover(CRecordFile& records, bool forNewTable);
+    Result<> Recover(FilePair& pair, bool forNewTable);
+    Result<std::string> SetJournalAside(CRecordFile& records);
     [[nodiscard]] std::filesystem::path PathOf(std::string_view extension) const;
     [[nodiscard]] CFileSystem& Files() const { return m_context.Files(); }
     Result<> SyncFolder() { return Files().SyncFolder(m_context.Folder()); }
 
+    /// How the table found was written, which its replacements keep.
+    struct Form {
+        std::uint8_t version;
+        MemoForm memos = MemoForm::Counted;
+        std::size_t blockSize = CMemoFile::StandardBlockSize;
+    };
+
     CDbContext m_context;
     Schema m_schema;
+    std::optional<Form> m_found;
     bool m_unsettled = false;
 };
 

@@ -25,10 +25,16 @@ constexpr std::size_t DecimalsAt = 17;
 constexpr char EndOfFields = 0x0D;
 
 constexpr std::uint8_t PlainVersion = 0x03;
+/// What other dBASE IV writers put, with or without the memo bit.
+constexpr std::uint8_t LevelFourVersion = 0x04;
+constexpr std::uint8_t LevelBits = 0x07;
 constexpr std::uint8_t HasMemoBit = 0x80;
 constexpr std::uint8_t NewMemoFormBit = 0x08;
 constexpr std::uint8_t MemoBits = HasMemoBit | NewMemoFormBit;
 constexpr std::uint8_t Windows1252 = 0x03;
+
+/// FoxBASE, FoxPro 2 with memos, and Visual FoxPro plain, with counters and with variable fields.
+constexpr std::uint8_t FoxVersions[]{0xFB, 0xF5, 0x30, 0x31, 0x32};
 
 std::vector<FieldInfo> DecodeFields(std::string_view bytes) {
     std::vector<FieldInfo> fields;
@@ -85,7 +91,9 @@ Result<TableHeader> TableHeader::Read(CFile& file, std::string name) {
                        .length = Load<std::uint16_t>(&bytes[LengthAt]),
                        .recordLength = Load<std::uint16_t>(&bytes[RecordLengthAt]),
                        .codePage = Load<std::uint8_t>(&bytes[CodePageAt])};
-    if ((header.version & ~MemoBits) != PlainVersion || header.length <= FixedLength)
+    const std::uint8_t level = header.version & LevelBits;
+    if (((level != PlainVersion && level != LevelFourVersion) && !header.IsFoxForm()) ||
+        header.length <= FixedLength)
         return damaged;
 
     bytes.resize(header.length - FixedLength);
@@ -93,19 +101,26 @@ Result<TableHeader> TableHeader::Read(CFile& file, std::string name) {
     header.schema = Schema::Of(std::move(name), DecodeFields(bytes));
     if (header.schema.fields.empty() || header.schema.RecordLength() > header.recordLength)
         return damaged;
+    // After the end mark of the fields some writers pad the header; anything else there is no padding.
+    const std::string_view rest = std::string_view(bytes).substr(
+        std::min(bytes.size(), header.schema.fields.size() * DescriptorLength + 1));
+    header.paddedOnly = rest.find_first_not_of(std::string_view("\0\r ", 3)) == std::string_view::npos;
     return header;
 }
 
 bool TableHeader::Matches(const Schema& expected) const {
     const TableHeader ours = Of(expected);
-    // Some writers put a NUL after the fields' end mark.
-    const bool sameLength = length == ours.length || length == ours.length + 1;
-    return version == ours.version && sameLength && recordLength == ours.recordLength &&
-           schema.fields == expected.fields;
+    // Other dBASE writers mark the version otherwise, and pad the header.
+    return !IsFoxForm() && (version & HasMemoBit) == (ours.version & HasMemoBit) && length >= ours.length &&
+           paddedOnly && recordLength == ours.recordLength && schema.fields == expected.fields;
 }
 
 bool TableHeader::HasOldMemoForm() const {
-    return (version & NewMemoFormBit) == 0;
+    return (version & LevelBits) == PlainVersion && (version & NewMemoFormBit) == 0;
+}
+
+bool TableHeader::IsFoxForm() const {
+    return std::ranges::find(FoxVersions, version) != std::end(FoxVersions);
 }
 
 Result<> TableHeader::Write(CFile& file) const {

@@ -17,6 +17,7 @@ struct TableHeader {
     std::size_t recordLength = 0;
     std::uint8_t codePage = 0;
     Schema schema;
+    bool paddedOnly = true; ///< The header holds nothing after the fields but padding.
 
     /// The header of an empty table of ours.
     [[nodiscard]] static TableHeader Of(const Schema& schema);
@@ -26,7 +27,12 @@ struct TableHeader {
 
     /// Whether the table is laid out as we would lay out `expected`.
     [[nodiscard]] bool Matches(const Schema& expected) const;
+
+    /// A dBASE III table, whose memos end at a mark instead of following their length.
     [[nodiscard]] bool HasOldMemoForm() const;
+
+    /// Whether FoxPro or FoxBASE wrote it, whose memos lie in a file of their own form.
+    [[nodiscard]] bool IsFoxForm() const;
 
     [[nodiscard]] Result<> Write(CFile& file) const;
 

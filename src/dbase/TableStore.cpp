@@ -21,7 +21,10 @@ Result<> SyncPair(FilePair& pair, const std::function<void()>& meanwhile = {}) {
 } // namespace
 
 CTableStore::CTableStore(CTableFiles files, FilePair pair)
-    : m_files(std::move(files)), m_pair(std::move(pair)), m_memoField(FindMemoField(GetSchema())) {}
+    : m_files(std::move(files)),
+      m_pair(std::move(pair)),
+      m_findings(m_pair.findings),
+      m_memoField(FindMemoField(GetSchema())) {}
 
 Result<std::unique_ptr<CTableStore>> CTableStore::Open(const CDbContext& context, const Schema& schema) {
     CTableFiles files(context, schema);
@@ -117,11 +120,13 @@ Result<> CTableStore::Put(FilePair& pair, RecordNumber number, std::string recor
 }
 
 Result<> CTableStore::CopyInto(FilePair& drafts, const RecordView& record) {
-    // A damaged memo has no text to carry over, and must not cost its record or bar every pack.
+    // A memo that cannot be read might yet be mended from outside: rather than drop it, the table stays
+    // as it is.
     const Result<std::string> memo = ReadMemo(record);
-    if (!memo && memo.error().code != ErrorCode::Damaged)
-        return tl::unexpected(memo.error());
-    return Put(drafts, drafts.records->Count() + 1, std::string(record.bytes), memo.value_or(""));
+    if (!memo)
+        return Fail(memo.error().code, GetSchema().name + ".DBF: the memo of record " +
+                                           std::to_string(record.number) + " cannot be read");
+    return Put(drafts, drafts.records->Count() + 1, std::string(record.bytes), *memo);
 }
 
 Result<> CTableStore::SwitchToCopy(bool keepDeleted) {

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] const Schema& GetSchema() const { return m_files.GetSchema(); }
     [[nodiscard]] RecordNumber Count() const { return m_pair.records->Count(); }
     [[nodiscard]] Result<FileStatus> Status() const { return m_pair.records->Status(); }
+    [[nodiscard]] const OpenFindings& Findings() const { return m_findings; }
 
     [[nodiscard]] Result<RecordView> Read(RecordNumber number, std::string& buffer) const;
     [[nodiscard]] Result<std::string> ReadMemo(const RecordView& record) const;
@@ -59,6 +60,7 @@ private:
 
     CTableFiles m_files;
     FilePair m_pair;
+    OpenFindings m_findings;
     const FieldInfo* m_memoField;
     std::uint64_t m_changes = 0;
 };

@@ -24,6 +24,9 @@ namespace zeb {
 /// A record is kept as the run of its bytes that the overwrite changes, so that a change of one field
 /// of thousands of wide records keeps little more than that field. The bytes outside the run are the
 /// same before and after, and a crash leaves them as they were.
+/// What the journal keeps to tell its own table's records from others.
+[[nodiscard]] std::uint32_t RecordCheck(std::string_view record);
+
 class CUndoJournal {
 public:
     /// Old bytes of a record, from `offset` on.
@@ -31,6 +34,7 @@ public:
         RecordNumber number = NoRecord;
         std::size_t offset = 0;
         std::string bytes;
+        std::uint32_t check = 0; ///< `RecordCheck` of the whole old record, when the contents are checked.
 
         bool operator==(const Piece&) const = default;
     };
@@ -40,6 +44,11 @@ public:
         /// The pieces of all the frames, in the order written. Several of one record hold its old
         /// value, each over its own run, so that putting all of them back in any order restores it.
         std::vector<Piece> pieces;
+        /// The pieces carry checks, so that a table that is not the one the journal was written for,
+        /// such as an older copy put back from a backup, is not taken back with another table's bytes.
+        bool checked = false;
+        /// `RecordCheck` of the old value of record `count`, the last that the journal keeps.
+        std::optional<std::uint32_t> lastKept;
 
         bool operator==(const Contents&) const = default;
     };

@@ -17,24 +17,6 @@ CColumnPairing::CColumnPairing(int fieldCount)
 void CColumnPairing::Reset() {
     std::ranges::fill(m_fieldOfColumn, -1);
     std::ranges::fill(m_columnOfField, -1);
-    EndWalk();
-}
-
-void CColumnPairing::Walk(int column, int field) {
-    if (column != m_walkingColumn)
-        EndWalk();
-    m_walkingColumn = column;
-    const int holder = ColumnOf(field);
-    Pair(column, field);
-    if (m_displacedColumn >= 0 && FieldOf(m_displacedColumn) < 0 && ColumnOf(m_displacedField) < 0)
-        Pair(m_displacedColumn, m_displacedField);
-    const bool displaced = holder >= 0 && holder != column;
-    m_displacedColumn = displaced ? holder : -1;
-    m_displacedField = displaced ? field : -1;
-}
-
-void CColumnPairing::EndWalk() {
-    m_walkingColumn = m_displacedColumn = m_displacedField = -1;
 }
 
 void CColumnPairing::Pair(int column, int field) {

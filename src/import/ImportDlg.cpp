@@ -9,11 +9,13 @@
 #include "widgets/Layout.h"
 #include "widgets/Look.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -60,7 +62,12 @@ CImportDlg::CImportDlg(Platform& platform)
     });
     m_toList->addItems(ImportFieldCaptions());
     connect(m_fromList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeFromFields);
-    connect(m_toList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeToFields);
+    // A field is paired when it is selected, by a click or the arrow keys: the list's taking the focus makes
+    // a row current without selecting it, and pairs nothing.
+    connect(m_toList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const QList<QListWidgetItem*> selected = m_toList->selectedItems(); !selected.isEmpty())
+            OnSelchangeToFields(m_toList->row(selected.front()));
+    });
     fileButton->setFocus();
 }
 
@@ -86,7 +93,7 @@ void CImportDlg::OnFileButton() {
 }
 
 void CImportDlg::ChooseSource(const QString& path) {
-    if (path.isEmpty())
+    if (path.isEmpty() || m_ending)
         return;
     m_source.reset();
     m_pairing.Reset();
@@ -104,7 +111,13 @@ void CImportDlg::ChooseSource(const QString& path) {
         m_fileName->setToolTip({});
         return;
     }
-    auto source = OpenImportSource(path, *kind);
+    if (m_ending)
+        return;
+    // A text is read through once, and a table without a code page sampled, before the columns show.
+    auto source = [&] {
+        const CWaitCursor wait;
+        return OpenImportSource(path, *kind);
+    }();
     if (!source) {
         m_platform.messages.Warn(source.error(), Caption);
         return;
@@ -175,7 +188,6 @@ void CImportDlg::FitFromList() {
 }
 
 void CImportDlg::OnSelchangeFromFields(int column) {
-    m_pairing.EndWalk();
     m_selectedColumn = column;
     ShowPairing(column);
 }
@@ -183,7 +195,7 @@ void CImportDlg::OnSelchangeFromFields(int column) {
 void CImportDlg::OnSelchangeToFields(int field) {
     if (!m_source || m_selectedColumn < 0 || field < 0)
         return;
-    m_pairing.Walk(m_selectedColumn, field);
+    m_pairing.Pair(m_selectedColumn, field);
     ShowPairing(m_selectedColumn);
 }
 
@@ -193,7 +205,6 @@ void CImportDlg::OnClearMapping() {
         return;
     }
     m_pairing.Unpair(m_selectedColumn);
-    m_pairing.EndWalk();
     m_selectedColumn = -1;
     const QSignalBlocker blocker(m_fromList);
     m_fromList->setCurrentRow(-1);
@@ -201,6 +212,8 @@ void CImportDlg::OnClearMapping() {
 }
 
 void CImportDlg::OnOK() {
+    if (m_ending)
+        return;
     if (!m_destination.IsOpen() || !m_source) {
         m_platform.messages.Warn("You have to setup valid From and To Files in order to import !", Caption);
         return;
@@ -224,16 +237,36 @@ void CImportDlg::OnOK() {
             sinceShown.start();
         }
         PumpWaitingMessages();
+        return !m_ending;
     };
     show({});
     ImportCounts counts;
     {
         const CWaitCursor wait;
+        const QScopedValueRollback importing(m_importing, true);
         counts = ImportRecords(m_destination, *m_source, m_pairing, duplicates, show);
     }
     showCount(counts);
+    if (m_ending) {
+        done(QDialog::Rejected);
+        return;
+    }
     m_platform.messages.Plain(ClosingMessage(counts, m_kind, duplicates), Caption);
     m_progress->clear();
+}
+
+void CImportDlg::RequestEnd() {
+    m_ending = true;
+    if (m_importing)
+        return; // The run ends the dialog once it has stopped.
+    // A question, message or file chooser goes first; the dialog then, once the code that opened it
+    // has seen it go.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* other = qobject_cast<QDialog*>(window); other && other != this && other->isVisible())
+            other->done(QDialog::Rejected);
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
 }
 
 } // namespace zeb

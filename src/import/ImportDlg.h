@@ -30,6 +30,10 @@ public:
     /// What the file button does once a file is chosen; empty chooses none.
     void ChooseSource(const QString& path);
 
+    /// Ends the dialog as Exit does, for a request to end from the desktop or a terminal. A running import
+    /// stops after the record it is at, and what it stored is kept; a question or message box goes too.
+    void RequestEnd();
+
 protected:
     /// Runs the import. The dialog stays open.
     void OnOK() override;
@@ -49,6 +53,8 @@ private:
     ImportSourceKind m_kind = ImportSourceKind::Dbase;
     CColumnPairing m_pairing;
     int m_selectedColumn = -1;
+    bool m_importing = false;
+    bool m_ending = false;
 
     QLineEdit* m_fileName;
     QListWidget* m_fromList;

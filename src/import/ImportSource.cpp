@@ -11,9 +11,6 @@
 namespace zeb {
 namespace {
 
-/// More than any list of contacts, and little enough to read into memory whole.
-constexpr qint64 MaxTextSize = qint64(512) << 20;
-
 QString OpenFailure(const QString& path, const QString& cause = {}) {
     return cause.isEmpty() ? QString("Error in Open File '%1' !").arg(path)
                            : QString("Error in Open File '%1', %2 !").arg(path, cause);
@@ -28,11 +25,28 @@ QString TextFormatFailure(ImportSourceKind kind) {
         .arg(kind == ImportSourceKind::CommaDelimited ? "Comma" : "Tab");
 }
 
+/// The table is there, and it is the memo file that its fields need that is missing or empty.
+QString MemoFailure(const QString& path) {
+    QFile table(path);
+    char version = 0;
+    if (table.open(QIODevice::ReadOnly))
+        table.getChar(&version);
+    const QString memo = QFile::decodeName(
+        CDbForeignTable::MemoPathOf(QFile::encodeName(path).toStdString(), static_cast<std::uint8_t>(version))
+            .string()
+            .c_str());
+    QFileInfo upper(memo);
+    const QFileInfo found =
+        upper.exists() ? upper : QFileInfo(memo.left(memo.size() - 3) + memo.right(3).toLower());
+    if (found.exists())
+        return OpenFailure(path, QString("its Memo File '%1' is empty").arg(found.filePath()));
+    return OpenFailure(path, QString("its Memo File '%1' Not Found").arg(memo));
+}
+
 QString FailureOf(const Error& error, const QString& path) {
     switch (error.code) {
     case ErrorCode::NotFound:
-        // The table is there when it is its memo file that is missing.
-        return QFileInfo::exists(path) ? OpenFailure(path) : OpenFailure(path, "File Not Found");
+        return QFileInfo::exists(path) ? MemoFailure(path) : OpenFailure(path, "File Not Found");
     case ErrorCode::Locked:
         return OpenFailure(path, "Sharing Violation Error");
     case ErrorCode::Io:
@@ -52,23 +66,35 @@ tl::expected<std::unique_ptr<CImportSource>, QString> OpenDbase(const QString& p
     return std::make_unique<CDbaseSource>(*std::move(table));
 }
 
+QString NoSeparatorFailure(ImportSourceKind kind) {
+    return TextFormatFailure(kind) +
+           "\r\nIts first line names no columns separated by commas, semicolons or Tabs.";
+}
+
 tl::expected<std::unique_ptr<CImportSource>, QString> OpenText(const QString& path, ImportSourceKind kind) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!file.exists())
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        if (!file->exists())
             return tl::unexpected(OpenFailure(path, "File Not Found"));
         return tl::unexpected(OpenFailure(
-            path, file.error() == QFileDevice::PermissionsError ? "File could not be accessed" : QString()));
+            path, file->error() == QFileDevice::PermissionsError ? "File could not be accessed" : QString()));
     }
-    if (file.size() > MaxTextSize)
-        return tl::unexpected(OpenFailure(path));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    auto decoder = std::make_shared<CTextDecoder>(std::move(file));
+    if (decoder->Failed())
         return tl::unexpected(OpenFailure(path, "Hardware Error"));
-    const QChar separator = kind == ImportSourceKind::CommaDelimited ? u',' : u'\t';
-    std::unique_ptr<CTextSource> source = CTextSource::Parse(DecodeTextFile(bytes), separator);
+    auto text = std::make_unique<CCharSource>(
+        CCharSource::Pieces{[decoder] { return decoder->Next(); }, [decoder] { decoder->Restart(); }});
+    // The header line shows the separator; the user's answer settles only a tie.
+    const std::optional<QChar> separator =
+        FindSeparator(*text, kind == ImportSourceKind::CommaDelimited ? u',' : u'\t');
+    if (!separator)
+        return tl::unexpected(text->Position() == 0 ? TextFormatFailure(kind) : NoSeparatorFailure(kind));
+    text->Seek(0);
+    std::unique_ptr<CTextSource> source = CTextSource::Read(std::move(text), *separator);
     if (!source)
         return tl::unexpected(TextFormatFailure(kind));
+    if (decoder->Failed())
+        return tl::unexpected(OpenFailure(path, "Hardware Error"));
     return source;
 }
 

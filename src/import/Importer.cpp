@@ -55,7 +55,7 @@ void Commit(std::optional<CDbBatch>& batch, ImportCounts& counts, int& importedI
 } // namespace
 
 ImportCounts ImportRecords(CDataFileTable& phoneBook, CImportSource& source, const CColumnPairing& pairing,
-                           Duplicates duplicates, const std::function<void(const ImportCounts&)>& progress) {
+                           Duplicates duplicates, const std::function<bool(const ImportCounts&)>& progress) {
     ImportCounts counts;
     std::optional<CDbBatch> batch;
     int importedInBatch = 0;
@@ -76,8 +76,8 @@ ImportCounts ImportRecords(CDataFileTable& phoneBook, CImportSource& source, con
         } else {
             ++counts.failed;
         }
-        if (progress)
-            progress(counts);
+        if (progress && !progress(counts))
+            break;
     }
     Commit(batch, counts, importedInBatch);
     source.Rewind();

@@ -31,10 +31,11 @@ struct ImportCounts {
 /// The records are stored in one batch that syncs once, at its end. Only then do the tags that the run
 /// does not look up take in the new keys, all in one pass: a bulk build when the new records are a quarter
 /// of the phone book or more. Killed in the middle, the phone book keeps whole records and rebuilds its
-/// index on the next open. `progress` is told of every record.
+/// index on the next open. `progress` is told of every record; when it returns false the run ends there,
+/// with what it has stored so far synced.
 ImportCounts ImportRecords(CDataFileTable& phoneBook, CImportSource& source, const CColumnPairing& pairing,
                            Duplicates duplicates,
-                           const std::function<void(const ImportCounts&)>& progress = {});
+                           const std::function<bool(const ImportCounts&)>& progress = {});
 
 /// The message that ends a run.
 [[nodiscard]] QString ClosingMessage(const ImportCounts& counts, ImportSourceKind kind,

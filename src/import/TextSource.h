@@ -3,25 +3,33 @@
 #include "import/DelimitedText.h"
 #include "import/ImportSource.h"
 
+#include <memory>
+
 namespace zeb {
 
-/// A delimited text whose first line names its columns, read whole when it is opened.
+/// A delimited text whose first line names its columns, read a record at a time.
 class CTextSource final : public CImportSource {
 public:
-    /// Nothing when the header line is missing, broken or has too many columns.
-    [[nodiscard]] static std::unique_ptr<CTextSource> Parse(QStringView text, QChar separator);
+    /// The most characters kept of a value or a column name; the rest of a longer one is passed over.
+    static constexpr qsizetype MaxValueLength = 4998;
+
+    /// Reads the header line of `text`. Nothing when it is missing or broken, or has too many columns.
+    [[nodiscard]] static std::unique_ptr<CTextSource> Parse(QString text, QChar separator);
+    [[nodiscard]] static std::unique_ptr<CTextSource> Read(std::unique_ptr<CCharSource> text,
+                                                           QChar separator);
 
     [[nodiscard]] const QStringList& Columns() const override { return m_columns; }
     [[nodiscard]] std::optional<int> RecordCount() const override { return std::nullopt; }
     [[nodiscard]] std::optional<SourceRecord> Next() override;
-    void Rewind() override { m_next = 1; }
+    void Rewind() override;
 
 private:
-    explicit CTextSource(std::vector<DelimitedLine> lines);
+    CTextSource(std::unique_ptr<CCharSource> text, QChar separator);
 
-    std::vector<DelimitedLine> m_lines;
+    std::unique_ptr<CCharSource> m_text;
+    CDelimitedReader m_reader;
     QStringList m_columns;
-    std::size_t m_next = 1;
+    qint64 m_dataStart = 0;
 };
 
 } // namespace zeb

@@ -1,4 +1,5 @@
 #include "import/ImportDlg.h"
+#include "platform/EndRequests.h"
 #include "platform/Platform.h"
 #include "widgets/DesktopMessageBoxes.h"
 #include "widgets/Look.h"
@@ -16,8 +17,17 @@ int main(int argc, char** argv) {
     zeb::CDesktopMessageBoxes messages("Import Phone Book");
     zeb::CSystemPlatform platform(messages);
     zeb::CImportDlg dialog(platform.Get());
+    // A request to end, from the desktop or a terminal, ends it as Exit does: a running import stops at a
+    // whole record, and the phone book is stored and its index written out as the dialog goes.
+    zeb::CEndRequests endRequests;
+    bool endRequested = false;
+    QObject::connect(&endRequests, &zeb::CEndRequests::Requested, [&] {
+        endRequested = true;
+        dialog.RequestEnd();
+    });
     if (!dialog.OpenDestination())
         return 1;
-    dialog.DoModal();
+    if (!endRequested)
+        dialog.DoModal();
     return 0;
 }

@@ -63,4 +63,30 @@ ChartChoice ChooseChartSlot(std::span<const ChartBar> day, int minute) {
     return Shortened(slot, after, before);
 }
 
+std::vector<ChartLane> ChartLanes(std::span<const ChartBar> day) {
+    // A bar's lane is the number of later bars that would cover it whole: a bar that covers it is
+    // covered whole by fewer, so the two never share a lane.
+    std::vector<ChartLane> lanes(day.size());
+    for (std::size_t i = 0; i < day.size(); ++i) {
+        lanes[i].lane = static_cast<int>(std::count_if(
+            day.begin() + static_cast<std::ptrdiff_t>(i) + 1, day.end(),
+            [&](const ChartBar& later) { return later.start <= day[i].start && day[i].end <= later.end; }));
+    }
+    // The bars that overlap one another, also through others, share the lanes of the deepest of them.
+    for (std::size_t first = 0; first < day.size();) {
+        std::size_t last = first + 1;
+        int end = day[first].end;
+        while (last < day.size() && (day[last].start < end || day[last].start == day[last - 1].start)) {
+            end = std::max(end, day[last].end);
+            ++last;
+        }
+        const auto group = std::span(lanes).subspan(first, last - first);
+        const int deepest = std::ranges::max(group, {}, &ChartLane::lane).lane;
+        for (ChartLane& lane : group)
+            lane.lanes = deepest + 1;
+        first = last;
+    }
+    return lanes;
+}
+
 } // namespace zeb

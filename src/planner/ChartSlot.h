@@ -26,4 +26,17 @@ struct ChartChoice {
 /// so that it overlaps nothing and ends by 23:59.
 [[nodiscard]] ChartChoice ChooseChartSlot(std::span<const ChartBar> day, int minute);
 
+/// Where a bar stands across its day's column: its lane of `lanes` equal ones, from the left.
+struct ChartLane {
+    int lane = 0;
+    int lanes = 1;
+
+    bool operator==(const ChartLane&) const = default;
+};
+
+/// The lanes of a day's bars, which stand by start and then end and are drawn in that order. A bar
+/// takes the whole column, as do the others that overlap it, unless a bar drawn later would cover it
+/// whole: then it stands beside that one, and the bars that overlap either share the column with them.
+[[nodiscard]] std::vector<ChartLane> ChartLanes(std::span<const ChartBar> day);
+
 } // namespace zeb

@@ -124,6 +124,11 @@ void CMiniMonth::paintEvent(QPaintEvent* /*event*/) {
         painter.setFont(marked ? BoldFont(*this) : font());
         painter.drawText(DayRect(day), Qt::AlignCenter, QString::number(day.Day()));
     }
+    // Today has a frame of its colour as well, which is found at a glance among a year of days.
+    if (HoldsDay(m_today)) {
+        painter.setPen(color::Blue);
+        painter.drawRect(DayRect(m_today).adjusted(0, 0, -1, -1));
+    }
     if (HoldsDay(m_current))
         PaintCurrentDay(painter, DayRect(m_current), hasFocus());
 }

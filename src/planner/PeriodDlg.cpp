@@ -4,6 +4,7 @@
 #include "planner/DayCells.h"
 #include "planner/MiniMonth.h"
 #include "widgets/Layout.h"
+#include "widgets/Look.h"
 
 #include <QLabel>
 
@@ -38,6 +39,15 @@ CPeriodDlg::CPeriodDlg(Platform& platform, CalendarServices& services, const CDa
 void CPeriodDlg::Start() {
     Refill();
     TakeViewSize();
+}
+
+void CPeriodDlg::resizeEvent(QResizeEvent* event) {
+    CCalendarDlg::resizeEvent(event);
+    // As high as a 640 x 480 screen leaves a window, the six weeks of a month would show one entry a day.
+    constexpr int LeastHeightForPictures = 520;
+    const bool pictures = height() >= Scaled(LeastHeightForPictures);
+    for (QWidget* picture : std::initializer_list<QWidget*>{m_before, m_after, m_scene})
+        picture->setVisible(pictures);
 }
 
 void CPeriodDlg::ReadEntries(const CDateStr& first, const CDateStr& last) {

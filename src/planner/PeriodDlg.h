@@ -42,6 +42,10 @@ protected:
     /// Reads the entries of the days from `first` to `last` and shows them.
     void ReadEntries(const CDateStr& first, const CDateStr& last);
 
+    /// A window too low for both leaves out the small months and the picture, and gives their room to
+    /// the days' entries.
+    void resizeEvent(QResizeEvent* event) override;
+
     PeriodEntries m_entries;
     CMiniMonth* m_before;
     CMiniMonth* m_after;

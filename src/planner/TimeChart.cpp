@@ -1,6 +1,7 @@
 #include "planner/TimeChart.h"
 
 #include "planner/CalendarPainting.h"
+#include "planner/ChartSlot.h"
 #include "widgets/DisplayForms.h"
 #include "widgets/Look.h"
 #include "widgets/Months.h"
@@ -119,19 +120,36 @@ void CTimeChart::PaintBars(QPainter& painter) const {
     painter.setFont(font());
     for (int column = 0; column < 7; ++column) {
         const std::vector<ChartBar>& bars = (*m_week)[column];
-        const auto boxOf = [&](const ChartBar& bar) {
-            return QRect(QPoint(ColumnX(column) + 2, MinuteY(bar.start)),
-                         QPoint(ColumnX(column + 1) - 2, MinuteY(bar.end)));
+        const std::vector<ChartLane> lanes = ChartLanes(bars);
+        const auto boxOf = [&](std::size_t index) {
+            const int left = ColumnX(column) + 2;
+            const int width = ColumnX(column + 1) - 2 - left;
+            const ChartLane& lane = lanes[index];
+            return QRect(QPoint(left + width * lane.lane / lane.lanes, MinuteY(bars[index].start)),
+                         QPoint(left + width * (lane.lane + 1) / lane.lanes, MinuteY(bars[index].end)));
         };
-        for (std::size_t index = 0; index < bars.size(); ++index)
-            painter.fillRect(boxOf(bars[index]), index % 2 == 0 ? color::Navy : color::Purple);
+        const auto colourOf = [](std::size_t index) { return index % 2 == 0 ? color::Navy : color::Purple; };
+        for (std::size_t index = 0; index < bars.size(); ++index) {
+            const QRect box = boxOf(index);
+            painter.fillRect(box, colourOf(index));
+            // A bar that goes on where another of its colour ends is parted from it by a line.
+            for (std::size_t before = 0; before < index; ++before) {
+                const QRect earlier = boxOf(before);
+                if (colourOf(before) == colourOf(index) && earlier.bottom() == box.top() &&
+                    earlier.left() < box.right() && box.left() < earlier.right()) {
+                    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), Qt::white);
+                }
+            }
+        }
         // A name goes only where its bar shows: the bar drawn after it covers it from its own top.
         painter.setPen(Qt::white);
         for (std::size_t index = 0; index < bars.size(); ++index) {
-            QRect box = boxOf(bars[index]);
-            if (index + 1 < bars.size())
-                box.setBottom(std::min(box.bottom(), boxOf(bars[index + 1]).top() - 1));
-            if (box.height() >= fontMetrics().height())
+            QRect box = boxOf(index);
+            if (index + 1 < bars.size() && boxOf(index + 1).intersects(box))
+                box.setBottom(std::min(box.bottom(), boxOf(index + 1).top() - 1));
+            // A bar too narrow for a few letters would show only the ellipsis.
+            if (box.height() >= fontMetrics().height() &&
+                box.width() >= fontMetrics().horizontalAdvance("Mmm…"))
                 PaintClippedText(painter, box.adjusted(Scaled(3), 0, -Scaled(2), 0), bars[index].description,
                                  Qt::AlignLeft | Qt::AlignTop);
         }
@@ -151,15 +169,30 @@ void CTimeChart::PaintLabels(QPainter& painter) const {
     if (!m_monday.IsValid())
         return;
     painter.setFont(BoldFont(*this));
+    const QStringList names = DayHeadings();
     for (int column = 0; column < 7; ++column) {
         const CDateStr day(m_monday.PlusDays(column));
         const QRect heading(ColumnX(column), 0, ColumnX(column + 1) - ColumnX(column), chart.top());
-        QString name = QString(WeekdayNames[column]) + " " + QString::number(day.Day());
-        if (painter.fontMetrics().horizontalAdvance(name) > heading.width() - 4)
-            name = name.left(3) + " " + QString::number(day.Day());
         painter.setPen(DayColor(day, m_today));
-        painter.drawText(heading, Qt::AlignCenter, name);
+        painter.drawText(heading, Qt::AlignCenter, names[column]);
     }
+}
+
+QStringList CTimeChart::DayHeadings() const {
+    const QFontMetrics metrics(BoldFont(*this));
+    QStringList names;
+    bool fit = true;
+    for (int column = 0; column < 7; ++column) {
+        names << QString(WeekdayNames[column]) + " " +
+                     QString::number(CDateStr(m_monday.PlusDays(column)).Day());
+        fit = fit && metrics.horizontalAdvance(names.back()) <= ColumnX(column + 1) - ColumnX(column) - 4;
+    }
+    // One heading too long for its column shortens them all, so that the week reads alike.
+    if (!fit) {
+        for (QString& name : names)
+            name.remove(3, name.indexOf(' ') - 3);
+    }
+    return names;
 }
 
 std::optional<std::pair<int, int>> CTimeChart::SlotAt(QPoint point) const {

@@ -28,6 +28,9 @@ public:
     /// Where that minute of day `index` (0 for Monday) is drawn.
     [[nodiscard]] QPoint PointOf(int index, int minute) const;
 
+    /// "Monday 15" to "Sunday 21", or all of them "Mon 15" to "Sun 21" when one of them has no room.
+    [[nodiscard]] QStringList DayHeadings() const;
+
     [[nodiscard]] int PartCount() const override;
     [[nodiscard]] QString PartName(int part) const override;
     [[nodiscard]] QString PartDescription(int part) const override;

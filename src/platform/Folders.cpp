@@ -13,6 +13,11 @@ QString OurFolderIn(QStandardPaths::StandardLocation location) {
     return QStandardPaths::writableLocation(location) + "/zeborg";
 }
 
+/// "C:", "c:\ZEB", "\ZEB\DATA": a folder of the system that the settings file came from.
+bool IsForeign(const QString& path) {
+    return path.contains('\\') || (path.size() >= 2 && path[1] == ':' && path[0].isLetter());
+}
+
 } // namespace
 
 QString SettingsFolder() {
@@ -25,7 +30,7 @@ QString SettingsFile() {
 
 QString DataFolder(const CSettings& settings) {
     QString path = settings.Get(setting::Path);
-    if (path.isEmpty() || path == setting::Path.fallback || path == "C:\\") {
+    if (path.isEmpty() || IsForeign(path)) {
         path = OurFolderIn(QStandardPaths::GenericDataLocation);
     } else if (path.startsWith("~/")) {
         path.remove(0, 2);
@@ -38,6 +43,14 @@ QString DataFolder(const CSettings& settings) {
         QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     return folder;
+}
+
+std::optional<QString> ForeignDataPath(const CSettings& settings) {
+    const QString path = settings.Get(setting::Path);
+    if (!IsForeign(path) || path.compare("C:", Qt::CaseInsensitive) == 0 ||
+        path.compare("C:\\", Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return path;
 }
 
 QString ShippedFile(const QString& folder, const QString& name) {

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <charconv>
 
 namespace zeb {
@@ -19,8 +20,8 @@ QString Decode(const QByteArray& line) {
     return (utf8.hasError() ? FromWindows1252(line.toStdString()) : text).trimmed();
 }
 
-bool SameName(const QString& written, const QString& name) {
-    return written.trimmed().compare(name, Qt::CaseInsensitive) == 0;
+QString Folded(const QString& name) {
+    return name.trimmed().toCaseFolded();
 }
 
 bool IsQuoted(const QString& value) {
@@ -37,22 +38,37 @@ CProfileFile::CProfileFile(const QByteArray& contents)
     }
 }
 
-tl::expected<CProfileFile, QString> CProfileFile::Load(const QString& path) {
+tl::expected<CProfileFile, QString> CProfileFile::Load(const QString& path, qint64 mostRead) {
     QFile file(path);
     if (!file.exists() && !QFileInfo(path).isSymLink()) {
         return CProfileFile();
     }
-    const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray contents = file.open(QIODevice::ReadOnly) ? file.read(mostRead) : QByteArray();
+    QByteArray unread =
+        file.error() == QFile::NoError && file.bytesAvailable() > 0 ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError) {
         return tl::unexpected(file.errorString());
     }
-    return CProfileFile(contents);
+    if (!unread.isEmpty()) {
+        const qsizetype lineStart = contents.lastIndexOf('\n') + 1;
+        unread.prepend(contents.sliced(lineStart));
+        contents.truncate(lineStart);
+    }
+    CProfileFile profile(contents);
+    profile.m_unread = std::move(unread);
+    return profile;
 }
 
 tl::expected<void, QString> CProfileFile::Save(const QString& path) const {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_lines.join('\n') + '\n') < 0 || !file.commit()) {
+    const QByteArray lines = m_lines.isEmpty() ? QByteArray() : m_lines.join('\n') + '\n';
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(lines) != lines.size() || file.write(m_unread) != m_unread.size() || !file.commit()) {
         return tl::unexpected(file.errorString());
     }
     return {};
@@ -89,35 +105,70 @@ void CProfileFile::Set(const QString& section, const QString& key, QString value
         m_lines[*place.key] = line;
     } else if (place.sectionEnd) {
         m_lines.insert(*place.sectionEnd, line);
+        m_index.reset();
     } else {
         if (!m_lines.isEmpty()) {
             m_lines << m_lineEnd;
         }
         m_lines << '[' + section.toUtf8() + ']' + m_lineEnd << line;
+        m_index.reset();
     }
 }
 
 CProfileFile::Place CProfileFile::Find(const QString& section, const QString& key) const {
-    Place place;
-    bool inside = false;
-    for (qsizetype i = 0; i < m_lines.size() && !place.key; ++i) {
-        const QByteArray& bytes = m_lines[i];
-        if (!inside && !bytes.contains('[')) {
+    const Index& names = Names();
+    const auto found = names.find(Folded(section));
+    if (found == names.end()) {
+        return {};
+    }
+    // The keys are read on first use, into the index that this object keeps for its own lookups.
+    Section& named = m_index->at(found->first);
+    ReadKeys(named);
+    const auto line = named.keys->find(Folded(key));
+    return {line == named.keys->end() ? std::nullopt : std::optional(line->second), named.end};
+}
+
+/// A line belongs to the section whose header last came before it; a section named twice is one.
+const CProfileFile::Index& CProfileFile::Names() const {
+    if (m_index) {
+        return *m_index;
+    }
+    Index& names = m_index.emplace();
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (!m_lines[i].contains('[')) {
             continue;
         }
-        const QString line = Decode(bytes);
+        const QString line = Decode(m_lines[i]);
         if (line.startsWith('[')) {
-            inside = SameName(line.mid(1).section(']', 0, 0), section);
-        } else if (line.startsWith(';') || !line.contains('=')) {
-            continue;
-        } else if (inside && SameName(line.section('=', 0, 0), key)) {
-            place.key = i;
-        }
-        if (inside) {
-            place.sectionEnd = i + 1;
+            names[Folded(line.mid(1).section(']', 0, 0))].headers.push_back(i);
         }
     }
-    return place;
+    return names;
+}
+
+/// A new key goes after the section's last key, before the remarks and blank lines that follow.
+void CProfileFile::ReadKeys(Section& section) const {
+    if (section.keys) {
+        return;
+    }
+    section.keys.emplace();
+    for (const qsizetype header : section.headers) {
+        section.end = header + 1;
+        for (qsizetype i = header + 1; i < m_lines.size(); ++i) {
+            const QByteArray& bytes = m_lines[i];
+            const qsizetype equals = bytes.indexOf('=');
+            // Of a key's line only its name is read.
+            const QString line = Decode(equals < 0 ? bytes : bytes.first(equals + 1));
+            if (line.startsWith('[')) {
+                break;
+            }
+            if (equals < 0 || line.startsWith(';')) {
+                continue;
+            }
+            section.keys->try_emplace(Folded(line.section('=', 0, 0)), i);
+            section.end = i + 1;
+        }
+    }
 }
 
 } // namespace zeb

@@ -7,6 +7,8 @@
 #include <tl/expected.hpp>
 
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace zeb {
 
@@ -16,10 +18,20 @@ class CProfileFile {
 public:
     explicit CProfileFile(const QByteArray& contents = {});
 
-    /// A missing file is an empty one. The error is the system's reason for not reading it.
-    [[nodiscard]] static tl::expected<CProfileFile, QString> Load(const QString& path);
+    /// A missing file is an empty one. The error is the system's reason for not reading it. Of a file
+    /// longer than `mostRead` only the lines in its first `mostRead` bytes are read; the rest is kept as
+    /// it is, and written back after them.
+    [[nodiscard]] static tl::expected<CProfileFile, QString> Load(const QString& path,
+                                                                  qint64 mostRead = MostRead);
 
-    /// Replaces the file atomically. The error is the system's reason for not doing so.
+    /// More than any settings file needs, and little enough to read at once.
+    static constexpr qint64 MostRead = 1 << 20;
+
+    /// Whether `Load` left part of the file unread.
+    [[nodiscard]] bool IsCut() const { return !m_unread.isEmpty(); }
+
+    /// Replaces the file atomically, with a file for the user alone in a folder for the user alone.
+    /// The error is the system's reason for not doing so; the old file then stays as it was.
     [[nodiscard]] tl::expected<void, QString> Save(const QString& path) const;
 
     /// The value without the blanks and the one pair of quotes around it; nothing when there is no such key.
@@ -38,10 +50,24 @@ private:
         std::optional<qsizetype> sectionEnd; ///< Where a new key of the section goes.
     };
 
-    [[nodiscard]] Place Find(const QString& section, const QString& key) const;
+    /// Where the names stand, so that a lookup does not read the file's lines again. The sections are
+    /// found in one pass that looks only at the lines' first bytes; the keys of a section are read when
+    /// it is first asked for, so that a long run of lines of no section of ours costs little.
+    struct Section {
+        std::vector<qsizetype> headers;                             ///< Each block's header line.
+        std::optional<std::unordered_map<QString, qsizetype>> keys; ///< By case-folded name, the first.
+        qsizetype end = 0; ///< After its last key, or its header, in its last block; with `keys`.
+    };
+    using Index = std::unordered_map<QString, Section>; ///< By case-folded name.
 
+    [[nodiscard]] Place Find(const QString& section, const QString& key) const;
+    [[nodiscard]] const Index& Names() const;
+    void ReadKeys(Section& section) const;
+
+    mutable std::optional<Index> m_index;
     QList<QByteArray> m_lines; ///< Each without its LF.
     QByteArray m_lineEnd;      ///< What precedes the LF of a new line: CR in a file that has them.
+    QByteArray m_unread;       ///< What follows the lines read, from a line's start.
 };
 
 } // namespace zeb

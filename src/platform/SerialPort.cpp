@@ -1,10 +1,15 @@
 #include "platform/SerialPort.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <errno.h>
+#include <poll.h>
+#include <string.h>
+#include <unistd.h>
 
 namespace zeb {
 namespace {
@@ -22,7 +27,7 @@ public:
         m_port.setReadBufferSize(ReceiveQueueSize);
         QObject::connect(&m_port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
             if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError) {
-                m_lost = m_port.errorString();
+                m_lost = LostReason();
             }
         });
     }
@@ -89,6 +94,26 @@ public:
     }
 
 private:
+    /// Why the device stopped working. Qt's text is that of the system's last failed call, which may
+    /// be an earlier one (a status-line call that a pseudo-terminal refuses); the device is asked again.
+    QString LostReason() {
+        if (const int handle = m_port.handle(); handle >= 0) {
+            pollfd ready{handle, POLLIN, 0};
+            if (poll(&ready, 1, 0) > 0 && (ready.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+                char byte = 0;
+                errno = 0;
+                const ssize_t count = ::read(handle, &byte, 1);
+                if (count < 0 && errno != EAGAIN)
+                    return QString::fromLocal8Bit(strerror(errno));
+                if (count == 0 || (ready.revents & POLLHUP))
+                    return QStringLiteral("The device has hung up");
+            }
+        }
+        if (!QFileInfo::exists(m_port.portName()) && !QFileInfo::exists("/dev/" + m_port.portName()))
+            return QString::fromLocal8Bit(strerror(ENODEV));
+        return m_port.errorString();
+    }
+
     tl::expected<void, QString> Check(bool succeeded) const {
         if (!succeeded) {
             return tl::unexpected(m_port.errorString());

@@ -2,7 +2,11 @@
 
 #include "platform/MessageBoxes.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace zeb {
 
@@ -46,28 +50,59 @@ int CSettings::Get(const CodeKey& key) const {
 
 bool CSettings::Set(std::initializer_list<Setting> values) {
     m_unsaved.insert(m_unsaved.end(), values);
+    Current();
+    Apply(m_copy, std::vector<Setting>(values));
     // A file that is there but could not be read is never replaced: its other settings would be lost.
-    const auto saved = CProfileFile::Load(m_path).and_then(
-        [this](const CProfileFile& file) { return WithUnsaved(file).Save(m_path); });
+    tl::expected<void, QString> saved =
+        m_unreadable ? tl::expected<void, QString>(tl::unexpect, *m_unreadable) : m_copy.Save(m_path);
     if (saved) {
         m_unsaved.clear();
+        m_stamp = StampNow();
     }
     emit Changed();
-    if (!saved) {
-        m_messages.Stop(QString("Unable to save the settings in %1: %2").arg(m_path, saved.error()));
+    if (!saved && !std::exchange(m_failureTold, true)) {
+        m_messages.Stop(QString("Unable to save the settings in %1: %2. The file is left as it was; the "
+                                "changes hold until the program ends.")
+                            .arg(m_path, saved.error()));
     }
     return saved.has_value();
 }
 
-CProfileFile CSettings::Current() const {
-    return WithUnsaved(CProfileFile::Load(m_path).value_or(CProfileFile()));
+const CProfileFile& CSettings::Current() const {
+    const Stamp now = StampNow();
+    if (m_stamp == now) {
+        return m_copy;
+    }
+    m_stamp = now;
+    auto loaded = CProfileFile::Load(m_path);
+    m_unreadable = loaded ? std::nullopt : std::optional(loaded.error());
+    m_copy = std::move(loaded).value_or(CProfileFile());
+    Apply(m_copy, m_unsaved);
+    if (m_copy.IsCut() && !std::exchange(m_cutTold, true)) {
+        m_messages.Inform(QString("%1 is larger than %2 MB, more than any settings need, and only its "
+                                  "first %2 MB were read.")
+                              .arg(m_path)
+                              .arg(CProfileFile::MostRead >> 20));
+    }
+    return m_copy;
 }
 
-CProfileFile CSettings::WithUnsaved(CProfileFile file) const {
-    for (const Setting& value : m_unsaved) {
+CSettings::Stamp CSettings::StampNow() const {
+    std::error_code error;
+    const std::filesystem::path path = QFile::encodeName(m_path).toStdString();
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        return {};
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const auto modified = std::filesystem::last_write_time(path, error);
+    return {true, error ? 0 : size, error ? 0 : modified.time_since_epoch().count()};
+}
+
+void CSettings::Apply(CProfileFile& file, const std::vector<Setting>& values) {
+    for (const Setting& value : values) {
         file.Set(value.name.section, value.name.key, value.text, value.quote);
     }
-    return file;
 }
 
 std::optional<QString> CSettings::Text(const KeyName& name) const {

@@ -5,7 +5,9 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace zeb {
@@ -24,7 +26,8 @@ struct Setting {
     char quote = 0;
 };
 
-/// ZEBORG.INI, read as it stands on disk when asked: what is painted often keeps its own copy of a value,
+/// ZEBORG.INI, read once and kept, and read again only when someone else has changed it on the disk;
+/// each change is written through the copy kept. What is painted often keeps its own copy of a value,
 /// and takes a new one on `Changed`. A file that is missing or cannot be read gives the defaults.
 class CSettings : public QObject {
     Q_OBJECT
@@ -37,8 +40,9 @@ public:
     [[nodiscard]] int Get(const IntegerKey& key) const;
     [[nodiscard]] int Get(const CodeKey& key) const;
 
-    /// Stores all the values in one write. When that fails the user is told and the result is false;
-    /// the values then hold until the program ends, and go out with the next write that succeeds.
+    /// Stores all the values in one write. When that fails the result is false, and the user is told the
+    /// first time; the file stays as it was, the values hold until the program ends, and go out with the
+    /// next write that succeeds.
     bool Set(std::initializer_list<Setting> values);
 
     template <class Key, class Value>
@@ -50,13 +54,29 @@ signals:
     void Changed();
 
 private:
-    [[nodiscard]] CProfileFile Current() const;
-    [[nodiscard]] CProfileFile WithUnsaved(CProfileFile file) const;
+    /// What the file was when it was read: a change by someone else changes one of them.
+    struct Stamp {
+        bool exists = false;
+        std::uintmax_t size = 0;
+        std::int64_t modified = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    /// The copy kept, with this run's values in it, read again when the file on the disk is no longer
+    /// the one read.
+    const CProfileFile& Current() const;
+    [[nodiscard]] Stamp StampNow() const;
+    static void Apply(CProfileFile& file, const std::vector<Setting>& values);
     [[nodiscard]] std::optional<QString> Text(const KeyName& name) const;
 
     QString m_path;
     CMessageBoxes& m_messages;
     std::vector<Setting> m_unsaved;
+    mutable CProfileFile m_copy;
+    mutable std::optional<Stamp> m_stamp;        ///< Of the file that `m_copy` was read from.
+    mutable std::optional<QString> m_unreadable; ///< Why the file there could not be read.
+    mutable bool m_cutTold = false;
+    bool m_failureTold = false;
 };
 
 } // namespace zeb

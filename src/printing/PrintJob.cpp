@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -19,6 +20,8 @@ namespace {
 /// Few printers reach closer to the edge of the paper.
 constexpr int PaperEdge = 250;
 constexpr Milliseconds ProgressDelay{500};
+/// What a title bar takes besides its text: the icon, the window's buttons and the space between, at 96 dpi.
+constexpr int TitleBarButtonsAt96 = 160;
 
 bool IsWide(const QSizeF& size) {
     return size.width() > size.height();
@@ -76,6 +79,13 @@ private:
     void Open() {
         m_dialog = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 100, m_parent);
         m_dialog->setWindowTitle(m_caption);
+        // The title bar shows the report's name whole beside the window's own buttons, in the bold type
+        // that window managers mostly give it.
+        QFont titleFont = m_dialog->font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(m_caption) +
+                               TitleBarButtonsAt96 * m_dialog->logicalDpiX() / 96;
+        m_dialog->setMinimumWidth(std::max(m_dialog->sizeHint().width(), titleWidth));
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
         m_dialog->show();
@@ -122,14 +132,21 @@ Result<bool> PrintPages(CReportPages& pages, QPrinter& printer, const QPageLayou
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::NoBrush);
 
+    // A PDF file that was begun and not finished is no print: it goes.
     const QString file = printer.outputFileName();
+    auto removePart = qScopeGuard([&file] {
+        if (!file.isEmpty())
+            QFile::remove(file);
+    });
     Result<bool> printed = PaintPages(pages, printer, painter, clock, parent);
     if (!printed.value_or(false)) {
         printer.abort();
+        painter.end();
         return printed;
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error || (!file.isEmpty() && !IsWholePdf(file)))
         return Fail(ErrorCode::Io, "The pages could not be written.");
+    removePart.dismiss();
     return true;
 }
 

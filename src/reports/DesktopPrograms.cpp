@@ -2,7 +2,7 @@
 
 #include "platform/Launcher.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QProcess>
 
 namespace zeb {
@@ -21,27 +21,27 @@ std::optional<Launch> FirstInstalled(const CLauncher& launcher, const std::vecto
     return std::nullopt;
 }
 
-QString Absolute(const QString& document) {
-    return document.isEmpty() ? QString() : QFileInfo(document).absoluteFilePath();
+QString Absolute(const QString& document, const QString& folder) {
+    return document.isEmpty() ? QString() : QDir(folder).absoluteFilePath(document);
 }
 
 } // namespace
 
 std::optional<Launch> WordProcessor(const CLauncher& launcher, const QString& setting,
-                                    const QString& document) {
+                                    const QString& document, const QString& folder) {
     QStringList words = QProcess::splitCommand(setting);
     if (words.isEmpty() || words.front().compare("write.exe", Qt::CaseInsensitive) == 0) {
         std::vector<Launch> desktop{{"libreoffice", {"--writer"}}, {"abiword", {}}, {"calligrawords", {}}};
         if (!document.isEmpty())
             desktop.push_back({"xdg-open", {}});
-        return FirstInstalled(launcher, desktop, Absolute(document));
+        return FirstInstalled(launcher, desktop, Absolute(document, folder));
     }
     const QString program = words.takeFirst();
-    return FirstInstalled(launcher, {{program, words}}, Absolute(document));
+    return FirstInstalled(launcher, {{program, words}}, Absolute(document, folder));
 }
 
 Launch DesktopOpener(const QString& file) {
-    return {"xdg-open", {Absolute(file)}};
+    return {"xdg-open", {Absolute(file, QDir::currentPath())}};
 }
 
 std::optional<Launch> TextEditor(const CLauncher& launcher, const QString& file) {
@@ -54,7 +54,7 @@ std::optional<Launch> TextEditor(const CLauncher& launcher, const QString& file)
                            {"xed", {}},
                            {"featherpad", {}},
                            {"leafpad", {}}},
-                          Absolute(file));
+                          Absolute(file, QDir::currentPath()));
 }
 
 } // namespace zeb

@@ -19,9 +19,10 @@ struct Launch {
 /// The word processor that the setting names, on `document` when there is one. "write.exe", the
 /// default, stands for the desktop's own. Nothing when no such program is installed.
 ///
-/// The document is given by its absolute path, so that no name is ever taken as an option.
+/// The document is given by its absolute path, a relative name taken in `folder`, so that no name is ever
+/// taken as an option.
 [[nodiscard]] std::optional<Launch> WordProcessor(const CLauncher& launcher, const QString& setting,
-                                                  const QString& document);
+                                                  const QString& document, const QString& folder);
 
 /// The desktop's opener on `file`, which starts the program that the user chose for its kind of file.
 /// It tells only by its exit code whether it found one.

@@ -22,7 +22,8 @@ void CLetters::OnFileLetter() {
     m_choices = dialog.Choices();
     const QString document = m_choices.isExisting ? m_choices.document : QString();
     const std::optional<Launch> launch =
-        WordProcessor(m_platform.launcher, m_platform.settings.Get(setting::WordProcessor), document);
+        WordProcessor(m_platform.launcher, m_platform.settings.Get(setting::WordProcessor), document,
+                      DataFolder(m_platform.settings));
     if (!launch ||
         !m_platform.launcher.Start(launch->program, launch->arguments, DataFolder(m_platform.settings))) {
         m_platform.messages.Stop(

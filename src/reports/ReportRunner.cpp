@@ -130,7 +130,9 @@ void CReportRunner::PrintEnvelope(const QString& delivery, const QString& return
                                   QWidget* parent) {
     CloseReports();
     if (output == Output::Printer) {
-        m_engine.Printer().SetupPrinter(parent);
+        // Cancel in the set-up cancels the print.
+        if (!m_engine.Printer().SetupPrinter(parent))
+            return;
         if (!IsEnvelopePaper(m_engine.Printer().Settings())) {
             m_platform.messages.Inform(NoEnvelopePaper);
             return;
@@ -158,7 +160,8 @@ void CReportRunner::RunEnvelopes(const PhoneBookReportChoices& choices, Output o
             m_platform.messages.Inform(NoEnvelopePaper);
             return;
         }
-        m_engine.Printer().SetupPrinter(parent);
+        if (!m_engine.Printer().SetupPrinter(parent))
+            return;
     }
     const QString returnAddress = ReadAddress(m_platform.settings.Get(setting::FromAddress));
     Run(PhoneBookEnvelopes(m_document.DataFile(), choices, returnAddress,

@@ -23,38 +23,54 @@ template <class Record>
 constexpr Notices NoticesOf{};
 
 template <>
-constexpr Notices NoticesOf<CallRecord>{"Error, Try to read an invalid CALL record number!",
-                                        "Error in reading CALL record, Record has invalid data field !",
-                                        "CALL record has invalid Notes field, Record removed !",
-                                        "Error in Adding record to CALLS (%1)!",
-                                        "Error in Update CALL record",
-                                        &CMeroDoc::CallWritten,
-                                        &CMeroDoc::CallDeleted};
+constexpr Notices NoticesOf<CallRecord>{
+    "Error, Try to read an invalid CALL record number!",
+    "Error in reading CALL record, Record has invalid data field !",
+    "CALL record has invalid Notes field; the record is kept with empty notes.",
+    "Error in Adding record to CALLS (%1)!",
+    "Error in Update CALL record",
+    &CMeroDoc::CallWritten,
+    &CMeroDoc::CallDeleted};
 template <>
-constexpr Notices NoticesOf<PhoneRecord>{"Error, Try to read an invalid DATAFILE record number!",
-                                         "Error in reading DATAFILE record, Record has invalid data field !",
-                                         "DATAFILE record has invalid Notes field, Record removed !",
-                                         "Error in Adding record to DATAFILE (%1)!",
-                                         "Error in Update DATAFILE record",
-                                         &CMeroDoc::PhoneWritten,
-                                         &CMeroDoc::PhoneDeleted};
+constexpr Notices NoticesOf<PhoneRecord>{
+    "Error, Try to read an invalid DATAFILE record number!",
+    "Error in reading DATAFILE record, Record has invalid data field !",
+    "DATAFILE record has invalid Notes field; the record is kept with empty notes.",
+    "Error in Adding record to DATAFILE (%1)!",
+    "Error in Update DATAFILE record",
+    &CMeroDoc::PhoneWritten,
+    &CMeroDoc::PhoneDeleted};
 template <>
 constexpr Notices NoticesOf<AppointmentRecord>{
     "Error in Reading APPOINTMENT record (1)!",
     "Error in Reading APPOINTMENT record (1)!",
-    "APPOINTMENT record has invalid Details field, Record removed !",
+    "APPOINTMENT record has invalid Details field; the record is kept with empty details.",
     "Error in Adding record to APPTM (%1)!",
     "Error in Update APPOINTMENT record",
     &CMeroDoc::AppointmentWritten,
     &CMeroDoc::AppointmentDeleted};
 template <>
-constexpr Notices NoticesOf<ToDoRecord>{"Error in Reading TODO record (1)!",
-                                        "Error in Reading TODO record (1)!",
-                                        "TODO record has invalid Details field, Record removed !",
-                                        "Error in Adding record to TODO (%1)!",
-                                        "Error in Update TODO record",
-                                        &CMeroDoc::ToDoWritten,
-                                        &CMeroDoc::ToDoDeleted};
+constexpr Notices NoticesOf<ToDoRecord>{
+    "Error in Reading TODO record (1)!",
+    "Error in Reading TODO record (1)!",
+    "TODO record has invalid Details field; the record is kept with empty details.",
+    "Error in Adding record to TODO (%1)!",
+    "Error in Update TODO record",
+    &CMeroDoc::ToDoWritten,
+    &CMeroDoc::ToDoDeleted};
+
+/// Tells what the open of a table found amiss and mended.
+void TellFindings(CMessageBoxes& messages, const std::string& tableName, const OpenFindings& findings) {
+    const QString table = QString::fromStdString(tableName) + ".DBF";
+    if (findings.journalSetAside)
+        messages.Inform(QString("%1.undo was written for other records than those %1 holds now, which "
+                                "may have been put back from a backup, and was not applied. %1 is as "
+                                "it was found; the journal is kept as %2.")
+                            .arg(table, QString::fromStdString(*findings.journalSetAside)));
+    if (findings.cutShortTo)
+        messages.Inform(
+            QString("%1 was cut short; %2 records could be read").arg(table).arg(*findings.cutShortTo));
+}
 
 template <class Record>
 QString ReadFailure(const Error& error) {
@@ -97,6 +113,10 @@ std::array<CRecordTable*, 4> CMeroDoc::AllTables() {
 }
 
 bool CMeroDoc::OpenDatabase() {
+    if (const std::optional<QString> foreign = ForeignDataPath(m_platform.settings))
+        m_platform.messages.Inform(QString("The data folder %1 that ZEBORG.INI names is a folder of another "
+                                           "system; the tables are kept in %2 instead.")
+                                       .arg(*foreign, DataFolder(m_platform.settings)));
     const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString(), m_files,
                              [this](std::string_view table, double done) {
                                  emit IndexBuilding(
@@ -118,14 +138,21 @@ bool CMeroDoc::OpenDatabase() {
                                          .arg(QString::fromStdString(table->GetSchema().name)));
             return false;
         }
+        TellFindings(m_platform.messages, table->GetSchema().name, table->Table().Findings());
     }
     return true;
 }
 
 void CMeroDoc::PackTables() {
     // A pack that fails leaves the table whole, and the next start tries again.
-    for (CRecordTable* table : AllTables())
-        std::ignore = table->PackIfNeeded();
+    for (CRecordTable* table : AllTables()) {
+        const Result<> packed = table->PackIfNeeded();
+        if (!packed && packed.error().code == ErrorCode::Damaged)
+            m_platform.messages.Inform(
+                QString("%1.DBF was not packed, since the notes of one of its records cannot be read. Its "
+                        "deleted records stay until that record is saved again.")
+                    .arg(QString::fromStdString(table->GetSchema().name)));
+    }
 }
 
 template <class Record>
@@ -136,7 +163,7 @@ std::optional<Record> CMeroDoc::Read(RecordNumber number) {
         return std::nullopt;
     }
     if (stored->memoDamaged)
-        RemoveDamaged<Record>(number);
+        TellDamaged<Record>(number);
     return std::move(stored->record);
 }
 
@@ -148,22 +175,18 @@ tl::expected<Record, QString> CMeroDoc::Peek(RecordNumber number) {
         ReportLater(text);
         return tl::unexpected(text);
     }
-    if (stored->memoDamaged && !stored->deleted)
+    if (stored->memoDamaged && !m_damagedTold.contains({&NoticesOf<Record>, number}))
         QMetaObject::invokeMethod(
-            this, [=, this] { RemoveDamaged<Record>(number); }, Qt::QueuedConnection);
+            this, [=, this] { TellDamaged<Record>(number); }, Qt::QueuedConnection);
     return std::move(stored->record);
 }
 
+/// The record stays: its other fields are sound, and a memo that cannot be read now may be mended from
+/// outside. It is named once in a run.
 template <class Record>
-void CMeroDoc::RemoveDamaged(RecordNumber number) {
-    // By now the record may have been removed, or given a new memo.
-    const Result<StoredRecord<Record>> stored = Table<Record>().ReadRecord(number);
-    if (!stored || stored->deleted || !stored->memoDamaged)
-        return;
-    if (!Writable<Record>().DeleteRecord(number))
-        return ReportLater(NoticesOf<Record>.unreadable);
-    emit(this->*NoticesOf<Record>.deleted)(number);
-    m_platform.messages.Stop(NoticesOf<Record>.damagedMemo);
+void CMeroDoc::TellDamaged(RecordNumber number) {
+    if (m_damagedTold.emplace(&NoticesOf<Record>, number).second)
+        m_platform.messages.Stop(NoticesOf<Record>.damagedMemo);
 }
 
 template <class Record>
@@ -218,7 +241,7 @@ std::optional<bool> CMeroDoc::Rewrite(RecordNumber number, const std::function<b
         return std::nullopt;
     }
     if (*rewritten == Rewritten::MemoDamaged)
-        RemoveDamaged<Record>(number);
+        TellDamaged<Record>(number);
     if (*rewritten != Rewritten::Stored)
         return false;
     emit(this->*NoticesOf<Record>.written)(number);

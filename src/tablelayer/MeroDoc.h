@@ -67,7 +67,8 @@ public:
         return std::get<TableType<Record>>(m_tables);
     }
 
-    /// A record whose memo is damaged is deleted, with a message, and returned without it.
+    /// A record whose memo is damaged is returned with an empty one, and the user is told once. The
+    /// record keeps its reference to the damaged memo until it is next stored.
     template <class Record>
     [[nodiscard]] std::optional<Record> Read(RecordNumber number);
     [[nodiscard]] std::optional<CallRecord> ReadCallRecord(RecordNumber number);
@@ -114,7 +115,7 @@ public:
 
     /// Stores what `change` makes of the record, reading it once. True when it was rewritten, false when
     /// `change` left it as it was; nothing after a failure, which the user was told of. A record whose
-    /// memo is damaged is removed, as by `Read`, and left unchanged.
+    /// memo is damaged is left unchanged, and the user told as by `Read`.
     template <class Record>
     std::optional<bool> Rewrite(RecordNumber number, const std::function<bool(Record&)>& change);
 
@@ -172,7 +173,7 @@ private:
         return std::get<TableType<Record>>(m_tables);
     }
     template <class Record>
-    void RemoveDamaged(RecordNumber number);
+    void TellDamaged(RecordNumber number);
     [[nodiscard]] std::array<CRecordTable*, 4> AllTables();
     [[nodiscard]] PhoneLookup Matched(PhoneMatch match, RecordNumber number, PhoneRecord unknown);
     [[nodiscard]] std::optional<Entry> PeekEntry(RecordNumber number);
@@ -183,7 +184,8 @@ private:
     std::optional<CDbContext> m_context;
     std::tuple<CDataFileTable, CCallsTable, CAppointmTable, CTodoTable> m_tables;
     std::set<QString> m_reported;
-    CDbChange* m_bulkChange = nullptr; ///< Of the outermost `CBulkScope`.
+    std::set<std::pair<const void*, RecordNumber>> m_damagedTold; ///< By the table's notices.
+    CDbChange* m_bulkChange = nullptr;                            ///< Of the outermost `CBulkScope`.
 };
 
 /// While it lives, the document's changes are one: they are stored together at its end, or, after a

@@ -53,6 +53,8 @@ public:
 
     /// Answered before any caller data: no home phone, and the name "(Unknown Caller)".
     void ShowUnknownCaller();
+    /// "Call Time: " and `at`, as the window shows it when the caller's data arrive.
+    void ShowCallTime(const QDateTime& at);
     /// Whether "Edit Rec." and CONTACT have someone to do their work; until then they stay disabled.
     void AllowRecordActions(bool edit, bool profile);
 

@@ -52,6 +52,10 @@ void CCallWindow::ShowUnknownCaller() {
     m_nameText->setText("(Unknown Caller)");
 }
 
+void CCallWindow::ShowCallTime(const QDateTime& at) {
+    m_callTimeText->setText(CallTimeText(at));
+}
+
 void CCallWindow::AllowRecordActions(bool edit, bool profile) {
     m_canEdit = edit;
     m_canProfile = profile;
@@ -73,7 +77,7 @@ void CCallWindow::SetState(IncomingStatus state) {
     case IncomingStatus::CallerData:
         EnableEditRecord(true);
         SetNewNumber(m_newNumber);
-        m_callTimeText->setText(CallTimeText(m_platform.clock.Now()));
+        ShowCallTime(m_platform.clock.Now());
         if (!unit) {
             SetStatus("(Status: New Call)");
         }

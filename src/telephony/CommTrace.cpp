@@ -36,14 +36,13 @@ void CCommTrace::Add(const QByteArray& received) {
     m_length += hex.size() + 1;
 }
 
-void CCommTrace::Write(const QString& path) const {
+bool CCommTrace::Write(const QString& path) const {
     QByteArray contents = m_bytes;
     contents[Size - 1] = '\0';
+    // Replaced whole or not at all, so that a full disk leaves the last trace as it was.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(contents);
-        file.commit();
-    }
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+           file.write(contents) == contents.size() && file.commit();
 }
 
 } // namespace zeb

@@ -24,8 +24,9 @@ public:
     /// True once a chunk was traced or the trace is full.
     [[nodiscard]] bool HasChunks() const { return m_length >= ChunkStart; }
 
-    /// Writes the 1500 bytes, the last one NUL. A file that cannot be written is passed over.
-    void Write(const QString& path) const;
+    /// Writes the 1500 bytes, the last one NUL, in a file for the user alone. False when the file could
+    /// not be replaced, which then stays as it was.
+    [[nodiscard]] bool Write(const QString& path) const;
 
     static constexpr qsizetype Size = 1500;
     static constexpr qsizetype ChunkStart = 512;

@@ -75,6 +75,11 @@ void CIncomingWindow::Create() {
     m_window->AllowRecordActions(m_edit, m_profile);
     m_window->ShowCall(m_call);
     m_window->ShowCaller(m_caller.time, m_caller.number, m_caller.name);
+    // A window opened again during the call shows its time as the first one did.
+    const QDateTime callTime(QDate::fromString(m_call.callDate, u"yyyyMMdd"),
+                             QTime::fromString(m_call.callTime, u"HH:mm"));
+    if (callTime.isValid())
+        m_window->ShowCallTime(callTime);
     // The line ends or keeps the call once the window has gone from the screen.
     connect(m_window, &CCallWindow::Closed, &m_line, &CPhoneLine::OnIncomingCallClosed, Qt::QueuedConnection);
     connect(m_window, &CCallWindow::CallEnded, &m_line, &CPhoneLine::OnIncomingCallEnded);

@@ -61,6 +61,7 @@ CProfileFile CPhoneLine::CallerIdFile() const {
 }
 
 void CPhoneLine::Start() {
+    m_started = true;
     if (m_platform.settings.Get(setting::FirstRun)) {
         m_platform.settings.Set(setting::FirstRun, false);
         QMetaObject::invokeMethod(this, &CPhoneLine::OnFirstRun, Qt::QueuedConnection);
@@ -74,8 +75,12 @@ void CPhoneLine::Stop() {
         EndIncomingCall(Ending::Leaving);
     if (m_outgoing && m_outgoing->InProgress())
         m_outgoing->EndCall(OutgoingEnd::OnHook);
-    if (m_port->Trace().HasChunks()) {
-        m_port->Trace().Write(DataFolder(m_platform.settings) + QStringLiteral("/trace.dat"));
+    // A program that never got the tables, as a second running copy, leaves the trace to the first.
+    if (m_started && m_port->Trace().HasChunks()) {
+        const QString path = DataFolder(m_platform.settings) + QStringLiteral("/trace.dat");
+        if (!m_port->Trace().Write(path))
+            m_platform.messages.Stop(
+                QString("Unable to save %1; the one there is left as it was.").arg(path));
     }
     m_port->SetDtr(false);
     m_port->Close();

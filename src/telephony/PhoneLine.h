@@ -177,8 +177,12 @@ private:
     [[nodiscard]] int StatusBits();
     void PollStatusLines();
     void ReceiveAndDecode();
+    /// Notes a ring; true when it is the first of a call, a while after the last ring.
+    bool TakeRing();
     void OnModemRing();
     void StartUnknownCall();
+    /// A unit's message now belongs to the call that was taken, a moment ago, as one without caller ID.
+    [[nodiscard]] bool CompletesUnknownCall() const;
     void TakeDecodedCaller(const CallerIdFields& fields);
     void ReportBrokenPattern(const QByteArray& pattern);
     void Tell(const Message& message);
@@ -199,9 +203,11 @@ private:
     CallerTexts m_caller;                   ///< The caller texts of the message being taken in.
     QByteArray m_pending;                   ///< Text of a message that may not be complete yet.
     Milliseconds m_lastReceived{};          ///< `CClock::Ticks` when the port last delivered bytes.
-    std::optional<Milliseconds> m_lastRing; ///< The last ring a modem reported.
+    std::optional<Milliseconds> m_lastRing; ///< The last ring that a modem or a unit reported.
     /// The first ring of a call for which no caller-ID message has come yet.
     std::optional<Milliseconds> m_ringWait;
+    /// When the call in progress was started without a message; nothing once a message came.
+    std::optional<Milliseconds> m_unknownSince;
     QSet<QByteArray> m_brokenPatterns; ///< Told of already.
 
     bool m_ringOn = true;
@@ -212,7 +218,8 @@ private:
     int m_statusBits = 99; ///< The status bits last acted on; 99 so that the next poll sees a change.
     bool m_statusPending = false;
     int m_ticksSinceReopen = 0;
-    bool m_inTick = false; ///< A box opened now would stop the ticks: it is shown after the tick instead.
+    bool m_inTick = false;  ///< A box opened now would stop the ticks: it is shown after the tick instead.
+    bool m_started = false; ///< `Start` ran: this program holds the tables.
 };
 
 } // namespace zeb

@@ -45,6 +45,7 @@ void CPhoneLine::OnRing() {
     if (m_incoming.callerDataTime && now - *m_incoming.callerDataTime > Milliseconds(4))
         PlayRingTune();
     m_incoming.ringTime = now;
+    TakeRing();
 }
 
 void CPhoneLine::OnHookDown() {
@@ -65,6 +66,9 @@ void CPhoneLine::OnHookDown() {
 }
 
 void CPhoneLine::OnHookUp() {
+    // The receiver lifted on a call that rang but has sent no message (yet) answers that call.
+    if (!m_incoming.ringing && m_ringWait && !(m_outgoing && m_outgoing->DialledByProgram()))
+        StartUnknownCall();
     m_incoming.durationFrozen = false;
     if (m_outgoing)
         m_outgoing->EnableDialDialog(false);
@@ -102,6 +106,8 @@ void CPhoneLine::OnCallerData() {
 }
 
 void CPhoneLine::StartIncomingCall() {
+    m_unknownSince.reset();
+    m_ringWait.reset();
     m_incoming.ringing = true;
     m_incoming.loggedRecord = NoRecord;
     UpdateNotesRecord();

@@ -63,6 +63,7 @@ void CPhoneLine::EndIncomingCall(Ending ending) {
     }
     LogByWindow(window.logged);
     m_incoming.ringing = false;
+    m_unknownSince.reset();
     m_incoming.ringTime.reset();
     if (clearDataTime)
         m_incoming.callerDataTime.reset();

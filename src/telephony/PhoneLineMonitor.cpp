@@ -119,10 +119,10 @@ void CPhoneLine::ReceiveAndDecode() {
             if (block.size() >= 8)
                 ParseCallerIdBlock(block);
         }
-        return;
+    } else {
+        for (const QByteArray& piece : TakeModemPieces(m_pending, quiet))
+            ParseModemCallerId(piece);
     }
-    for (const QByteArray& piece : TakeModemPieces(m_pending, quiet))
-        ParseModemCallerId(piece);
     if (m_ringWait && m_pending.isEmpty() && !m_incoming.ringing && now - *m_ringWait > MessageWait)
         StartUnknownCall();
 }
@@ -144,33 +144,49 @@ void CPhoneLine::ParseModemCallerId(const QByteArray& received) {
     ReportBrokenPattern(matcher.BrokenPattern());
     CallerIdFields fields = matcher.Fields();
     if (!matched) {
-        // Whatever follows a ring and still holds a number a person could read is a call.
+        // Whatever follows a ring and still holds a number a person could read is a call, unless the
+        // program is making one.
         const Milliseconds now = m_platform.clock.Ticks();
         const QByteArray number = ReadableNumber(text);
-        if (number.isEmpty() || !m_lastRing || now - *m_lastRing > RingGap)
+        const bool dialling = m_outgoing && (m_outgoing->DialledByProgram() || m_outgoing->InProgress());
+        if (number.isEmpty() || dialling || !m_lastRing || now - *m_lastRing > RingGap)
             return;
         fields = {.number = number, .dateValid = false, .timeValid = false, .nameValid = false};
     }
     m_ringWait.reset();
-    if (m_incoming.ringing)
+    if (m_incoming.ringing && !CompletesUnknownCall())
         EndIncomingCall(Ending::ModemMessage);
     TakeDecodedCaller(fields);
 }
 
-void CPhoneLine::OnModemRing() {
+bool CPhoneLine::CompletesUnknownCall() const {
+    // A modem's message comes between the first two rings, long before a call is taken as one without
+    // it; a unit's may come after the receiver was lifted on the first ring.
+    return IsCallerIdUnit(m_hardware) && m_incoming.ringing && m_unknownSince &&
+           m_platform.clock.Ticks() - *m_unknownSince <= LateMessage;
+}
+
+bool CPhoneLine::TakeRing() {
     const Milliseconds now = m_platform.clock.Ticks();
     const bool newCall = !m_lastRing || now - *m_lastRing > RingGap;
     m_lastRing = now;
-    if (m_incoming.ringing) {
+    if (newCall && !m_incoming.ringing)
+        m_ringWait = now;
+    return newCall;
+}
+
+void CPhoneLine::OnModemRing() {
+    const Milliseconds now = m_platform.clock.Ticks();
+    const bool ringing = m_incoming.ringing;
+    const bool newCall = TakeRing();
+    if (ringing) {
         m_incoming.ringTime = now;
         // The call before was over long ago, and nobody closed its window.
         if (newCall) {
             EndIncomingCall(Ending::ModemMessage);
             m_ringWait = now;
         }
-    } else if (newCall) {
-        m_ringWait = now;
-    } else if (m_ringWait && now - *m_ringWait > MessageWait) {
+    } else if (!newCall && m_ringWait && now - *m_ringWait > MessageWait) {
         StartUnknownCall();
     }
 }
@@ -179,6 +195,7 @@ void CPhoneLine::StartUnknownCall() {
     m_ringWait.reset();
     m_caller = {};
     StartIncomingCall();
+    m_unknownSince = m_platform.clock.Ticks();
     LookupIncomingCaller({}, {});
     m_caller.name = m_incoming.record.firstName;
     OnLineStateChange(LineEvent::CallerData);
@@ -195,12 +212,14 @@ void CPhoneLine::ParseCallerIdBlock(const QByteArray& received) {
     ReportBrokenPattern(matcher.BrokenPattern());
     if (!matched)
         return;
+    m_ringWait.reset();
     // A message that the monitor takes in just after the receiver went up belongs to the call answered.
     const bool answeredFirst = m_outgoing && m_outgoing->InProgress() && !m_outgoing->DialledByProgram() &&
                                !m_incoming.ringing && m_lineState == LineState::OffHook &&
                                m_platform.clock.Ticks() - m_incoming.offHookTime <= LateMessage;
-    // During an answered call a message is of a second caller waiting: the first keeps its length.
-    if (m_incoming.ringing)
+    // During an answered call a message is of a second caller waiting: the first keeps its length. A
+    // message soon after a call was taken without one is that call's.
+    if (m_incoming.ringing && !CompletesUnknownCall())
         EndIncomingCall(m_lineState == LineState::OffHook ? Ending::OnHook : Ending::UnitMessage);
     if (m_outgoing && m_outgoing->InProgress())
         m_outgoing->EndCall(answeredFirst ? OutgoingEnd::AnsweredCall : OutgoingEnd::CallerData);
@@ -213,6 +232,7 @@ void CPhoneLine::ParseCallerIdBlock(const QByteArray& received) {
 }
 
 void CPhoneLine::TakeDecodedCaller(const CallerIdFields& fields) {
+    const bool answered = m_incoming.ringing && m_incoming.record.answer == u"A";
     m_caller = {};
     if (fields.dateValid && fields.timeValid)
         m_caller.time = CallerTimeText(fields.time, fields.date);
@@ -226,6 +246,9 @@ void CPhoneLine::TakeDecodedCaller(const CallerIdFields& fields) {
         if (!m_incoming.ringing)
             StartIncomingCall();
         LookupIncomingCaller(lookup, m_caller.name);
+        if (answered)
+            m_incoming.record.answer = QStringLiteral("A");
+        m_unknownSince.reset();
         StampCallTime();
         m_caller.number = FormatPhoneNumber(m_caller.number);
     }

@@ -119,7 +119,8 @@ QList<QByteArray> TakeUnitBlocks(QByteArray& pending, LineQuiet quiet) {
 QByteArray ReadableNumber(const QByteArray& text) {
     for (const QByteArray& line : text.split('\n')) {
         const QByteArray label = LineLabel(line);
-        if (label.contains("DATE") || label.contains("TIME"))
+        // The modem's echo of a command, such as the dialling of a call, is no caller.
+        if (label.contains("DATE") || label.contains("TIME") || line.trimmed().toUpper().startsWith("AT"))
             continue;
         for (qsizetype at = 0; at < line.size(); ++at) {
             if (!IsDigit(line[at]))

@@ -102,8 +102,8 @@ CSpeedDialFile::Opened CSpeedDialFile::Open(CSpeedDialEntries& entries) {
     entries = {};
     Result<std::unique_ptr<CFile>> file = m_files.Open(m_path, OpenMode::Update);
     if (!file) {
-        // A file that another program holds cannot be replaced either: `Create` fails on it.
-        return Create() ? Opened::Created : Opened::Failed;
+        // A file that another program holds, or that cannot be read, is not replaced.
+        return file.error().code == ErrorCode::NotFound && Create() ? Opened::Created : Opened::Failed;
     }
     const Result<FileStatus> status = (*file)->Status();
     QByteArray bytes(SpeedDialFileSize, '\0');
@@ -124,18 +124,30 @@ CSpeedDialFile::Opened CSpeedDialFile::Open(CSpeedDialEntries& entries) {
 }
 
 bool CSpeedDialFile::Create() {
-    Result<std::unique_ptr<CFile>> file = m_files.Open(m_path, OpenMode::Create);
-    const CSpeedDialEntries empty;
-    if (!file || !(*file)->Truncate(0) || !(*file)->Write(0, empty.Bytes().toStdString())) {
-        return false;
-    }
-    m_file = std::move(*file);
-    return true;
+    return Replace(CSpeedDialEntries().Bytes());
 }
 
 bool CSpeedDialFile::Save(const CSpeedDialEntries& entries) {
-    return m_file && m_file->Write(0, entries.Bytes().toStdString()) && m_file->Truncate(SpeedDialFileSize) &&
-           m_file->Sync();
+    return m_file && Replace(entries.Bytes());
+}
+
+/// The new entries go into a draft, which takes the file's place once it is on the disk whole: a full
+/// disk or a power cut leaves the old file as it was.
+bool CSpeedDialFile::Replace(const QByteArray& bytes) {
+    std::filesystem::path draft = m_path;
+    draft += ".new";
+    Result<std::unique_ptr<CFile>> file = m_files.Open(draft, OpenMode::Create);
+    const bool written =
+        file && (*file)->Truncate(0) && (*file)->Write(0, bytes.toStdString()) && (*file)->Sync();
+    if (!written || !m_files.Rename(draft, m_path)) {
+        if (file)
+            file->reset();
+        (void)m_files.Remove(draft);
+        return false;
+    }
+    // The lock goes with the file that now has the name.
+    m_file = std::move(*file);
+    return m_files.SyncFolder(m_path.parent_path()).has_value();
 }
 
 } // namespace zeb

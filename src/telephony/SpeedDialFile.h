@@ -80,6 +80,7 @@ public:
 
 private:
     [[nodiscard]] bool Create();
+    [[nodiscard]] bool Replace(const QByteArray& bytes);
 
     CFileSystem& m_files;
     std::filesystem::path m_path;

@@ -9,8 +9,10 @@
 #include "widgets/Look.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QShortcut>
 
@@ -73,12 +75,29 @@ QWidget* FrontWindow() {
 bool RunModal(QDialog& dialog) {
     const CWaitCursorPause pause;
     dialog.setWindowModality(Qt::WindowModal);
+    // A window that stays on top, such as a call's, would cover a box opened beneath it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::ranges::any_of(windows, [&](const QWidget* window) {
+            return window != &dialog && window->isVisible() &&
+                   window->windowFlags() & Qt::WindowStaysOnTopHint;
+        })) {
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
     return dialog.exec() == QDialog::Accepted;
+}
+
+void NameFileBoxLists(QFileDialog& dialog) {
+    for (const auto& [caption, list] :
+         {std::pair{"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}}) {
+        if (auto* shown = dialog.findChild<QLabel*>(caption))
+            shown->setBuddy(dialog.findChild<QComboBox*>(list));
+    }
 }
 
 QString ChooseFile(const QString& title, const QString& start, const QString& filter) {
     QFileDialog dialog(FrontWindow(), title, start, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    NameFileBoxLists(dialog);
     return RunModal(dialog) ? dialog.selectedFiles().value(0) : QString();
 }
 

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QFileDialog;
+
 namespace zeb {
 
 struct Platform;
@@ -17,6 +19,10 @@ struct Platform;
 /// Runs any dialog, Qt's own included, and tells whether it was accepted. It blocks only the windows that
 /// it belongs to, so that a call window stays usable. Use this, never `exec`.
 bool RunModal(QDialog& dialog);
+
+/// Qt's own file box does not name its lists of folders and file types by their labels: this does, so that
+/// a screen reader says what they are. Nothing for the desktop's own file box.
+void NameFileBoxLists(QFileDialog& dialog);
 
 /// Asks for an existing file with Qt's dialog; empty when that is cancelled.
 [[nodiscard]] QString ChooseFile(const QString& title, const QString& start, const QString& filter = {});

@@ -3,6 +3,7 @@
 #include "widgets/DisplayForms.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace zeb {
 
@@ -30,6 +31,17 @@ CTimeField::CTimeField(int minuteOfDay) {
     setLocale(QLocale::c());
     setDisplayFormat("hh:mm AP");
     SetMinuteOfDay(minuteOfDay);
+    lineEdit()->installEventFilter(this);
+}
+
+/// A click puts the cursor between the digits of a part that is full, where nothing typed would fit: the
+/// part clicked on is selected, so that typing replaces it, as when the field is entered by the keyboard.
+bool CTimeField::eventFilter(QObject* watched, QEvent* event) {
+    // By the release the press has put the cursor; a drag has selected what it wants.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        !lineEdit()->hasSelectedText() && currentSection() != NoSection)
+        setSelectedSection(currentSection());
+    return QTimeEdit::eventFilter(watched, event);
 }
 
 int CTimeField::MinuteOfDay() const {

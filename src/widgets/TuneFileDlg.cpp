@@ -9,9 +9,7 @@
 #include "widgets/Layout.h"
 #include "widgets/Look.h"
 
-#include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSplitter>
@@ -43,13 +41,7 @@ CTuneFileDlg::CTuneFileDlg(Platform& platform, const TuneRequest& request)
     grid->addLayout(Column{label, Row{Button("&Test Tune", [this] { OnTestTune(); }), useDefault, noSound,
                                       Stretch, help}},
                     grid->rowCount(), 0, 1, grid->columnCount());
-    // Qt's own labels of the folder and the file type do not name their lists.
-    for (const auto& [caption, list] :
-         {std::pair{"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}}) {
-        if (auto* shown = findChild<QLabel*>(caption)) {
-            shown->setBuddy(findChild<QComboBox*>(list));
-        }
-    }
+    NameFileBoxLists(*this);
     // Its list of places is as narrow at any scale as at 96 dpi, which cuts the name of the home folder.
     if (auto* places = findChild<QSplitter*>("splitter")) {
         places->setSizes({Scaled(150), Scaled(450)});

@@ -294,11 +294,13 @@ TEST_F(KeyboardAccessTest, EveryWindowIsReachedByKeyboardAndHeardByAScreenReader
     } windows[]{
         {"About", command(Command::About), {}},
         {"Preferences", command(Command::Preferences), {}},
+        {"Word Processor", command(Command::Preferences), {Press({"File..."})}},
         {"Setup User Define Fields", command(Command::UserFields), {}},
         {"Setup Communications Port", command(Command::Hardware), {}},
         {"Setup Default Sound Tune", command(Command::RingSetup), {}},
         {"Setup Default Alarm Tune", command(Command::AlarmSetup), {}},
         {"Edit/Create Letter", command(Command::Letter), {}},
+        {"Open", command(Command::Letter), {Press({"Existing Letter", "Choose the document"})}},
         {"Global Search", command(Command::GlobalSearch), {}},
         {"Global Search Lists", command(Command::GlobalSearch), {[](QDialog& dialog) {
              Type(dialog, "Search For", "A");

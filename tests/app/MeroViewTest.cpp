@@ -4,6 +4,8 @@
 #include "lists/DetailPane.h"
 #include "lists/ListButtons.h"
 #include "lists/ListFrame.h"
+#include "lists/ListsController.h"
+#include "lists/RecordList.h"
 #include "platform/Settings.h"
 #include "telephony/HardwareType.h"
 #include "widgets/Fields.h"
@@ -45,6 +47,18 @@ TEST_F(MeroViewTest, AStartOnFullTablesAsksNothingAndLeavesThemWhole) {
     Exit();
     EXPECT_EQ(messages.Take(), QStringList());
     EXPECT_EQ(ReadFile(DataFile("CALLS.DBF")).size(), calls.size());
+}
+
+TEST_F(MeroViewTest, TheKeyboardStartsInTheListShown) {
+    ASSERT_TRUE(Fill(SmallSet));
+    for (const int view : {0, 1}) {
+        settings.Set(setting::StartupView, view);
+        ASSERT_TRUE(Start());
+        const CRecordList& shown =
+            view == 0 ? static_cast<CRecordList&>(View().Lists().PhoneBook()) : View().Lists().CallLog();
+        EXPECT_EQ(Frame().focusWidget(), &shown.View()) << view;
+        Exit();
+    }
 }
 
 TEST_F(MeroViewTest, WildListWidthsAndColumnsStillGiveRowsThatCanBeDrawn) {
@@ -91,13 +105,17 @@ TEST_F(MeroViewTest, NewAndEnvelopeAreThereOnlyBesideTheDetailedPhoneBook) {
     }
 }
 
-TEST_F(MeroViewTest, TablesThatCannotBeOpenedEndTheProgram) {
+TEST_F(MeroViewTest, TablesThatCannotBeOpenedEndTheProgramAndChangeNothing) {
+    WriteFile(SettingsFile(), "[Position]\nleft=7\n[Preferences]\nrebuild=0\n");
     QDir().mkpath(DataFile("CALLS.DBF"));
     EXPECT_FALSE(Start());
     const QStringList shown = messages.Take();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("Unable to Open file CALLS.DBF")) << shown[0].toStdString();
     EXPECT_FALSE(Frame().isVisible());
+    app.reset();
+    EXPECT_TRUE(ReadFile(SettingsFile()).startsWith("[Position]\nleft=7\n"));
+    EXPECT_FALSE(QFile::exists(DataFile("trace.dat")));
 }
 
 TEST_F(MeroViewTest, AtTheSmallestWindowTheCallListShowsThePhoneUsedWhole) {

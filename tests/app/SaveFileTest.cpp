@@ -1,5 +1,6 @@
 #include "gui/MainWindowTest.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -56,6 +57,42 @@ TEST_F(SaveFileTest, AFileThatCannotBeWrittenIsReported) {
         EXPECT_TRUE(shown[0].startsWith("Unable to save phone.mer")) << shown[0].toStdString();
         EXPECT_EQ(Frame().windowTitle(), "ZEB Organizer with Caller ID - V1.5");
     }
+}
+
+TEST_F(SaveFileTest, NoFileThatKeepsTheDataIsEverWrittenOver) {
+    QDir().mkpath(DataFile("elsewhere"));
+    WriteFile(DataFile("elsewhere/OLD.DBF"), "another table");
+    QFile::link(DataFile("CALLS.DBF"), DataFile("elsewhere/calls.mer"));
+    const QString names[]{"CALLS.DBF",
+                          "DATAFILE.MDX",
+                          "TODO.DBT",
+                          "CALLS.DBF.undo",
+                          "CHANGE.undo",
+                          "trace.dat",
+                          "speed.dat",
+                          "mynotes.txt",
+                          "calls.dbf",
+                          DataFile("elsewhere/OLD.DBF"),
+                          DataFile("elsewhere/calls.mer"),
+                          SettingsFile()};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = name.contains('/') ? name : DataFile(name);
+        const bool made = !QFile::exists(path);
+        if (made)
+            WriteFile(path, "kept");
+        const QByteArray before = ReadFile(path);
+        messages.answers = {true};
+        SaveAs(name);
+        EXPECT_EQ(ReadFile(path), before);
+        const QStringList shown = messages.Take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains("is one of the files that keep your data")) << shown[0].toStdString();
+        EXPECT_EQ(Frame().windowTitle(), "ZEB Organizer with Caller ID - V1.5");
+        if (made)
+            QFile::remove(path);
+    }
+    EXPECT_FALSE(ReadFile(DataFile("CALLS.DBF")).isEmpty());
 }
 
 } // namespace

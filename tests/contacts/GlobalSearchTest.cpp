@@ -198,7 +198,7 @@ TEST_F(StoredBytesSearchTest, FindsATextInTheNotesOnlyAndNeverOneBetweenFieldsAf
     EXPECT_EQ(Search("12/25")[int(SearchList::Appointments)].size(), 1U);
 }
 
-TEST_F(StoredBytesSearchTest, AContactWhoseNotesCannotBeReadIsRemovedAsWhenItIsRead) {
+TEST_F(StoredBytesSearchTest, AContactWhoseNotesCannotBeReadIsKeptAsWhenItIsRead) {
     PhoneRecord lost = Entry("Lost", "Notes");
     lost.notes = "notes that will be damaged";
     const RecordNumber number = Add(lost);
@@ -209,8 +209,9 @@ TEST_F(StoredBytesSearchTest, AContactWhoseNotesCannotBeReadIsRemovedAsWhenItIsR
     files.SetBytes(path, memos);
 
     EXPECT_EQ(Search("SPRING")[int(SearchList::PhoneBook)].size(), 9U);
-    EXPECT_THAT(messages.Take(), ElementsAre("DATAFILE record has invalid Notes field, Record removed !"));
-    EXPECT_FALSE(document->DataFile().IsLive(number));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("DATAFILE record has invalid Notes field; the record is kept with empty notes."));
+    EXPECT_TRUE(document->DataFile().IsLive(number));
 }
 
 TEST_F(GlobalSearchTest, TheCriteriaRefuseARangeBackwardsAndAnEmptyText) {

@@ -97,6 +97,46 @@ TEST_F(DbTableDamage, AMemoDamagedOrMissingIsAnErrorOfThatRecordAlone) {
     ExpectHolds(*table, model);
 }
 
+/// The first record with a memo of some length, and where in the memo file that memo starts.
+std::pair<RecordNumber, std::size_t> MemoOfSomeLength(Folder& t, const Model& model) {
+    const FieldInfo& notes = PeopleSchema().fields[2];
+    auto table = t.Open();
+    std::string buffer;
+    for (RecordNumber n = 1; n < table->RecordCount(); ++n) {
+        if (model[n - 1].memo.size() > 10 && !model[n - 1].deleted)
+            return {n, std::stoul(std::string(table->Read(n, buffer)->Slot(notes))) * 512};
+    }
+    ADD_FAILURE() << "no memo to spoil";
+    return {NoRecord, 0};
+}
+
+TEST_F(DbTableDamage, APackOrACompressionNeverDropsAMemoThatCannotBeRead) {
+    for (const bool pack : {true, false}) {
+        SCOPED_TRACE(pack ? "pack" : "compress");
+        Folder t;
+        Model model = t.Fill(60);
+        const std::size_t at = MemoOfSomeLength(t, model).second;
+        t.Change(".DBT", [&](std::string& b) { b[at] = 'X'; });
+        const std::string memos = t.files.Bytes(Path(".DBT"));
+        auto table = t.Open();
+        const Result<> outcome = pack ? table->Pack() : table->CompressMemos();
+        ASSERT_FALSE(outcome);
+        EXPECT_EQ(outcome.error().code, ErrorCode::Damaged);
+        table.reset();
+        EXPECT_EQ(t.files.Bytes(Path(".DBT")), memos);
+        EXPECT_EQ(ReadModel(*t.Open()).size(), model.size());
+    }
+}
+
+TEST_F(DbTableDamage, AMemoWhoseLengthRunsPastItsBlocksEndsAtTheNextMemo) {
+    Model model = Fill(60);
+    const auto [victim, at] = MemoOfSomeLength(*this, model);
+    Change(".DBT", [&](std::string& b) { Store<std::uint32_t>(&b[at + 4], b.size() - at); });
+    auto table = Open();
+    std::string buffer;
+    EXPECT_EQ(table->ReadMemo(*table->Read(victim, buffer)), model[victim - 1].memo);
+}
+
 /// Damage of every kind: the open may fail, but nothing crashes or hangs, and a sound table loses nothing.
 TEST_F(DbTableDamage, DamagedAndTruncatedFilesGiveErrorsAndNeverCrash) {
     constexpr const char* Extensions[]{".DBF", ".DBT", ".MDX", ".DBF.undo"};

@@ -122,21 +122,37 @@ bool IsOldOrNew(const Model& now, const Model& old, const Model& made, bool mayS
     }
 }
 
+/// How a call fails, and for a power cut, whether the disk may have written in an order of its own.
+struct Fault {
+    Failure failure;
+    bool reordered = false;
+    std::uint32_t cutsPerCall = 1; ///< Of what survives a cut, by chance.
+};
+
+void Cut(CMemoryFileSystem& files, const Fault& fault, std::mt19937& random) {
+    if (fault.failure == Failure::Once)
+        return;
+    if (fault.reordered)
+        files.PowerCutReordering(random);
+    else
+        files.PowerCut(random);
+}
+
 /// Runs the operation with the `call`th I/O call failing. False once the operation no longer meets it.
-bool RunWithFailureAt(const Operation& operation, std::uint64_t call, Failure failure) {
-    SCOPED_TRACE(testing::Message() << operation.name << ", call " << call << " failing");
+bool RunWithFailureAt(const Operation& operation, std::uint64_t call, const Fault& fault,
+                      std::uint32_t cut = 0) {
+    SCOPED_TRACE(testing::Message() << operation.name << ", call " << call << " failing, cut " << cut);
     MemoryTable t;
     const Model old = t.Fill(70, 13);
     EXPECT_GE(old.size(), 7U);
     const Model made = operation.outcome(old);
-    std::mt19937 random(call);
+    std::mt19937 random(static_cast<std::uint32_t>(call) * 16 + cut);
 
     auto table = t.Open();
-    t.files.FailAt(call, failure);
+    t.files.FailAt(call, fault.failure);
     const bool succeeded = operation.run(*table);
     const bool met = t.files.HasFailed();
-    if (failure != Failure::Once)
-        t.files.PowerCut(random);
+    Cut(t.files, fault, random);
     table.reset();
     t.files.StopFailing();
 
@@ -152,12 +168,18 @@ bool RunWithFailureAt(const Operation& operation, std::uint64_t call, Failure fa
     return met && !testing::Test::HasFailure();
 }
 
-struct DbTableFaults : testing::TestWithParam<Failure> {};
+struct DbTableFaults : testing::TestWithParam<Fault> {};
 
 TEST_P(DbTableFaults, EveryCallFailedInTurnLeavesTheOldOrTheNewTableWhole) {
     for (const Operation& operation : Operations()) {
         std::uint64_t call = 1;
-        while (RunWithFailureAt(operation, call, GetParam()))
+        const auto everyCut = [&] {
+            bool met = true;
+            for (std::uint32_t cut = 0; cut < GetParam().cutsPerCall; ++cut)
+                met = RunWithFailureAt(operation, call, GetParam(), cut) && met;
+            return met;
+        };
+        while (everyCut())
             ++call;
         ASSERT_FALSE(HasFailure());
         EXPECT_GT(call, 3U) << operation.name;
@@ -170,11 +192,10 @@ TEST_P(DbTableFaults, ACreationInterruptedAtAnyStepCanBeRepeated) {
         SCOPED_TRACE(call);
         MemoryTable t;
         std::mt19937 random(static_cast<std::uint32_t>(call));
-        t.files.FailAt(call, GetParam());
+        t.files.FailAt(call, GetParam().failure);
         const bool created = CDbTable::Open(t.context, PeopleSchema(), PeopleTags()).has_value();
         const bool met = t.files.HasFailed();
-        if (GetParam() != Failure::Once)
-            t.files.PowerCut(random);
+        Cut(t.files, GetParam(), random);
         t.files.StopFailing();
         auto table = t.Open();
         ASSERT_TRUE(table);
@@ -187,13 +208,16 @@ TEST_P(DbTableFaults, ACreationInterruptedAtAnyStepCanBeRepeated) {
     }
 }
 
-std::string FailureName(const testing::TestParamInfo<Failure>& failure) {
+std::string FaultName(const testing::TestParamInfo<Fault>& fault) {
     constexpr const char* Names[]{"FullDisk", "PowerCut", "TornWrite"};
-    return Names[static_cast<int>(failure.param)];
+    return std::string(Names[static_cast<int>(fault.param.failure)]) +
+           (fault.param.reordered ? "OutOfOrder" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DbTableFaults,
-                         testing::Values(Failure::Once, Failure::PowerCut, Failure::HalfWrite), FailureName);
+                         testing::Values(Fault{Failure::Once}, Fault{Failure::PowerCut},
+                                         Fault{Failure::HalfWrite}, Fault{Failure::PowerCut, true, 8}),
+                         FaultName);
 
 } // namespace
 } // namespace zeb::test

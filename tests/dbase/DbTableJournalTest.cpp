@@ -1,3 +1,4 @@
+#include "dbase/DbBatch.h"
 #include "dbase/TableModel.h"
 #include "dbase/UndoJournal.h"
 
@@ -126,6 +127,61 @@ TEST(DbTableJournal, ANewTableIgnoresTheJournalOfOneThatWasRemoved) {
         }
         if (!met || testing::Test::HasFailure())
             return;
+    }
+}
+
+/// A table whose rewrite of its first records a power cut stopped once the journal was on the disk.
+std::unique_ptr<MemoryTable> TableWithAJournalLeft() {
+    for (std::uint64_t call = 1;; ++call) {
+        auto t = std::make_unique<MemoryTable>();
+        t->Fill(20, 5);
+        auto table = t->Open();
+        t->files.FailAt(call, Failure::PowerCut);
+        {
+            CDbBatch batch(*table);
+            for (RecordNumber n = 1; n <= 6 && Overwrite(*table, n, Named("Renamed", 0)); ++n) {
+            }
+            std::ignore = batch.Commit();
+        }
+        t->files.PowerCutLosingAllUnsynced();
+        table.reset();
+        t->files.StopFailing();
+        if (!t->files.Bytes(MemoryTable::Path(".DBF.undo")).empty())
+            return t;
+    }
+}
+
+/// A crash in the middle of a change, then the table put back from a backup: the copy opens as it was
+/// copied, and the journal, written for other records, is kept under another name.
+TEST(DbTableJournal, ATablePutBackFromABackupIsNotTakenBackByTheJournalOfAnother) {
+    struct Case {
+        const char* name;
+        int backupRecords;
+    };
+    for (const auto& [name, backupRecords] :
+         {Case{"more records than the journal keeps", 14}, {"fewer", 4}, {"as many", 10}}) {
+        SCOPED_TRACE(name);
+        MemoryTable backup;
+        Model copied;
+        auto copy = backup.Open();
+        for (int i = 0; i < backupRecords; ++i) {
+            copied.push_back(Named(("Backup" + std::to_string(i)).c_str(), 30 + i));
+            ASSERT_TRUE(copy->Append(PeopleRecord(copied.back()), copied.back().memo));
+        }
+        copy.reset();
+        const auto t = TableWithAJournalLeft();
+        for (const char* extension : {".DBF", ".DBT", ".MDX"})
+            t->files.SetBytes(MemoryTable::Path(extension), backup.files.Bytes(MemoryTable::Path(extension)));
+        const std::string journal = t->files.Bytes(MemoryTable::Path(".DBF.undo"));
+
+        auto table = t->Open();
+        ASSERT_TRUE(table);
+        EXPECT_EQ(ReadModel(*table), copied);
+        ExpectHolds(*table, copied);
+        EXPECT_EQ(table->Findings().journalSetAside, "PEOPLE.DBF.undo.unmatched");
+        EXPECT_EQ(t->files.Bytes(MemoryTable::Path(".DBF.undo.unmatched")), journal);
+        table.reset();
+        EXPECT_EQ(ReadModel(*t->Open()), copied);
     }
 }
 

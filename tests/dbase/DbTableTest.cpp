@@ -198,8 +198,8 @@ TEST_F(DbTable, ABatchSyncsOnceAtItsEnd) {
         // Only the index's stamp is erased, once, before the first change.
         EXPECT_LE(files.syncs - syncsBefore, 1U);
         ASSERT_TRUE(batch.Commit());
-        // The memos, the undo journal, the records, and the journal cleared.
-        EXPECT_LE(files.syncs - syncsBefore, 5U);
+        // The memos, the undo journal, the records, their count, and the journal cleared.
+        EXPECT_LE(files.syncs - syncsBefore, 6U);
     }
     files.PowerCut(changes.Random());
     table.reset();

@@ -28,23 +28,6 @@ TEST(ColumnPairing, EachColumnFeedsOneFieldAndEachFieldTakesOneColumn) {
          [](CColumnPairing& p) { p.Pair(-1, 0), p.Pair(CColumnPairing::MaxColumns, 0), p.Pair(0, 29); },
          {{0, -1}}},
         {"the last column", [](CColumnPairing& p) { p.Pair(1022, 28); }, {{1022, 28}}},
-        {"a walk through the fields displaces only where it stops",
-         [](CColumnPairing& p) {
-             p.Pair(3, FirstName), p.Pair(4, LastName);
-             p.Walk(5, FirstName), p.Walk(5, LastName), p.Walk(5, Category);
-         },
-         {{3, FirstName}, {4, LastName}, {5, Category}}},
-        {"a walk's last step displaces",
-         [](CColumnPairing& p) { p.Pair(3, FirstName), p.Walk(5, Category), p.Walk(5, FirstName); },
-         {{3, -1}, {5, FirstName}}},
-        {"another column's walk keeps what the first displaced",
-         [](CColumnPairing& p) { p.Pair(3, FirstName), p.Walk(5, FirstName), p.Walk(6, Category); },
-         {{3, -1}, {5, FirstName}, {6, Category}}},
-        {"an ended walk keeps what it displaced",
-         [](CColumnPairing& p) {
-             p.Pair(3, FirstName), p.Walk(5, FirstName), p.EndWalk(), p.Walk(5, Category);
-         },
-         {{3, -1}, {5, Category}}},
     };
     for (const auto& [what, steps, pairs] : cases) {
         CColumnPairing pairing(29);

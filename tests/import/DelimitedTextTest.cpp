@@ -37,8 +37,51 @@ TEST(DelimitedText, SplitsWhatSpreadsheetsAndMailProgramsWrite) {
          {{{"a", "b"}}, Bad, {{"2", "3"}}}},
         {"an unclosed quote on the last line", "a\r\n\"x", {{{"a"}}, Bad}},
     };
-    for (const auto& [what, text, lines] : cases)
+    for (const auto& [what, text, lines] : cases) {
         EXPECT_EQ(SplitDelimited(text, u','), lines) << what;
+        // The same, from a file read a few characters at a time.
+        for (const qsizetype size : {1, 2, 3, 7}) {
+            qsizetype at = 0;
+            CCharSource pieces(CCharSource::Pieces{
+                [&] { return text.mid(std::exchange(at, at + size), size); }, [&] { at = 0; }});
+            CDelimitedReader reader(pieces, u',', 1000, 1000);
+            Lines read;
+            while (std::optional<DelimitedLine> line = reader.Next())
+                read.push_back(*std::move(line));
+            EXPECT_EQ(read, lines) << what << ", in pieces of " << size;
+        }
+    }
+}
+
+TEST(DelimitedText, AReaderKeepsTheStartOfALongFieldAndTheFirstFieldsOfAWideLine) {
+    const QString text = "a,b,c\r\n" + QString(100'000, u'x') + ",2\r\n1,2,3,4\r\n";
+    CCharSource source(text);
+    CDelimitedReader reader(source, u',', 10, 3);
+    EXPECT_EQ(reader.Next(), (DelimitedLine{{"a", "b", "c"}}));
+    EXPECT_EQ(reader.Next(), (DelimitedLine{{QString(10, u'x'), "2"}}));
+    EXPECT_EQ(reader.Next(), (DelimitedLine{{"1", "2", "3"}, false, true}));
+    EXPECT_EQ(reader.Next(), std::nullopt);
+}
+
+TEST(DelimitedText, TheHeaderLineShowsTheSeparator) {
+    const struct {
+        const char* header;
+        QChar preferred;
+        std::optional<QChar> separator;
+    } cases[]{
+        {"First;Last;Company\r\nAnn,Lee;x", u',', u';'},
+        {"First,Last;Company,Street", u'\t', u','},
+        {"First\tLast", u',', u'\t'},
+        {"\"Lee, Ann\";\"Acme, Inc.\"", u',', u';'},
+        {"a,b;c", u',', u','},
+        {"a,b;c", u';', u';'},
+        {"Name\r\na,b,c", u',', std::nullopt},
+        {"", u',', std::nullopt},
+    };
+    for (const auto& [header, preferred, separator] : cases) {
+        CCharSource source{QString(header)};
+        EXPECT_EQ(FindSeparator(source, preferred), separator) << header;
+    }
 }
 
 TEST(DelimitedText, TabsSeparateOnlyInATabDelimitedText) {

@@ -91,9 +91,10 @@ TEST_F(ImportDlgTest, PairingMovesAColumnOrAFieldAndClearUnpairs) {
                         field == 0 ? Qt::Key_Home : Qt::Key_Down);
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone  \u2192  Last Name");
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(4)->text(), "Mail") << "It took Last Name";
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(2)->text(), "Company  \u2192  Category")
-        << "The arrow keys passed over Category and left it";
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(2)->text(), "Company")
+        << "Each field that the arrow keys passed over was paired in its turn, Category too";
     Select(dialog, "From File Fields", 2);
+    ClickRow(dialog, "To File Fields", Category);
 
     Click(dialog, "<-- Clear");
     EXPECT_EQ(Selected(dialog, "From File Fields"), -1);
@@ -112,8 +113,8 @@ TEST_F(ImportDlgTest, ATextFileIsAskedAboutAndCancelChoosesNone) {
     EXPECT_THAT(seen.toStdString(), HasSubstr("Is this file a Tab Delimited file"));
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(1)->text(), "Last");
     Choose(dialog, text, QMessageBox::No);
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(0)->text(), "First\tLast")
-        << "Read as commas";
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(1)->text(), "Last")
+        << "Its header line has TABs and no commas";
 }
 
 TEST_F(ImportDlgTest, AColumnWithItsLongestFieldIsShownWholeWhereTheScreenHasRoom) {
@@ -173,6 +174,17 @@ TEST_F(ImportDlgTest, ADbaseTableNeedsNoQuestionAndItsCountIsShownOutOfItsRecord
     EXPECT_THAT(messages.Take(),
                 ElementsAre("2 Record(s) have been imported successfully.\r\n1 Record(s) have not "
                             "been imported (Failed to import, or marked as deleted)."));
+}
+
+TEST_F(ImportDlgTest, ARequestToEndWhileAQuestionIsOpenEndsBoth) {
+    CImportDlg dialog(platform);
+    ASSERT_TRUE(dialog.OpenDestination());
+    dialog.show();
+    dialogs.Expect<QMessageBox>([&](QMessageBox&) { dialog.RequestEnd(); });
+    dialog.ChooseSource(text);
+    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").count(), 0) << "Nothing was opened after it";
+    QTRY_VERIFY(!dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(ImportDlgTest, WhileTheOrganiserHoldsThePhoneBookNothingChanges) {

@@ -1,6 +1,7 @@
 #include "import/DbaseFixture.h"
 #include "import/ImportValues.h"
 #include "import/Importer.h"
+#include "import/TextSource.h"
 #include "support/FakePlatform.h"
 #include "tablelayer/Tables.h"
 
@@ -104,6 +105,33 @@ TEST_F(ImportRunTest, ASpreadsheetExportIsTakenAsItIs) {
     EXPECT_EQ(phoneBook.FindPhone("5552223333"), std::pair(PhoneMatch::Business, RecordNumber{2}));
 }
 
+TEST_F(ImportRunTest, ASemicolonExportIsReadWithItsSeparatorWhateverTheAnswer) {
+    const QString path = Source("Kontakte.csv", QString::fromUtf8("First Name;Last Name;Company\r\n"
+                                                                  "Jürgen;Müller;\"Acme; GmbH\"\r\n"
+                                                                  "Ann;Lee, Jr.;\r\n")
+                                                    .toUtf8());
+    for (const ImportSourceKind kind : {ImportSourceKind::CommaDelimited, ImportSourceKind::TabDelimited}) {
+        const auto counts = Run(path, kind, NamesAndPhones);
+        ASSERT_TRUE(counts) << refusal.toStdString();
+        EXPECT_EQ(counts->imported, 2);
+        const std::vector<PhoneRecord> stored = Stored();
+        EXPECT_THAT(stored.end()[-2], IsContact(QString::fromUtf8("Müller"), QString::fromUtf8("Jürgen")));
+        EXPECT_EQ(stored.end()[-2].business, "Acme; GmbH");
+        EXPECT_THAT(stored.back(), IsContact("Lee, Jr.", "Ann"));
+    }
+}
+
+TEST_F(ImportRunTest, ALineOfMegabytesIsReadWithItsValuesCut) {
+    const QByteArray huge(5 << 20, 'x');
+    const QString path = Source("long.csv", "Last Name,Notes\r\nLee," + huge + "\r\nStone,short\r\n");
+    const auto counts = Run(path, ImportSourceKind::CommaDelimited, NamesAndPhones);
+    EXPECT_EQ(counts, (ImportCounts{.read = 2, .imported = 2}));
+    const std::vector<PhoneRecord> stored = Stored();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].notes, QString(CTextSource::MaxValueLength, u'x'));
+    EXPECT_EQ(stored[1].notes, "short");
+}
+
 TEST_F(ImportRunTest, TabAndUtf16AndWindows1252TextsAreRead) {
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const QByteArray wide = utf16.encode(QString::fromUtf8("Last Name\tFirst Name\r\nMüller\tJürgen\r\n"));
@@ -158,6 +186,83 @@ TEST_F(ImportRunTest, ADbaseTableWithMemosAndDeletedRecords) {
     EXPECT_EQ(QFileInfo(path).lastModified(), modified);
 }
 
+TEST_F(ImportRunTest, TablesOfOtherDbaseWritersAreReadInTheirOwnCodePageAndMemoForm) {
+    const Pairs pairs{{"LAST", &PhoneRecord::lastName},
+                      {"FIRST", &PhoneRecord::firstName},
+                      {"NOTES", &PhoneRecord::notes},
+                      {"ID", &PhoneRecord::userDef1}};
+    const std::vector<DbaseFixture::Field> dbase{{"LAST", 'C', 20}, {"FIRST", 'C', 15}, {"NOTES", 'M', 10}};
+    const std::vector<DbaseFixture::Field> visualFox{
+        {"LAST", 'C', 20}, {"FIRST", 'C', 15}, {"NOTES", 'M', 4}, {"ID", 'I', 4}};
+    const QByteArray id = QByteArray::fromHex("39300000"); // 12345
+    const struct {
+        const char* what;
+        DbaseFixture table;
+        const char* last;
+        const char* notes;
+        const char* user1 = "";
+    } cases[]{
+        {"UTF-8 without a code page",
+         {.fields = dbase,
+          .rows = {{{"M\xC3\xBCller", "Zo\xC3\xAB",
+                     "Gr\xC3\xBC\xC3\x9F"
+                     "e"}}},
+          .codePage = 0},
+         "Müller",
+         "Grüße"},
+        {"DOS without a code page, a memo wrapped by its editor",
+         {.fields = dbase,
+          .rows = {{{"M\x81ller", "Zo\x89",
+                     "Gr\x81\xE1"
+                     "e\x8D\x0A"
+                     "aus\r\nBonn"}}},
+          .codePage = 0},
+         "Müller",
+         "Grüße aus\r\nBonn"},
+        {"FoxPro 2 with its memo file",
+         {.fields = dbase,
+          .rows = {{{"M\xFCller", "Zo\xEB",
+                     "Gr\xFC\xDF"
+                     "e"}}},
+          .version = 0xF5},
+         "Müller",
+         "Grüße"},
+        {"Visual FoxPro with binary numbers",
+         {.fields = visualFox,
+          .rows = {{{"M\xFCller", "Zo\xEB",
+                     "Gr\xFC\xDF"
+                     "e",
+                     id}}},
+          .version = 0x30},
+         "Müller",
+         "Grüße",
+         "12345"},
+    };
+    for (const auto& [what, table, last, notes, user1] : cases) {
+        const QString path = home.Path() + "/in/other.DBF";
+        QFile::remove(home.Path() + "/in/other.DBT");
+        table.Write(path);
+        const auto counts = Run(path, ImportSourceKind::Dbase, pairs);
+        ASSERT_TRUE(counts) << what << ": " << refusal.toStdString();
+        EXPECT_EQ(*counts, (ImportCounts{.read = 1, .imported = 1})) << what;
+        const PhoneRecord stored = Stored().back();
+        EXPECT_THAT(stored, IsContact(QString::fromUtf8(last), QString::fromUtf8("Zoë"))) << what;
+        EXPECT_EQ(stored.notes, QString::fromUtf8(notes)) << what;
+        EXPECT_EQ(stored.userDef1, QString::fromUtf8(user1)) << what;
+    }
+}
+
+TEST_F(ImportRunTest, TextThatTheTablesCannotHoldFailsItsRecordWhateverTheCodePage) {
+    DbaseFixture table{
+        .fields = {{"LAST", 'C', 20}, {"FIRST", 'C', 15}},
+        .rows = {{{"\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2", "Ivan"}}, {{"Lee", "Ann"}}},
+        .codePage = 0};
+    const QString path = home.Path() + "/in/cyrillic.DBF";
+    table.Write(path);
+    const auto counts = Run(path, ImportSourceKind::Dbase, {{"LAST", &PhoneRecord::lastName}});
+    EXPECT_EQ(counts, (ImportCounts{.read = 2, .imported = 1, .failed = 1}));
+}
+
 TEST_F(ImportRunTest, DiscardPassesOverContactsThatThePhoneBookHasAlready) {
     const QString path = Source("dup.csv",
                                 "First Name,Last Name,Company,Business Phone\r\n"
@@ -202,6 +307,12 @@ TEST_F(ImportRunTest, ASourceThatIsNoTableOrNoTextIsRefusedWithItsMessage) {
     DbaseFixture withMemo{.fields = {{"NOTES", 'M', 10}}, .rows = {{{"x"}}}};
     const QString memoless = home.Path() + "/in/memo.DBF";
     WriteFile(memoless, withMemo.Table());
+    const QString emptyMemo = home.Path() + "/in/empty.dbf";
+    WriteFile(emptyMemo, withMemo.Table());
+    WriteFile(home.Path() + "/in/empty.dbt", "");
+    DbaseFixture foxMemo{.fields = {{"NOTES", 'M', 10}}, .rows = {{{"x"}}}, .version = 0xF5};
+    const QString foxless = home.Path() + "/in/fox.DBF";
+    WriteFile(foxless, foxMemo.Table());
     const QString missing = home.Path() + "/in/missing.csv";
 
     const struct {
@@ -214,7 +325,13 @@ TEST_F(ImportRunTest, ASourceThatIsNoTableOrNoTextIsRefusedWithItsMessage) {
         {Source("text.dbf", "Name,Phone\r\n"), ImportSourceKind::Dbase,
          "File does not have valid DBASE format !"},
         {widePath, ImportSourceKind::Dbase, "File does not have valid DBASE format !"},
-        {memoless, ImportSourceKind::Dbase, "Error in Open File '" + memoless + "' !"},
+        {memoless, ImportSourceKind::Dbase,
+         "Error in Open File '" + memoless + "', its Memo File '" + home.Path() +
+             "/in/memo.DBT' Not Found !"},
+        {emptyMemo, ImportSourceKind::Dbase,
+         "Error in Open File '" + emptyMemo + "', its Memo File '" + home.Path() +
+             "/in/empty.dbt' is empty !"},
+        {foxless, ImportSourceKind::Dbase, "its Memo File '" + home.Path() + "/in/fox.FPT' Not Found !"},
         {home.Path() + "/in/none.dbf", ImportSourceKind::Dbase, "File Not Found !"},
         {missing, ImportSourceKind::CommaDelimited, "Error in Open File '" + missing + "', File Not Found !"},
         {Source("wide.csv", manyColumns), ImportSourceKind::CommaDelimited,
@@ -223,6 +340,12 @@ TEST_F(ImportRunTest, ASourceThatIsNoTableOrNoTextIsRefusedWithItsMessage) {
          "File does not have a valid Tab Delimited format !"},
         {Source("open.txt", "\"Name\tPhone\r\n"), ImportSourceKind::TabDelimited,
          "File does not have a valid Tab Delimited format !"},
+        {Source("one.csv", "Name\r\nAnn Lee\r\n"), ImportSourceKind::CommaDelimited,
+         "names no columns separated by commas, semicolons or Tabs"},
+        {Source("huge-name.csv", QByteArray(5 << 20, 'n') + "\r\nAnn\r\n"), ImportSourceKind::CommaDelimited,
+         "names no columns separated by commas, semicolons or Tabs"},
+        {Source("huge-header.csv", QByteArray("c,").repeated(5 << 19) + "\r\nAnn\r\n"),
+         ImportSourceKind::CommaDelimited, "File does not have a valid Comma Delimited format !"},
     };
     for (const auto& [path, kind, message] : cases) {
         refusal.clear();

@@ -7,6 +7,7 @@
 #include "planner/WeekBoxes.h"
 #include "planner/WeekViewDlg.h"
 #include "planner/YearViewDlg.h"
+#include "widgets/Look.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -111,6 +112,22 @@ TEST_F(CalendarWindows, ADoubleClickOnADayShowsIt) {
     });
     Run(CalendarSwitch::Weekly, 1);
     EXPECT_EQ(chosen, (std::vector{CDateStr(2027, 3, 17), CDateStr(2027, 6, 30), CDateStr(2027, 3, 21)}));
+}
+
+TEST(MiniMonth, TodayHasAFrame) {
+    CMiniMonth month;
+    month.resize(month.sizeHint());
+    const CDateStr today(2027, 3, 15);
+    const auto framed = [&](const CDateStr& shown, const CDateStr& day) {
+        month.SetMonth(shown, today);
+        const QImage image = month.grab().toImage();
+        const QRect cell = month.DayRect(day);
+        return image.pixelColor(cell.left(), cell.center().y()) == color::Blue &&
+               image.pixelColor(cell.center().x(), cell.top()) == color::Blue;
+    };
+    EXPECT_TRUE(framed(today, today));
+    EXPECT_FALSE(framed(today, CDateStr(2027, 3, 16)));
+    EXPECT_FALSE(framed(CDateStr(2028, 3, 1), CDateStr(2028, 3, 15)));
 }
 
 TEST_F(CalendarWindows, TheArrowKeysMoveTheDayThatEnterShows) {
@@ -239,6 +256,15 @@ TEST_F(CalendarWindows, AtItsSmallestTheMonthlyViewFitsTheSmallestScreenWithItsS
     EXPECT_LE(last.bottom(), cells.height());
     // The number and at least one entry under it.
     EXPECT_GE(last.height(), 2 * cells.fontMetrics().height());
+    // As large as that screen allows, the small months and the picture give their room to the entries:
+    // the number and three of them.
+    month.resize(632, 448);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(month.findChild<CMiniMonth*>()->isVisible());
+    EXPECT_GE(cells.DayRect(CDateStr(2027, 1, 31)).height(), 4 * cells.fontMetrics().height());
+    month.resize(760, 560);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(month.findChild<CMiniMonth*>()->isVisible());
     month.reject();
 }
 
@@ -256,6 +282,20 @@ TEST_F(TimeChartWindow, OpensOnTheWeekOfTheDayAndSteps) {
     EXPECT_TRUE(Labels(dialog).contains("Mar 15, 27 To Mar 21, 27"));
     Click(dialog, "Next Week");
     EXPECT_EQ(dialog.Monday(), CDateStr(2027, 3, 22));
+}
+
+TEST_F(TimeChartWindow, TheDayHeadingsAreAllShortenedOrNone) {
+    const std::pair<int, QStringList> cases[]{
+        {1600,
+         {"Monday 15", "Tuesday 16", "Wednesday 17", "Thursday 18", "Friday 19", "Saturday 20", "Sunday 21"}},
+        {0, {"Mon 15", "Tue 16", "Wed 17", "Thu 18", "Fri 19", "Sat 20", "Sun 21"}},
+    };
+    dialog.show();
+    for (const auto& [width, headings] : cases) {
+        dialog.resize(std::max(width, dialog.minimumSizeHint().width()), 600);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.Chart().DayHeadings(), headings) << width;
+    }
 }
 
 TEST_F(TimeChartWindow, ADoubleClickEditsABarOrAddsInFreeTime) {

@@ -98,6 +98,29 @@ TEST_P(ChartSlotTest, AnOfferOverlapsNothing) {
         EXPECT_FALSE(choice.start < bar.end && bar.start < choice.end) << bar.start << "-" << bar.end;
 }
 
+TEST(ChartLanes, NoBarIsCoveredWholeByOneDrawnAfterIt) {
+    const struct {
+        const char* what;
+        std::vector<ChartBar> day;
+        std::vector<ChartLane> lanes;
+    } cases[]{
+        {"apart", {{At(9, 0), At(10, 0)}, {At(11, 0), At(12, 0)}}, {{0, 1}, {0, 1}}},
+        {"touching", {{At(9, 0), At(10, 0)}, {At(10, 0), At(11, 0)}}, {{0, 1}, {0, 1}}},
+        {"overlapping, both in sight", {{At(9, 0), At(11, 0)}, {At(10, 0), At(12, 0)}}, {{0, 1}, {0, 1}}},
+        {"a later one inside an earlier", {{At(9, 0), At(12, 0)}, {At(10, 0), At(11, 0)}}, {{0, 1}, {0, 1}}},
+        {"covered whole by a later one", {{At(9, 0), At(10, 0)}, {At(9, 0), At(12, 0)}}, {{1, 2}, {0, 2}}},
+        {"three the same",
+         {{At(9, 0), At(10, 0)}, {At(9, 0), At(10, 0)}, {At(9, 0), At(10, 0)}},
+         {{2, 3}, {1, 3}, {0, 3}}},
+        {"one overlapping a covered pair shares their lanes",
+         {{At(9, 0), At(10, 0)}, {At(9, 0), At(12, 0)}, {At(11, 0), At(13, 0)}, {At(14, 0), At(15, 0)}},
+         {{1, 2}, {0, 2}, {0, 2}, {0, 1}}},
+        {"two of no length at one minute", {{At(9, 0), At(9, 0)}, {At(9, 0), At(9, 0)}}, {{1, 2}, {0, 2}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChartLanes(c.day), c.lanes) << c.what;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ChartSlotTest, testing::ValuesIn(SlotCases),
                          [](const testing::TestParamInfo<SlotCase>& param) {
                              std::string name;

@@ -1,8 +1,15 @@
 #include "support/FakePlatform.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <functional>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zeb {
 namespace {
@@ -111,6 +118,65 @@ TEST_F(SettingsTest, AWriteThatFailsIsReported) {
     EXPECT_THAT(messages.shown, ElementsAre(testing::Field(&Message::icon, MessageIcon::Stop)));
 }
 
+TEST_F(SettingsTest, AHugeFileIsReadUpToItsFirstMegabyteWithOneMessageAndKeptWhole) {
+    const QByteArray tail = "[Sound]\nsoundonflag=0\n";
+    QByteArray contents = "[Hardware]\ntype=MODEM\n[Junk]\n";
+    while (contents.size() < CProfileFile::MostRead + 100)
+        contents += "k" + QByteArray::number(contents.size()) + "=damaged " + QByteArray(40, '#') + '\n';
+    Given(contents + tail);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(settings.Get(setting::Hardware), "MODEM");
+        EXPECT_TRUE(settings.Get(setting::RingOn));
+    }
+    EXPECT_EQ(messages.Take().size(), 1);
+    EXPECT_TRUE(settings.Set(setting::Hardware, "NONE"));
+    EXPECT_TRUE(ReadFile(SettingsFile()).endsWith(tail));
+    EXPECT_TRUE(ReadFile(SettingsFile()).startsWith("[Hardware]\ntype=NONE\n"));
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+TEST_F(SettingsTest, AChangeFromOutsideIsSeenAndKept) {
+    EXPECT_TRUE(settings.Set(setting::Hardware, "MODEM"));
+    Given("[Preferences]\nrebuild=2\n[Hardware]\ntype=ZEB\n");
+    EXPECT_EQ(settings.Get(setting::RebuildRequest), "2");
+    EXPECT_TRUE(settings.Set(setting::RingOn, false));
+    EXPECT_EQ(ReadFile(SettingsFile()),
+              "[Preferences]\nrebuild=2\n[Hardware]\ntype=ZEB\n\n[Sound]\nsoundonflag=0\n");
+}
+
+TEST_F(SettingsTest, TheFileAndItsFolderAreTheUsersAloneWhateverTheUmask) {
+    const mode_t old = umask(0);
+    EXPECT_TRUE(settings.Set(setting::RingOn, false));
+    umask(old);
+    EXPECT_EQ(QFile::permissions(SettingsFolder()) & 0x77, 0);
+    EXPECT_EQ(QFile::permissions(SettingsFile()) & 0x77, 0);
+}
+
+TEST_F(SettingsTest, AFullDiskOrAReadOnlyFolderLeavesTheFileAsItWasAndSaysSoOnce) {
+    const CSmallDisk disk(SettingsFolder());
+    if (!disk.Mounted())
+        GTEST_SKIP() << "cannot mount a file system here";
+    const struct {
+        const char* what;
+        void (CSmallDisk::*spoil)() const;
+    } cases[]{{"a full disk", &CSmallDisk::Fill}, {"a read-only folder", &CSmallDisk::MakeReadOnly}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk.Reset();
+        // Long enough that the file system cannot let its copy through on the pages it keeps in hand.
+        const QByteArray contents =
+            "[Hardware]\ntype=MODEM\n" + QByteArray("; a remark of the user's\n").repeated(1000);
+        Given(contents);
+        (disk.*c.spoil)();
+        CSettings fresh(SettingsFile(), messages);
+        EXPECT_FALSE(fresh.Set(setting::RingOn, false));
+        EXPECT_FALSE(fresh.Set(setting::Hardware, "ZEB"));
+        EXPECT_EQ(ReadFile(SettingsFile()), contents);
+        EXPECT_EQ(fresh.Get(setting::Hardware), "ZEB");
+        EXPECT_EQ(messages.Take().size(), 1);
+    }
+}
+
 TEST_F(SettingsTest, TheDataFolderIsPrivateAndFollowsThePathSetting) {
     EXPECT_EQ(DataFolder(settings), home.Path() + "/.local/share/zeborg");
     EXPECT_EQ(QFile::permissions(DataFolder(settings)) & 0x77, 0);
@@ -120,6 +186,15 @@ TEST_F(SettingsTest, TheDataFolderIsPrivateAndFollowsThePathSetting) {
         EXPECT_EQ(DataFolder(settings), home.Path() + "/my/book");
     }
     EXPECT_TRUE(QDir(home.Path() + "/my/book").exists());
+
+    for (const QString path : {"C:", "c:\\", "C:\\ZEB", "D:\\ZEB\\DATA", "\\\\server\\zeb", "ZEB\\DATA"}) {
+        SCOPED_TRACE(path.toStdString());
+        settings.Set(setting::Path, path);
+        EXPECT_EQ(DataFolder(settings), home.Path() + "/.local/share/zeborg");
+        const bool named = path.size() > 3;
+        EXPECT_EQ(ForeignDataPath(settings), named ? std::optional(path) : std::nullopt);
+    }
+    EXPECT_TRUE(QDir(home.Path()).entryList({"*\\*", "*:*"}, QDir::AllEntries).isEmpty());
 }
 
 TEST_F(SettingsTest, TheUsersFileWinsOverTheShippedOne) {

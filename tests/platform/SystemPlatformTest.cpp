@@ -40,8 +40,11 @@ TEST(SystemSerialPort, TalksToAPseudoTerminalAndNoticesWhenItIsGone) {
     EXPECT_EQ(ReadWhenReady(*port, 4), QByteArray("\r\nOK"));
     EXPECT_EQ(ReadWhenReady(*port, 150), QByteArray("\r\n"));
 
+    // The reason is the device's own, not that of the status-line call that the terminal refused.
     close(farEnd);
-    EXPECT_FALSE(ReadWhenReady(*port, 150));
+    const auto lost = ReadWhenReady(*port, 150);
+    ASSERT_FALSE(lost);
+    EXPECT_EQ(lost.error(), "The device has hung up");
 }
 
 TEST(SystemSerialPort, GivesTheReasonWhyItCannotOpen) {

@@ -3,6 +3,7 @@
 #include "support/FakeClock.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTemporaryDir>
@@ -41,7 +42,9 @@ Report Pages(int count) {
 
 struct PrintJobTest : testing::Test {
     Result<bool> Print(const CClock& clock) {
-        auto pages = CReportPages::Open(Pages(4), {8500, 11000});
+        Report report = Pages(4);
+        report.caption = "Contact Profile: Appointments";
+        auto pages = CReportPages::Open(std::move(report), {8500, 11000});
         EXPECT_TRUE(pages);
         printer.setOutputFileName(folder.filePath("print.pdf"));
         return PrintPages(**pages, printer, printer.pageLayout(), clock, nullptr);
@@ -51,12 +54,19 @@ struct PrintJobTest : testing::Test {
     QPrinter printer{QPrinter::HighResolution};
 };
 
-TEST_F(PrintJobTest, TheProgressWindowWaitsForTheClockAndCancels) {
+TEST_F(PrintJobTest, TheProgressWindowWaitsForTheClockAndCancelsLeavingNoPartOfAFile) {
     bool hadProgress = false;
     const auto cancelProgress = [&] {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* progress = qobject_cast<QProgressDialog*>(window); progress && progress->isVisible()) {
                 hadProgress = true;
+                QFont bold = progress->font();
+                bold.setBold(true);
+                // Beside the title the bar holds the window's icon and three buttons, each about a line high.
+                const QFontMetrics title(bold);
+                EXPECT_GE(progress->width(),
+                          title.horizontalAdvance(progress->windowTitle()) + 4 * title.height())
+                    << "Its title is cut";
                 progress->cancel();
             }
     };
@@ -67,10 +77,13 @@ TEST_F(PrintJobTest, TheProgressWindowWaitsForTheClockAndCancels) {
     CFakeClock still;
     EXPECT_EQ(Print(still).value_or(false), true);
     EXPECT_FALSE(hadProgress);
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("print.pdf")));
 
     CSlowClock slow;
     EXPECT_EQ(Print(slow).value_or(true), false);
     EXPECT_TRUE(hadProgress);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("print.pdf")))
+        << "The cancelled print left its first pages";
 }
 
 } // namespace

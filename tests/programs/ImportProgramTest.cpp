@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 namespace zeb {
 namespace {
 
@@ -68,15 +70,13 @@ struct ImportProgramTest : testing::Test, FakePlatform {
         return question && desktop->Type(*question, {"Return"}) && (m_dialog = dialog).has_value();
     }
 
-    /// Pairs the source column at `column`, at or after the one paired last, with the field at `field`, by
-    /// walking there with the arrow keys. Each key takes its time, so the shorter way is taken.
+    /// Pairs the source column at `column` with the field at `field`, by walking there from the last field
+    /// with the arrow keys. Each field on the way is paired in its turn, so fields are paired from the first
+    /// on, and a walk passes over none that is paired already.
     bool Pair(int column, int field) {
-        QStringList keys{"alt+r"};
-        keys << Repeated("Down", column - std::exchange(m_column, column)) << "alt+t";
-        if (field <= 14)
-            keys << "Home" << Repeated("Down", field);
-        else
-            keys << "End" << Repeated("Up", 28 - field);
+        QStringList keys{"alt+r", "Home"};
+        keys << Repeated("Down", column) << "alt+t"
+             << "End" << Repeated("Up", 28 - field);
         return desktop->Type(*m_dialog, keys);
     }
 
@@ -85,7 +85,6 @@ struct ImportProgramTest : testing::Test, FakePlatform {
     std::unique_ptr<CVirtualDesktop> desktop;
     QProcess zebimp;
     std::optional<QString> m_dialog;
-    int m_column = 0;
 };
 
 TEST_F(ImportProgramTest, ASpreadsheetIsImportedAndTheOrganiserFindsItsContacts) {
@@ -95,7 +94,7 @@ TEST_F(ImportProgramTest, ASpreadsheetIsImportedAndTheOrganiserFindsItsContacts)
               "Bob,Stone,,,555 987 6543,\r\n"
               "Ann,Lee,Acme,111,,again\r\n");
     ASSERT_TRUE(OpenSource("contacts.csv"));
-    const std::pair<int, int> pairs[]{{0, 6}, {1, 7}, {2, 14}, {3, 0}, {4, 3}, {5, 28}};
+    const std::pair<int, int> pairs[]{{3, 0}, {4, 3}, {0, 6}, {1, 7}, {2, 14}, {5, 28}};
     for (const auto& [column, field] : pairs)
         ASSERT_TRUE(Pair(column, field));
     ASSERT_TRUE(desktop->Type(*m_dialog, {"alt+d", "alt+o"}));
@@ -144,8 +143,8 @@ TEST_F(ImportProgramTest, KilledInMidImportThePhoneBookKeepsWholeRecordsAndACorr
         text += "Name" + QByteArray::number(row) + ',' + QByteArray::number(5550000000 + row) + "\r\n";
     WriteFile(home.Path() + "/big.csv", text);
     ASSERT_TRUE(OpenSource("big.csv"));
-    ASSERT_TRUE(Pair(0, 7));
     ASSERT_TRUE(Pair(1, 0));
+    ASSERT_TRUE(Pair(0, 7));
     ASSERT_TRUE(desktop->Type(*m_dialog, {"alt+o"}));
 
     // Killed once a few thousand records are on the disk.
@@ -171,6 +170,49 @@ TEST_F(ImportProgramTest, KilledInMidImportThePhoneBookKeepsWholeRecordsAndACorr
     }
     EXPECT_EQ(organiser.DataFile().Tag("KEY_T")->KeyCount(), count);
 }
+
+struct ImportEndSignalTest : ImportProgramTest, testing::WithParamInterface<int> {};
+
+TEST_P(ImportEndSignalTest, InMidImportItStopsAtAWholeRecordAndKeepsWhatItStored) {
+    constexpr int Rows = 40'000;
+    QByteArray text = "Last Name,Business Phone\r\n";
+    for (int row = 0; row < Rows; ++row)
+        text += "Name" + QByteArray::number(row) + ',' + QByteArray::number(5550000000 + row) + "\r\n";
+    WriteFile(home.Path() + "/big.csv", text);
+    ASSERT_TRUE(OpenSource("big.csv"));
+    ASSERT_TRUE(Pair(1, 0));
+    ASSERT_TRUE(Pair(0, 7));
+    ASSERT_TRUE(desktop->Type(*m_dialog, {"alt+o"}));
+
+    const auto recordLength = static_cast<qint64>(CDataFileTable().GetSchema().RecordLength());
+    QDeadlineTimer deadline(60s);
+    while (QFileInfo(DataFile("DATAFILE.DBF")).size() < 3000 * recordLength && !deadline.hasExpired())
+        QThread::msleep(2);
+    ::kill(static_cast<pid_t>(zebimp.processId()), GetParam());
+    ASSERT_TRUE(zebimp.waitForFinished(30000)) << "The request did not end the tool";
+    EXPECT_EQ(zebimp.exitStatus(), QProcess::NormalExit) << "It ended on the spot";
+    EXPECT_EQ(zebimp.exitCode(), 0) << zebimp.readAll().toStdString();
+    EXPECT_FALSE(desktop->WaitForWindow("Import File", 0s)) << "No closing message is left behind";
+
+    const QByteArray index = ReadFile(DataFile("DATAFILE.MDX"));
+    EXPECT_NE(index.mid(48, 496), QByteArray(496, '\0')) << "The index was not written out and stamped";
+    CMeroDoc organiser(platform);
+    ASSERT_TRUE(organiser.OpenDatabase());
+    const RecordNumber count = organiser.DataFile().RecordCount();
+    EXPECT_GT(count, 0u);
+    EXPECT_LT(count, RecordNumber{Rows}) << "The import had ended before the request came";
+    for (RecordNumber number = 1; number <= count; ++number) {
+        const std::optional<PhoneRecord> record = organiser.ReadPhoneRecord(number);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->lastName, "Name" + QString::number(number - 1));
+    }
+    EXPECT_EQ(organiser.DataFile().Tag("KEY_T")->KeyCount(), count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ImportEndSignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return std::string(sigabbrev_np(signal.param));
+                         });
 
 } // namespace
 } // namespace zeb

@@ -50,7 +50,8 @@ TEST_F(LettersTest, AnExistingLetterNeedsANameWhichIsOneArgument) {
     });
     letters.OnFileLetter();
     EXPECT_THAT(launcher.started,
-                ElementsAre(QStringList{"abiword", QDir::current().absoluteFilePath("-x my letter.odt")}));
+                ElementsAre(QStringList{"abiword", DataFolder(settings) + "/-x my letter.odt"}))
+        << "A relative name is found in the data folder";
     EXPECT_EQ(letters.Choices().document, "-x my letter.odt");
 }
 

@@ -157,14 +157,16 @@ TEST(ReportRules, TheReturnAddressMakesWayForTheEnvelopePictures) {
 TEST(ReportRules, TheDocumentIsOneArgumentAndNeverAnOption) {
     CFakeLauncher launcher;
     launcher.installed = {"abiword", "xdg-open", "my editor"};
-    const QString absolute = QDir::current().absoluteFilePath("-rf; echo hi");
-    EXPECT_EQ(WordProcessor(launcher, "write.exe", ""), (Launch{"abiword", {}}));
-    EXPECT_EQ(WordProcessor(launcher, "", "-rf; echo hi"), (Launch{"abiword", {absolute}}));
-    EXPECT_EQ(WordProcessor(launcher, "\"my editor\" --new", "a b.txt"),
-              (Launch{"my editor", {"--new", QDir::current().absoluteFilePath("a b.txt")}}));
-    EXPECT_EQ(WordProcessor(launcher, "nowhere", ""), std::nullopt);
+    const QString data = "/home/ann/.local/share/zeborg";
+    EXPECT_EQ(WordProcessor(launcher, "write.exe", "", data), (Launch{"abiword", {}}));
+    EXPECT_EQ(WordProcessor(launcher, "", "-rf; echo hi", data),
+              (Launch{"abiword", {data + "/-rf; echo hi"}}));
+    EXPECT_EQ(WordProcessor(launcher, "\"my editor\" --new", "a b.txt", data),
+              (Launch{"my editor", {"--new", data + "/a b.txt"}}));
+    EXPECT_EQ(WordProcessor(launcher, "", "/letters/x.odt", data), (Launch{"abiword", {"/letters/x.odt"}}));
+    EXPECT_EQ(WordProcessor(launcher, "nowhere", "", data), std::nullopt);
     launcher.installed = {"xdg-open"};
-    EXPECT_EQ(WordProcessor(launcher, "write.exe", ""), std::nullopt);
+    EXPECT_EQ(WordProcessor(launcher, "write.exe", "", data), std::nullopt);
     EXPECT_EQ(DesktopOpener("-n.txt"), (Launch{"xdg-open", {QDir::current().absoluteFilePath("-n.txt")}}));
     EXPECT_EQ(TextEditor(launcher, "/data/mynotes.txt"), std::nullopt);
     launcher.installed = {"xdg-open", "kate", "mousepad"};

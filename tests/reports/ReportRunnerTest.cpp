@@ -193,6 +193,25 @@ TEST_F(ReportRunnerTest, WithoutADefaultPrinterTheSetUpOpensAndCancellingItPrint
     EXPECT_EQ(printer.timesAsked, 2);
 }
 
+TEST_F(ReportRunnerTest, CancelInAnEnvelopesSetUpCancelsItsPrintAtOnce) {
+    FillWithSamples();
+    printer.hasDefault = false;
+    printer.confirms = false;
+    const std::function<void()> prints[]{
+        [&] { runner.PrintEnvelope("Bob Ray", "Ann Lee", Output::Printer, nullptr); },
+        [&] {
+            runner.RunPhoneBookReport({.kind = PhoneBookReportChoices::Envelopes}, Output::Printer, nullptr);
+        },
+    };
+    for (const auto& print : prints) {
+        printer.timesAsked = 0;
+        print();
+        EXPECT_EQ(printer.timesAsked, 1) << "A second set-up followed";
+        EXPECT_THAT(Printed(), IsEmpty());
+        EXPECT_THAT(Messages(), IsEmpty());
+    }
+}
+
 TEST_F(ReportRunnerTest, WithNoPrinterChosenTheDefaultPrintsWithoutAsking) {
     FillWithSamples();
     runner.RunToDoReport(ReportVariant::Summary, Year(), Output::Printer, nullptr);

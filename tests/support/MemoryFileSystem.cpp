@@ -2,6 +2,7 @@
 
 #include "dbase/Try.h"
 
+#include <algorithm>
 #include <set>
 
 namespace zeb {
@@ -51,12 +52,16 @@ public:
         if (stored.size() < offset + bytes.size())
             stored.resize(offset + bytes.size(), '\0');
         stored.replace(offset, bytes.size(), bytes);
+        if (!m_inode->truncated)
+            m_inode->unsynced.emplace_back(offset, std::string(bytes));
         return allowed;
     }
 
     Result<> Truncate(std::uint64_t size) override {
         ZEB_TRY(Check());
         m_inode->bytes.resize(size, '\0');
+        m_inode->truncated = true;
+        m_inode->unsynced.clear();
         return {};
     }
 
@@ -64,6 +69,8 @@ public:
         ZEB_TRY(Check());
         ++m_files.syncs;
         m_inode->synced = m_inode->bytes;
+        m_inode->unsynced.clear();
+        m_inode->truncated = false;
         return {};
     }
 
@@ -118,19 +125,42 @@ void CMemoryFileSystem::PowerCut(std::mt19937& random) {
     Cut([&] { return random() % 2 == 0; });
 }
 
+void CMemoryFileSystem::PowerCutReordering(std::mt19937& random) {
+    Cut([&] { return random() % 2 == 0; },
+        [&](Inode& inode) {
+            if (inode.truncated) {
+                if (random() % 2 == 0)
+                    inode.bytes = inode.synced;
+                return;
+            }
+            const std::size_t length = inode.bytes.size();
+            inode.bytes = inode.synced;
+            inode.bytes.resize(std::max(length, inode.synced.size()), '\0');
+            for (const auto& [offset, written] : inode.unsynced) {
+                if (random() % 2 == 0)
+                    inode.bytes.replace(offset, written.size(), written);
+            }
+        });
+}
+
 void CMemoryFileSystem::PowerCutLosingAllUnsynced() {
     Cut([] { return false; });
 }
 
-void CMemoryFileSystem::Cut(const std::function<bool()>& keepPresent) {
+void CMemoryFileSystem::Cut(const std::function<bool()>& keepPresent,
+                            const std::function<void(Inode&)>& settle) {
     m_down = false;
     m_failAt.reset();
     ++m_generation;
     std::set<Inode*> seen;
     for (const Names* names : {&m_names, &m_syncedNames}) {
         for (const auto& [path, inode] : *names) {
-            if (seen.insert(inode.get()).second && !keepPresent())
-                inode->bytes = inode->synced;
+            if (seen.insert(inode.get()).second) {
+                if (settle)
+                    settle(*inode);
+                else if (!keepPresent())
+                    inode->bytes = inode->synced;
+            }
             inode->held = false;
             inode->readers = 0;
         }
@@ -138,8 +168,11 @@ void CMemoryFileSystem::Cut(const std::function<bool()>& keepPresent) {
     if (!keepPresent())
         m_names = m_syncedNames;
     m_syncedNames = m_names;
-    for (const auto& [path, inode] : m_names)
+    for (const auto& [path, inode] : m_names) {
         inode->synced = inode->bytes;
+        inode->unsynced.clear();
+        inode->truncated = false;
+    }
 }
 
 std::string CMemoryFileSystem::Bytes(const Path& path) const {
@@ -152,6 +185,8 @@ void CMemoryFileSystem::SetBytes(const Path& path, std::string bytes) {
     if (!inode)
         inode = std::make_shared<Inode>();
     inode->bytes = inode->synced = std::move(bytes);
+    inode->unsynced.clear();
+    inode->truncated = false;
     m_syncedNames[path] = inode;
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zeb {
 
@@ -19,6 +21,9 @@ public:
     struct Inode {
         std::string bytes;
         std::string synced; ///< What survives a power cut.
+        /// The writes since the last sync, where and what, unless the file was cut shorter since.
+        std::vector<std::pair<std::uint64_t, std::string>> unsynced;
+        bool truncated = false;
         int readers = 0;
         bool held = false;
     };
@@ -42,6 +47,11 @@ public:
     /// its present ones. Files open until now can no longer be used.
     void PowerCut(std::mt19937& random);
 
+    /// As `PowerCut`, when the disk wrote what it was given in an order of its own: each file keeps
+    /// its present length, each write since its last sync survives or not by chance, and the rest of
+    /// the file's new length holds zeros.
+    void PowerCutReordering(std::mt19937& random);
+
     /// As `PowerCut`, when nothing that was not synced survives.
     void PowerCutLosingAllUnsynced();
 
@@ -64,7 +74,7 @@ private:
     using Names = std::map<std::filesystem::path, std::shared_ptr<Inode>>;
 
     /// `keepPresent` is asked once for each file and once for the folder.
-    void Cut(const std::function<bool()>& keepPresent);
+    void Cut(const std::function<bool()>& keepPresent, const std::function<void(Inode&)>& settle = {});
 
     Names m_names;
     Names m_syncedNames;

@@ -297,7 +297,7 @@ TEST_F(MeroDoc, ARewriteSeesEachRecordAsAReadDoesAndStoresOnlyWhatItChanges) {
     EXPECT_EQ(document->ReadCallRecord(2), narrow);
 }
 
-TEST_F(MeroDoc, ARecordWhoseMemoIsDamagedIsRemovedAndAnIoErrorRemovesNothing) {
+TEST_F(MeroDoc, ARecordWhoseMemoIsDamagedIsKeptAndNamedOnceAndAnIoErrorRemovesNothing) {
     CallRecord call;
     call.notes = "notes that will be damaged";
     ASSERT_TRUE(document->Append(call));
@@ -312,11 +312,35 @@ TEST_F(MeroDoc, ARecordWhoseMemoIsDamagedIsRemovedAndAnIoErrorRemovesNothing) {
     std::string memos = files.Bytes(PathOf("CALLS.DBT"));
     memos[512] = 'X';
     files.SetBytes(PathOf("CALLS.DBT"), memos);
+    const std::string table = files.Bytes(PathOf("CALLS.DBF"));
     call.notes.clear();
     EXPECT_EQ(document->ReadCallRecord(1), call);
-    EXPECT_THAT(messages.Take(), ElementsAre("CALL record has invalid Notes field, Record removed !"));
-    EXPECT_FALSE(document->Calls().IsLive(1));
-    EXPECT_TRUE(document->Calls().IsLive(2));
+    EXPECT_EQ(document->ReadCallRecord(1), call);
+    EXPECT_EQ(document->Rewrite<CallRecord>(1, [](CallRecord& c) { return (c.lastName = "Lee", true); }),
+              false);
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("CALL record has invalid Notes field; the record is kept with empty notes."));
+    EXPECT_TRUE(document->Calls().IsLive(1));
+    EXPECT_EQ(files.Bytes(PathOf("CALLS.DBF")), table);
+
+    // Stored again by the user, it gets sound notes.
+    call.notes = "new notes";
+    ASSERT_TRUE(document->UpdateCallRecord(1, call));
+    EXPECT_EQ(document->ReadCallRecord(1), call);
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+TEST_F(MeroDoc, ATableCutShortIsRepairedAndNamedOnce) {
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(document->AppendCallRecord(CallRecord{}));
+    document.reset();
+    std::string calls = files.Bytes(PathOf("CALLS.DBF"));
+    calls.resize(calls.size() - 300);
+    files.SetBytes(PathOf("CALLS.DBF"), calls);
+    Open();
+    Reopen();
+    EXPECT_THAT(messages.Take(), ElementsAre("CALLS.DBF was cut short; 4 records could be read"));
+    EXPECT_EQ(document->Calls().RecordCount(), 4U);
 }
 
 TEST_F(MeroDoc, TheRebuildMarkerTellsWhetherTheLastRunEndedCleanly) {

@@ -95,6 +95,7 @@ TEST_F(IncomingWindowTest, OnceTheCallHasEndedItsLengthCannotBeReset) {
         window.SetStatus(IncomingStatus::NewCall);
         EXPECT_TRUE(Find(shown, "Reset").isEnabled()) << byUser;
         window.Destroy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -109,6 +110,29 @@ TEST_F(IncomingWindowTest, ACallShowsWithoutTakingTheKeyboardAndTakesEnterOnceCl
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.IsOpen());
+}
+
+TEST_F(IncomingWindowTest, TheWindowOpenedAgainShowsTheCallTimeAsBefore) {
+    const QString shown = TextOf(NewCall(), "Call Time");
+    EXPECT_EQ(shown, "Call Time: 10:00AM 03/15/2027");
+    Pass(3min);
+    window.Destroy();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.Present(true); // View Phone Line Status
+    EXPECT_EQ(TextOf(*window.Window(), "Call Time"), shown);
+}
+
+TEST_F(IncomingWindowTest, BoxesAndDialogsOpenAboveTheCallWindow) {
+    for (const bool callShown : {false, true}) {
+        if (callShown)
+            NewCall();
+        dialogs.Expect<QDialog>([&](QDialog& box) {
+            EXPECT_EQ(bool(box.windowFlags() & Qt::WindowStaysOnTopHint), callShown);
+            box.reject();
+        });
+        QDialog box;
+        RunModal(box);
+    }
 }
 
 TEST_F(IncomingWindowTest, AWindowExpandedAtTheFootOfTheScreenMovesUpToStayOnIt) {

@@ -228,6 +228,50 @@ TEST_F(PhoneLineUnitTest, ACallWaitingMessageKeepsTheLengthOfTheCallInProgress) 
     EXPECT_EQ(line->Incoming().record.callIdName, "NOLL VERA");
 }
 
+TEST_F(PhoneLineUnitTest, ARingWithoutAMessageIsAnIncomingCallOfAnUnknownCaller) {
+    const struct {
+        const char* what;
+        bool answered;
+        bool messageLate; ///< The message comes only after the receiver went up.
+        QString callIdName;
+        QString answer;
+    } cases[]{
+        {"answered", true, false, "", "A"},
+        {"not answered", false, false, "", "U"},
+        {"answered, and the message comes after", true, true, "QUILL MARA", "A"},
+    };
+    for (const auto& c : cases) {
+        Start("ROCHELLE");
+        SetStatus(false, false);
+        logged.clear();
+        outgoing.ends.clear();
+        window.reading = {.logged = true,
+                          .answered = c.answered,
+                          .clockState = CallClockState::Running,
+                          .clockText = "00:00:25"};
+        SetStatus(false, true); // the ring indicator, and no message
+        SetStatus(false, false);
+        if (c.answered) {
+            SetStatus(true, false);
+            EXPECT_TRUE(line->Incoming().ringing) << c.what;
+            EXPECT_EQ(line->LineText(), linetext::Answered) << c.what;
+            if (c.messageLate)
+                Receive(MaraFrame);
+            SetStatus(false, false);
+        } else {
+            Ticks(40);
+        }
+        EXPECT_TRUE(outgoing.ends.empty()) << c.what << ": no call was made";
+        ASSERT_EQ(logged.size(), 1U) << c.what;
+        const CallRecord call = LastCall();
+        EXPECT_EQ(call.inCall, "I") << c.what;
+        EXPECT_EQ(call.answer, c.answer) << c.what;
+        EXPECT_EQ(call.callIdName, c.callIdName) << c.what;
+        EXPECT_EQ(call.firstName, c.callIdName.isEmpty() ? "(Unknown Caller)" : c.callIdName) << c.what;
+        line->Stop();
+    }
+}
+
 TEST_F(PhoneLineUnitTest, FramesReadTogetherOrInPiecesAreACallEach) {
     const struct {
         const char* what;

@@ -1,4 +1,5 @@
 #include "support/FakePlatform.h"
+#include "support/MemoryFileSystem.h"
 #include "telephony/SpeedDialFile.h"
 
 #include <QDir>
@@ -99,6 +100,41 @@ TEST_F(SpeedDialFileTest, AFileOfAnotherLengthIsKeptAsTheBackup) {
         EXPECT_EQ(ReadFile(Path("speed.bak")), QByteArray(size, '5'));
         EXPECT_EQ(ReadFile(Path("speed.dat")).size(), SpeedDialFileSize);
         EXPECT_FALSE(entries.At(0).configured);
+    }
+}
+
+/// Each call of a save or of a first creation fails in turn, as on a full disk, or is the last before a
+/// power cut: the file holds its old entries or its new ones, whole, and a backup is never lost.
+TEST(SpeedDialFileFaults, AFullDiskOrAPowerCutLeavesTheOldEntriesOrTheNew) {
+    using Failure = CMemoryFileSystem::Failure;
+    const std::filesystem::path dat = "/data/speed.dat";
+    for (const Failure failure : {Failure::Once, Failure::PowerCut}) {
+        for (std::uint64_t call = 1;; ++call) {
+            SCOPED_TRACE(testing::Message()
+                         << "call " << call << (failure == Failure::Once ? " full" : " cut"));
+            CMemoryFileSystem files;
+            CSpeedDialEntries old;
+            old.Set(0, Office);
+            files.SetBytes(dat, old.Bytes().toStdString());
+            files.SetBytes("/data/speed.bak", "an older backup");
+            CSpeedDialEntries entries;
+            std::optional<CSpeedDialFile> file{std::in_place, files, "/data"};
+            ASSERT_EQ(file->Open(entries), Opened::Read);
+            entries.Set(1, Office);
+            files.FailAt(call, failure);
+            const bool saved = file->Save(entries);
+            const bool met = files.HasFailed();
+            file.reset();
+            files.PowerCutLosingAllUnsynced();
+            const std::string now = files.Bytes(dat);
+            if (saved)
+                EXPECT_EQ(now, entries.Bytes().toStdString());
+            else
+                EXPECT_THAT(now, testing::AnyOf(old.Bytes().toStdString(), entries.Bytes().toStdString()));
+            EXPECT_EQ(files.Bytes("/data/speed.bak"), "an older backup");
+            if (!met)
+                break;
+        }
     }
 }
 

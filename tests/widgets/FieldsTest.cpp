@@ -102,6 +102,34 @@ TEST(SpinFields, ATimeTypedAsItIsShownIsTakenAsShown) {
     }
 }
 
+TEST(SpinFields, AClickBetweenTheDigitsPutsTheTypingIntoThePartClickedOn) {
+    const struct {
+        const char* what;
+        int cursor; ///< Where the click puts it in "08:00 PM".
+        const char* typed;
+        int minute;
+    } cases[]{
+        {"hours", 1, "0930", 21 * 60 + 30}, {"minutes", 4, "45", 20 * 60 + 45}, {"AM or PM", 7, "a", 8 * 60}};
+    for (const auto& [what, cursor, typed, minute] : cases) {
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* field = new CTimeField(20 * 60);
+        field->setParent(&window);
+        field->move(0, 40);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        before->setFocus();
+        auto* text = field->findChild<QLineEdit*>();
+        int x = 0;
+        while (x < text->width() && text->cursorPositionAt({x, text->height() / 2}) != cursor)
+            ++x;
+        ASSERT_LT(x, text->width()) << what;
+        QTest::mouseClick(text, Qt::LeftButton, {}, {x, text->height() / 2});
+        QTest::keyClicks(field, typed);
+        EXPECT_EQ(field->MinuteOfDay(), minute) << what << ": " << field->text().toStdString();
+    }
+}
+
 TEST_F(FieldsTest, AQuestionIsPlainTextAndOnlyYesAgrees) {
     CDesktopMessageBoxes boxes("Title");
     const CWaitCursor waiting;
