@@ -31,6 +31,9 @@ constexpr Milliseconds RingSpacing{1000};
 /// ...but one ring may be told of twice, so only rings that keep coming that close, read after read,
 /// are noise.
 constexpr int NoiseRings = 3;
+/// A modem's message that comes this soon after a call was taken as one without it, before the next
+/// ring, is that call's; later, it is of another caller (one waiting while the call goes on).
+constexpr Milliseconds LateModemMessage{3000};
 /// A unit's message that comes this soon after the receiver was lifted belongs to the call that was
 /// answered, not to a call that the user began at the telephone.
 constexpr Milliseconds LateMessage{10000};
@@ -173,7 +176,8 @@ bool CPhoneLine::CompletesUnknownCall() const {
         return m_platform.clock.Ticks() - *m_unknownSince <= LateMessage;
     // A modem's comes between the first two rings: one that is late, but still before the next ring,
     // belongs to the call taken without it.
-    return !m_lastRing || *m_lastRing <= *m_unknownSince;
+    return (!m_lastRing || *m_lastRing <= *m_unknownSince) &&
+           m_platform.clock.Ticks() - *m_unknownSince <= LateModemMessage;
 }
 
 bool CPhoneLine::TakeRing() {
