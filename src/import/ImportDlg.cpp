@@ -21,6 +21,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <functional>
+
 namespace zeb {
 namespace {
 
@@ -48,6 +51,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const QScopedValueRollback keyed(m_keyed, true);
         QListWidget::keyPressEvent(event);
+        // A key that moves to the row the list already stood on, unselected, as it does once it has taken
+        // the focus, selects it as a move to any other row would.
+        static constexpr int Moves[]{Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                     Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+        if (std::ranges::find(Moves, event->key()) != std::end(Moves) && currentItem() &&
+            !currentItem()->isSelected())
+            currentItem()->setSelected(true);
     }
 
     void focusOutEvent(QFocusEvent* event) override {

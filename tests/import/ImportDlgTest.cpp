@@ -108,6 +108,12 @@ TEST_F(ImportDlgTest, PairingMovesAColumnOrAFieldAndClearUnpairs) {
     QTest::keyClick(&fields, Qt::Key_Down);
     EXPECT_EQ(columns.item(3)->text(), "Phone  \u2192  First Name");
     EXPECT_EQ(columns.item(2)->text(), "Company");
+    // The list's taking the focus puts it on the first field, unpaired; Home pairs that field.
+    Select(dialog, "From File Fields", 5);
+    columns.setFocus();
+    fields.setFocus();
+    QTest::keyClick(&fields, Qt::Key_Home);
+    EXPECT_EQ(columns.item(5)->text(), "Notes  \u2192  Business Phone");
     Pair(dialog, 2, Category);
 
     Click(dialog, "<-- Clear");
