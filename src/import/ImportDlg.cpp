@@ -4,6 +4,7 @@
 #include "import/Importer.h"
 #include "platform/Folders.h"
 #include "platform/Platform.h"
+#include "tablelayer/OpenRefusal.h"
 #include "widgets/Busy.h"
 #include "widgets/Fields.h"
 #include "widgets/Layout.h"
@@ -117,11 +118,11 @@ CImportDlg::~CImportDlg() {
 
 bool CImportDlg::OpenDestination() {
     const CDbContext context(QFile::encodeName(DataFolder(m_platform.settings)).toStdString());
-    if (!m_destination.Open(context)) {
-        m_platform.messages.Stop(
+    if (const Result<> opened = m_destination.Open(context); !opened) {
+        m_platform.messages.Stop(OpenRefusal(
+            "DATAFILE", DataFolder(m_platform.settings), opened.error(),
             "Unable to open Destination Phone Book file DATAFILE.DBF,\r\nPlease make sure you have exited "
-            "ZEB "
-            "Organizer with\r\nCaller ID application before doing importing");
+            "ZEB Organizer with\r\nCaller ID application before doing importing"));
         return false;
     }
     return true;

@@ -26,6 +26,8 @@ constexpr Milliseconds SilentLine{2000};
 constexpr Milliseconds MessageWait{5000};
 /// Rings come about every 6 s; a ring after a longer pause is the first of another call.
 constexpr Milliseconds RingGap{12000};
+/// No telephone rings twice within this.
+constexpr Milliseconds RingSpacing{1000};
 /// A unit's message that comes this soon after the receiver was lifted belongs to the call that was
 /// answered, not to a call that the user began at the telephone.
 constexpr Milliseconds LateMessage{10000};
@@ -169,9 +171,13 @@ bool CPhoneLine::CompletesUnknownCall() const {
 bool CPhoneLine::TakeRing() {
     const Milliseconds now = m_platform.clock.Ticks();
     const bool newCall = !m_lastRing || now - *m_lastRing > RingGap;
+    // Rings this close together are noise on the line, not a telephone's: they make no call of their own.
+    const bool noise = m_lastRing && now - *m_lastRing < RingSpacing;
     m_lastRing = now;
     if (newCall && !m_incoming.ringing)
         m_ringWait = now;
+    if (noise)
+        m_ringWait.reset();
     return newCall;
 }
 

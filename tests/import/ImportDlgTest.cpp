@@ -221,6 +221,23 @@ TEST_F(ImportDlgTest, WhileTheOrganiserHoldsThePhoneBookNothingChanges) {
     EXPECT_EQ(ReadFile(table), before);
 }
 
+TEST_F(ImportDlgTest, APhoneBookThatCannotBeOpenedIsLeftAsItIsAndTheMessageSaysWhy) {
+    {
+        CMeroDoc organiser(platform);
+        ASSERT_TRUE(organiser.OpenDatabase());
+    }
+    const QString memos = DataFolder(settings) + "/DATAFILE.DBT";
+    ASSERT_TRUE(QFile::remove(memos));
+    const QByteArray before = ReadFile(DataFolder(settings) + "/DATAFILE.DBF");
+    CImportDlg dialog(platform);
+    EXPECT_FALSE(dialog.OpenDestination());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_THAT(messages.shown[0].text.toStdString(),
+                HasSubstr("Unable to Open file DATAFILE.DBF: its memo file DATAFILE.DBT is missing"));
+    EXPECT_EQ(ReadFile(DataFolder(settings) + "/DATAFILE.DBF"), before);
+    EXPECT_FALSE(QFile::exists(memos));
+}
+
 TEST_F(ImportDlgTest, ThePhoneBookIsRepairedAsTheOrganiserRepairsItKeepingItsLastRecord) {
     const QString table = DataFolder(settings) + "/DATAFILE.DBF";
     {

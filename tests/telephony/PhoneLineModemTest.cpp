@@ -317,6 +317,7 @@ TEST_F(PhoneLineModemTest, EveryCallOnTheLineIsLoggedAndNoTickWaits) {
              Repeated("RING\r", 2 * Second, Milliseconds(100), 20) +
              std::vector<PhoneLineTest::Arrival>{{4 * Second + Milliseconds(50), vera}},
          {{"3125550188", "VERA NOLL"}}},
+        {"rings every 80 ms and no message", Repeated(Ring, Second, Milliseconds(80), 100), {}},
         {"a pause of 1.8 s within a line",
          {{Second, Ring + paused.left(40)}, {Second * 28 / 10 + Milliseconds(50), paused.mid(40)}},
          {{"4105550123", "BERN IVO"}}},
