@@ -15,6 +15,8 @@
 #include "lists/PhoneBook.h"
 #include "sets/SampleSets.h"
 
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -179,6 +181,13 @@ void GlobalSearchOverEverything(benchmark::State& state, BenchSet set) {
     request.text = "SPRING";
     request.from = CDateStr(1900, 1, 1);
     request.to = CDateStr(2099, 12, 31);
+    // The files of the huge set were copied just before, and under memory pressure part of them is
+    // no longer cached; the large set's, written a moment ago, are. One search first reads them in
+    // alike, so that both figures are of the search and not of the disk.
+    QElapsedTimer first;
+    first.start();
+    (void)RunGlobalSearch(sample.document, request, 14);
+    state.counters["first ms"] = static_cast<double>(first.nsecsElapsed()) / 1e6;
     std::size_t hits = 0;
     for (auto _ : state) {
         const FoundRecords found = RunGlobalSearch(sample.document, request, 14);

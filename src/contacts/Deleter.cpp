@@ -72,6 +72,13 @@ DeleteAnswer CDeleter::Ask(const QString& question) {
     return dialog.Answer();
 }
 
+void CDeleter::Advance(const QString& text, int done, int total) {
+    if (!m_progress)
+        m_progress.emplace(m_platform.clock, "Delete", text, total);
+    m_progress->SetStage(text, total);
+    m_progress->Step(done);
+}
+
 DeleteAnswer CDeleter::AskYesNo(const QString& question) {
     return m_platform.messages.Ask(question) ? DeleteAnswer::Yes : DeleteAnswer::Cancel;
 }
@@ -80,13 +87,11 @@ template <class Record>
 int CDeleter::DeleteAsked(const RecordNumbers& numbers, bool current,
                           const std::function<bool(RecordNumber)>& erase,
                           const std::vector<CRecordList*>& held, const OneChange& together) {
-    std::optional<CLongRun> progress;
-    const auto advance = [&](int done, int total) {
-        if (!progress)
-            progress.emplace(m_platform.clock, "Delete", QString("Deleting %L1 records...").arg(total),
-                             total);
-        progress->Step(done);
+    const auto advance = [this](int done, int total) {
+        Advance(QString("Deleting %L1 records...").arg(total), done, total);
     };
+    // The window of a run goes with it.
+    const auto closeProgress = qScopeGuard([this] { m_progress.reset(); });
     const auto ask = [this, current](const QString& question) {
         return current ? AskYesNo(question) : Ask(question);
     };
@@ -125,6 +130,9 @@ void CDeleter::DeletePhoneBookRecords(const DeleteRequest& request) {
     const RecordNumber selectedCall = m_lists.SelectedCall();
     bool tried = false;
     CContactDeletion deletion(m_document);
+    deletion.SetProgress([this](int done, int total) {
+        Advance(QString("Marking the %L1 calls of the deleted entries...").arg(total), done, total);
+    });
     DeleteAsked<PhoneRecord>(
         numbers, false,
         [this, &tried, &deletion](RecordNumber number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contacts/DeleteRecordsDlg.h"
+#include "widgets/LongRun.h"
 
 #include <QObject>
 
@@ -39,6 +40,8 @@ signals:
 
 private:
     [[nodiscard]] DeleteAnswer Ask(const QString& question);
+    /// The progress of the records after a Yes to All: `done` of `total` of the part that `text` names.
+    void Advance(const QString& text, int done, int total);
     /// A current record is asked about with Yes and No alone.
     [[nodiscard]] DeleteAnswer AskYesNo(const QString& question);
     /// Deletes each of `numbers` after its question, and those after a Yes to All as one change, with
@@ -61,6 +64,7 @@ private:
     Platform& m_platform;
     CContacts& m_contacts;
     CListsController& m_lists;
+    std::optional<CLongRun> m_progress; ///< Of the run under way.
 };
 
 } // namespace zeb

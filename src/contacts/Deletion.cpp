@@ -122,7 +122,7 @@ bool CContactDeletion::Erase(RecordNumber number) {
         m_keys.push_back(*key);
         return true;
     }
-    if (!MarkCalls({*key})) {
+    if (!MarkCalls({*key}, false)) {
         change.Abandon();
         return false;
     }
@@ -135,22 +135,27 @@ OneChange CContactDeletion::Together() {
         m_together = true;
         work();
         m_together = false;
-        if (!MarkCalls(std::exchange(m_keys, {})))
+        if (!MarkCalls(std::exchange(m_keys, {}), true))
             change.Abandon();
         return change.Commit();
     };
 }
 
-bool CContactDeletion::MarkCalls(const std::vector<QString>& keys) {
+bool CContactDeletion::MarkCalls(const std::vector<QString>& keys, bool told) {
     RecordNumbers calls;
     for (const QString& key : keys)
         std::ranges::copy(m_document.RecordsOfContact<CallRecord>(key), std::back_inserter(calls));
     // In record order, so that the table reads ahead.
     std::ranges::sort(calls);
     const QString unknown = QStringLiteral("Y");
-    return std::ranges::all_of(calls, [&](RecordNumber call) {
-        return m_document.StoreField(call, &CallRecord::newNumber, unknown).has_value();
-    });
+    const int total = int(calls.size());
+    for (int done = 0; done < total; ++done) {
+        if (!m_document.StoreField(calls[std::size_t(done)], &CallRecord::newNumber, unknown))
+            return false;
+        if (told && m_marked)
+            m_marked(done + 1, total);
+    }
+    return true;
 }
 
 std::optional<QString> CContactDeletion::KeyOf(RecordNumber number) const {

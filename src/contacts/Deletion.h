@@ -80,13 +80,18 @@ public:
     /// record order.
     [[nodiscard]] OneChange Together();
 
+    /// Told, after each call that `Together` marks, how many of how many are done.
+    void SetProgress(std::function<void(int done, int total)> marked) { m_marked = std::move(marked); }
+
 private:
-    [[nodiscard]] bool MarkCalls(const std::vector<QString>& keys);
+    /// `told`: the progress is told of each call.
+    [[nodiscard]] bool MarkCalls(const std::vector<QString>& keys, bool told);
     [[nodiscard]] std::optional<QString> KeyOf(RecordNumber number) const;
 
     CMeroDoc& m_document;
     bool m_together = false;
     std::vector<QString> m_keys; ///< Of the entries erased in `Together`.
+    std::function<void(int done, int total)> m_marked;
 };
 
 } // namespace zeb

@@ -124,6 +124,13 @@ Result<std::vector<Row>> CDbRelation::Rows() const {
     return shortcut ? RowsByTag(*shortcut) : RowsBySorting();
 }
 
+std::optional<CDbTag> CDbRelation::TagOfTheRows() const {
+    std::optional<Shortcut> shortcut = FindShortcut();
+    if (!shortcut || !shortcut->untested.empty())
+        return std::nullopt;
+    return std::move(shortcut->tag);
+}
+
 Result<std::vector<RecordNumber>> CDbRelation::RecordNumbers() const {
     return Rows().map([](const std::vector<Row>& rows) {
         std::vector<RecordNumber> numbers(rows.size());

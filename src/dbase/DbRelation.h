@@ -46,6 +46,10 @@ public:
     /// Every row, as the tables are now. A tag that has the sort's key gives the order.
     [[nodiscard]] Result<std::vector<Row>> Rows() const;
 
+    /// A tag whose walk alone gives the `Rows`, when there is one: the relation has no related table, the
+    /// tag's key is the sort and its filter admits what the query does. A walk can then stop at any row.
+    [[nodiscard]] std::optional<CDbTag> TagOfTheRows() const;
+
     /// The master's number in each of the `Rows`.
     [[nodiscard]] Result<std::vector<RecordNumber>> RecordNumbers() const;
 

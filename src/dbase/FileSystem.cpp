@@ -17,8 +17,9 @@ namespace {
 using Path = std::filesystem::path;
 
 tl::unexpected<Error> SystemError(const Path& path, ErrorCode code = ErrorCode::Io) {
-    const std::string reason = std::generic_category().message(errno);
-    return Fail(code, path.string() + ": " + reason);
+    const int number = errno;
+    return tl::unexpected(Error{code, path.string() + ": " + std::generic_category().message(number),
+                                OpenProblem::None, number});
 }
 
 Result<> Check(int status, const Path& path) {

@@ -87,7 +87,8 @@ Result<FilePair> CTableFiles::OpenExisting(std::unique_ptr<CFile> table) {
     FilePair pair;
     ZEB_TRY_ASSIGN(pair.records, CRecordFile::Open(std::move(table), m_schema.name));
     if (!pair.records->Header().Matches(m_schema))
-        return Fail(ErrorCode::Damaged, PathOf(Table).string() + " does not have the expected fields");
+        return Fail(ErrorCode::Damaged, PathOf(Table).string() + " does not have the expected fields",
+                    OpenProblem::OtherFields);
 
     ZEB_TRY_ASSIGN(const bool hasTableDraft, Files().Exists(PathOf(TableDraft)));
     ZEB_TRY_ASSIGN(const bool hasMemoDraft, Files().Exists(PathOf(MemoDraft)));
@@ -95,14 +96,24 @@ Result<FilePair> CTableFiles::OpenExisting(std::unique_ptr<CFile> table) {
     ZEB_TRY(Settle());
 
     if (FindMemoField(m_schema)) {
-        ZEB_TRY_ASSIGN(auto memos, Files().Open(PathOf(Memo), OpenMode::Update));
+        auto memos = Files().Open(PathOf(Memo), OpenMode::Update);
+        if (!memos)
+            return tl::unexpected(memos.error().code == ErrorCode::NotFound
+                                      ? Because(memos.error(), OpenProblem::MemoMissing)
+                                      : memos.error());
         // Memos are read and written in the form and with the block size that the file was made with.
         const MemoForm form =
             pair.records->Header().HasOldMemoForm() ? MemoForm::Terminated : MemoForm::Counted;
-        ZEB_TRY_ASSIGN(pair.memos, CMemoFile::Open(std::move(memos), form));
+        auto opened = CMemoFile::Open(std::move(*memos), form);
+        if (!opened)
+            return tl::unexpected(opened.error().code == ErrorCode::Damaged
+                                      ? Because(opened.error(), OpenProblem::MemoDamaged)
+                                      : opened.error());
+        pair.memos = std::move(*opened);
         // With a senseless block size every memo would pass for damaged.
         if (pair.memos->BlockSize() < CMemoFile::SmallestBlockSize)
-            return Fail(ErrorCode::Damaged, PathOf(Memo).string() + " has a damaged header");
+            return Fail(ErrorCode::Damaged, PathOf(Memo).string() + " has a damaged header",
+                        OpenProblem::MemoDamaged);
         m_found = Form{pair.records->Header().version, form, pair.memos->BlockSize()};
     } else {
         m_found = Form{pair.records->Header().version};

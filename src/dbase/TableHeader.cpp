@@ -83,9 +83,10 @@ TableHeader TableHeader::Of(const Schema& schema) {
 }
 
 Result<TableHeader> TableHeader::Read(CFile& file, std::string name) {
-    const auto damaged = Fail(ErrorCode::Damaged, name + " is not a dBASE table");
+    const auto damaged = Fail(ErrorCode::Damaged, name + " is not a dBASE table", OpenProblem::NotATable);
     std::string bytes(FixedLength, '\0');
-    ZEB_TRY(file.Read(0, bytes));
+    if (const Result<> read = file.Read(0, bytes); !read)
+        return tl::unexpected(read.error().code == ErrorCode::Damaged ? damaged.value() : read.error());
     TableHeader header{.version = Load<std::uint8_t>(&bytes[0]),
                        .recordCount = Load<std::uint32_t>(&bytes[CountAt]),
                        .length = Load<std::uint16_t>(&bytes[LengthAt]),
@@ -97,7 +98,8 @@ Result<TableHeader> TableHeader::Read(CFile& file, std::string name) {
         return damaged;
 
     bytes.resize(header.length - FixedLength);
-    ZEB_TRY(file.Read(FixedLength, bytes));
+    if (const Result<> read = file.Read(FixedLength, bytes); !read)
+        return tl::unexpected(read.error().code == ErrorCode::Damaged ? damaged.value() : read.error());
     header.schema = Schema::Of(std::move(name), DecodeFields(bytes));
     if (header.schema.fields.empty() || header.schema.RecordLength() > header.recordLength)
         return damaged;

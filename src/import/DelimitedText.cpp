@@ -151,16 +151,29 @@ void CDelimitedReader::SkipFirstLine() {
 
 std::optional<QChar> FindSeparator(CCharSource& source, QChar preferred) {
     std::array<qint64, std::size(Separators)> counts{};
+    // Quotes are taken as the reader takes them: one opens a name only where a name starts, and inside it
+    // a doubled quote stands for one.
     bool quoted = false;
+    bool nameStart = true;
     for (QChar c = source.Get(); !c.isNull(); c = source.Get()) {
-        if (c == Quote) {
-            quoted = !quoted;
-        } else if (!quoted && IsLineEnd(c)) {
-            break;
-        } else if (!quoted) {
-            if (const auto* found = std::ranges::find(Separators, c); found != std::end(Separators))
-                ++counts[static_cast<std::size_t>(found - std::begin(Separators))];
+        if (quoted) {
+            if (c == Quote && source.Peek() == Quote)
+                source.Get();
+            else if (c == Quote)
+                quoted = false;
+            continue;
         }
+        if (IsLineEnd(c))
+            break;
+        if (c == Quote && nameStart) {
+            quoted = true;
+            nameStart = false;
+            continue;
+        }
+        const auto* found = std::ranges::find(Separators, c);
+        nameStart = found != std::end(Separators);
+        if (nameStart)
+            ++counts[static_cast<std::size_t>(found - std::begin(Separators))];
     }
     const qint64 most = std::ranges::max(counts);
     if (most == 0)

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -174,6 +175,10 @@ void CRecordListView::PaintRow(QPainter& painter, const QRect& area, const ListR
 void CRecordListView::resizeEvent(QResizeEvent* event) {
     CWholeRowsList::resizeEvent(event);
     FitColumns();
+    // The rows are as wide as the list and the columns they were laid out for: a narrower list makes
+    // them narrower, so that no scroll bar stays for the width that has gone.
+    if (event->oldSize().width() != event->size().width())
+        scheduleDelayedItemsLayout();
     emit ColumnsMoved();
 }
 

@@ -60,6 +60,13 @@ Result<> CBoundAreas::AppendTo(Band& band, const ReportContext& context) const {
     return {};
 }
 
+bool CBoundAreas::Counts() const {
+    return std::ranges::any_of(m_areas, [](const Area& area) {
+        return std::ranges::any_of(area.objects,
+                                   [](const Object& object) { return object.text && object.text->Counts(); });
+    });
+}
+
 Result<> CBoundAreas::Append(const Area& area, Band& band, const ReportContext& context) {
     const std::size_t itemsBefore = band.items.size();
     bool hasValue = false;

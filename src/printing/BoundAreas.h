@@ -28,6 +28,9 @@ public:
     /// Adds the areas at the bottom of `band`.
     [[nodiscard]] Result<> AppendTo(Band& band, const ReportContext& context) const;
 
+    /// Whether any of them shows the count of the records selected.
+    [[nodiscard]] bool Counts() const;
+
 private:
     struct Object {
         PageItem item;

@@ -95,12 +95,16 @@ Result<CBoundText> CBoundText::Bind(const TextContent& content, const Report& re
     for (const ReportParagraph& paragraph : content.paragraphs) {
         Paragraph& parts = bound.m_paragraphs.emplace_back();
         for (const auto& part : paragraph) {
-            if (const auto* wording = std::get_if<QString>(&part))
+            if (const auto* wording = std::get_if<QString>(&part)) {
                 parts.emplace_back(*wording);
-            else if (Result<Source> source = BindValue(std::get<ReportValue>(part), report))
-                parts.emplace_back(std::move(*source));
-            else
+                continue;
+            }
+            const ReportValue& value = std::get<ReportValue>(part);
+            Result<Source> source = BindValue(value, report);
+            if (!source)
                 return tl::unexpected(source.error());
+            parts.emplace_back(std::move(*source));
+            bound.m_counts |= value.form == "count";
         }
     }
     return bound;

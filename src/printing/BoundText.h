@@ -31,11 +31,15 @@ public:
 
     [[nodiscard]] Result<Filled> Fill(const ReportContext& context) const;
 
+    /// Whether it shows the count of the records selected.
+    [[nodiscard]] bool Counts() const { return m_counts; }
+
 private:
     using Source = std::function<Result<QString>(const ReportContext&)>;
     using Paragraph = std::vector<std::variant<QString, Source>>;
 
     std::vector<Paragraph> m_paragraphs;
+    bool m_counts = false;
 };
 
 } // namespace zeb

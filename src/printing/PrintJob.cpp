@@ -4,7 +4,9 @@
 #include "printing/ReportPages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -12,7 +14,9 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace zeb {
 namespace {
@@ -53,6 +57,29 @@ bool IsWholePdf(const QString& path) {
     QFile file(path);
     return file.open(QFile::ReadOnly) && file.seek(std::max<qint64>(0, file.size() - TailLength)) &&
            file.read(TailLength).contains("%%EOF");
+}
+
+/// A name beside `file` that no file has, for the pages while they are printed.
+QString PartFileFor(const QString& file) {
+    const QFileInfo chosen(file);
+    for (int attempt = 0;; ++attempt) {
+        const QString name = chosen.dir().filePath(QString(".%1.%2-%3.pdf")
+                                                       .arg(chosen.fileName())
+                                                       .arg(QCoreApplication::applicationPid())
+                                                       .arg(attempt));
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+}
+
+/// Puts the whole print in the place of `file` at one step, with the permissions of the file it replaces.
+bool ReplaceWith(const QString& file, const QString& part) {
+    if (QFileInfo::exists(file))
+        QFile::setPermissions(part, QFile::permissions(file));
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(part).toStdString()),
+                            std::filesystem::path(QFile::encodeName(file).toStdString()), error);
+    return !error;
 }
 
 /// Opens once the print has taken longer than a moment by the program's clock, so that a short print
@@ -124,6 +151,19 @@ Result<bool> PrintPages(CReportPages& pages, QPrinter& printer, const QPageLayou
         qScopeGuard([&printer, chosen = printer.pageLayout()] { printer.setPageLayout(chosen); });
     LoadPaper(printer, paper, pages.GetReport().pageSize);
     printer.setDocName(pages.GetReport().caption);
+
+    // A PDF file is written beside the one chosen and takes its place only once it is whole, so that a
+    // print that is cancelled or fails leaves nothing of itself, and a file of that name as it was.
+    const QString file = printer.outputFileName();
+    const QString part = file.isEmpty() ? QString() : PartFileFor(file);
+    const auto restoreName = qScopeGuard([&printer, &file] { printer.setOutputFileName(file); });
+    const auto removePart = qScopeGuard([&part] {
+        if (!part.isEmpty())
+            QFile::remove(part);
+    });
+    if (!part.isEmpty())
+        printer.setOutputFileName(part);
+
     QPainter painter;
     if (!painter.begin(&printer))
         return Fail(ErrorCode::Io, "It could not be opened.");
@@ -132,21 +172,15 @@ Result<bool> PrintPages(CReportPages& pages, QPrinter& printer, const QPageLayou
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::NoBrush);
 
-    // A PDF file that was begun and not finished is no print: it goes.
-    const QString file = printer.outputFileName();
-    auto removePart = qScopeGuard([&file] {
-        if (!file.isEmpty())
-            QFile::remove(file);
-    });
     Result<bool> printed = PaintPages(pages, printer, painter, clock, parent);
     if (!printed.value_or(false)) {
         printer.abort();
         painter.end();
         return printed;
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error || (!file.isEmpty() && !IsWholePdf(file)))
+    if (!painter.end() || printer.printerState() == QPrinter::Error ||
+        (!part.isEmpty() && (!IsWholePdf(part) || !ReplaceWith(file, part))))
         return Fail(ErrorCode::Io, "The pages could not be written.");
-    removePart.dismiss();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "printing/ReportBands.h"
 
 #include "dbase/DbTable.h"
+#include "dbase/Try.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,19 +22,30 @@ Result<CReportBands> CReportBands::Open(const Report& report, double stretch) {
     return bands.Bind(stretch).and_then([&] { return bands.Select(); }).map([&] { return std::move(bands); });
 }
 
-Result<Band> CReportBands::Body(std::size_t index, std::size_t page, bool opensPage) const {
+Result<bool> CReportBands::Has(std::size_t index) {
+    ZEB_TRY(ReadOn(index));
+    // Past the rows read, the walk is over: the one after the last row is the summary.
+    return index <= m_rows.size() + 1;
+}
+
+std::size_t CReportBands::Expected() const {
+    return (m_walk ? std::max(m_walk->expected, m_rows.size()) : m_rows.size()) + 2;
+}
+
+Result<Band> CReportBands::Body(std::size_t index, std::size_t page, bool opensPage) {
     if (index == 0)
         return Filled(m_title, index, page);
+    ZEB_TRY(ReadOn(index));
     if (index > m_rows.size())
         return Filled(m_rows.empty() ? m_whenEmpty : m_summary, index, page);
     return RecordBand(index, page, opensPage);
 }
 
-Result<Band> CReportBands::PageHeader(std::size_t index, std::size_t page) const {
+Result<Band> CReportBands::PageHeader(std::size_t index, std::size_t page) {
     return Filled(m_pageHeader, index, page);
 }
 
-Result<Band> CReportBands::PageFooter(std::size_t index, std::size_t page) const {
+Result<Band> CReportBands::PageFooter(std::size_t index, std::size_t page) {
     return Filled(m_pageFooter, index, page);
 }
 
@@ -65,23 +77,53 @@ Result<> CReportBands::Select() {
     if (!m_report->relation)
         return {};
     CDbRelation relation = *m_report->relation;
-    const Result<> selected =
-        relation.SetQuery(m_report->query)
-            .and_then([&] { return relation.SetSort(m_report->sort); })
-            .and_then([&] { return relation.Rows(); })
-            .map([this](std::vector<CDbRelation::Row> rows) { m_rows = std::move(rows); });
-    if (!selected || !m_rows.empty() || relation.Tables().size() == 1)
-        return selected;
+    ZEB_TRY(relation.SetQuery(m_report->query));
+    ZEB_TRY(relation.SetSort(m_report->sort));
+
+    // A count shown before the summary needs every row at once.
+    const bool countsEarly =
+        m_pageHeader.Counts() || m_title.Counts() || m_pageFooter.Counts() ||
+        std::ranges::any_of(m_groups, [](const Group& group) { return group.areas.Counts(); });
+    if (std::optional<CDbTag> tag = relation.TagOfTheRows(); tag && !countsEarly) {
+        ZEB_TRY_ASSIGN(const std::size_t keys, tag->KeyCount());
+        const std::size_t records = relation.Tables().front()->RecordCount();
+        m_walk = Walk{.tag = *std::move(tag), .expected = keys, .taken = std::vector<bool>(records + 1)};
+        return {};
+    }
+    ZEB_TRY_ASSIGN(m_rows, relation.Rows());
+    if (!m_rows.empty() || relation.Tables().size() == 1)
+        return {};
     return relation.Masters().map([this](const std::vector<RecordNumber>& masters) {
         if (masters.size() == 1)
             m_standIn.master = masters.front();
     });
 }
 
-Result<CReportBands::Records> CReportBands::Read(std::size_t index) const {
+Result<> CReportBands::ReadOn(std::size_t count) {
+    while (m_walk && m_rows.size() < count) {
+        Walk& walk = *m_walk;
+        if (walk.started) {
+            ZEB_TRY(walk.tag.Skip(1));
+        } else {
+            ZEB_TRY(walk.tag.GoTop());
+            walk.started = true;
+        }
+        const RecordNumber number = walk.tag.RecordNumber();
+        if (number == NoRecord) {
+            m_walk.reset();
+        } else if (number < walk.taken.size() && !walk.taken[number]) {
+            walk.taken[number] = true;
+            m_rows.push_back({number});
+        }
+    }
+    return {};
+}
+
+Result<CReportBands::Records> CReportBands::Read(std::size_t index) {
     Records records;
     if (!m_report->relation)
         return records;
+    ZEB_TRY(ReadOn(std::max<std::size_t>(index, 1)));
     // The title speaks of the first record, the summary of the last.
     const auto row =
         m_rows.empty() ? m_standIn : m_rows[std::clamp<std::size_t>(index, 1, m_rows.size()) - 1];
@@ -102,7 +144,7 @@ Result<CReportBands::Records> CReportBands::Read(std::size_t index) const {
     return records;
 }
 
-Result<std::size_t> CReportBands::FirstNewGroup(std::size_t index, const Records& records) const {
+Result<std::size_t> CReportBands::FirstNewGroup(std::size_t index, const Records& records) {
     if (index == 1 || m_groups.empty() || !m_groups.front().reset)
         return 0;
     return Read(index - 1).map([&](const Records& previous) -> std::size_t {
@@ -114,7 +156,7 @@ Result<std::size_t> CReportBands::FirstNewGroup(std::size_t index, const Records
     });
 }
 
-Result<Band> CReportBands::RecordBand(std::size_t index, std::size_t page, bool opensPage) const {
+Result<Band> CReportBands::RecordBand(std::size_t index, std::size_t page, bool opensPage) {
     const Result<Records> records = Read(index);
     if (!records)
         return tl::unexpected(records.error());
@@ -130,7 +172,7 @@ Result<Band> CReportBands::RecordBand(std::size_t index, std::size_t page, bool 
     return band;
 }
 
-Result<Band> CReportBands::Filled(const CBoundAreas& areas, std::size_t index, std::size_t page) const {
+Result<Band> CReportBands::Filled(const CBoundAreas& areas, std::size_t index, std::size_t page) {
     return Read(index).and_then([&](const Records& records) {
         Band band;
         return areas.AppendTo(band, {records.views, page, m_rows.size()}).map([&] {

@@ -65,7 +65,9 @@ Result<ReportPage> CReportPages::Page(std::size_t index) {
 }
 
 int CReportPages::Progress() const {
-    return m_isCountFinal ? 100 : static_cast<int>(m_starts.back().band * 100 / m_bands->Count());
+    return m_isCountFinal ? 100
+                          : static_cast<int>(
+                                std::min<std::size_t>(m_starts.back().band * 100 / m_bands->Expected(), 99));
 }
 
 Result<ReportPage> CReportPages::Compose(std::size_t index) {
@@ -79,9 +81,14 @@ Result<ReportPage> CReportPages::Compose(std::size_t index) {
     body.setHeight(std::max(body.height(), LeastBodyHeight));
     ReportPage page;
     Place(*header, 0, Unbounded, usable.topLeft(), page);
-    return FillBody(page, index, body).map([&](const Position& next) {
+    const Result<Position> filled = FillBody(page, index, body);
+    if (!filled)
+        return tl::unexpected(filled.error());
+    const Result<bool> hasMore = m_bands->Has(filled->band);
+    return hasMore.map([&](bool more) {
+        const Position& next = *filled;
         Place(*footer, 0, Unbounded, {body.x(), body.y() + body.height()}, page);
-        page.isLast = next.band == m_bands->Count();
+        page.isLast = !more;
         // A record that was edited since this page was first made may have moved the later ones.
         if (page.isLast || index + 1 == m_starts.size() || m_starts[index + 1] != next) {
             m_starts.resize(index + 1);
@@ -94,10 +101,15 @@ Result<ReportPage> CReportPages::Compose(std::size_t index) {
 }
 
 Result<CReportPages::Position> CReportPages::FillBody(ReportPage& page, std::size_t index,
-                                                      const QRect& body) const {
+                                                      const QRect& body) {
     Position at = m_starts[index];
     int used = 0;
-    for (; at.band < m_bands->Count(); at = {at.band + 1, 0, used == 0}) {
+    for (;; at = {at.band + 1, 0, used == 0}) {
+        const Result<bool> exists = m_bands->Has(at.band);
+        if (!exists)
+            return tl::unexpected(exists.error());
+        if (!*exists)
+            break;
         const Result<Band> band = m_bands->Body(at.band, index + 1, at.openedPage);
         if (!band)
             return tl::unexpected(band.error());

@@ -13,8 +13,9 @@
 
 namespace zeb {
 
-/// Cuts a report into pages as they are asked for. It remembers only where each page starts, so the
-/// first of two thousand pages comes as quickly, and as cheaply, as the first of two.
+/// Cuts a report into pages as they are asked for. It remembers only where each page starts, and reads
+/// the records only as far as the pages made so far reach (where a tag gives their order), so the first
+/// of two thousand pages comes as quickly, and as cheaply, as the first of two.
 class CReportPages {
 public:
     /// `paper` matters only to a report that adapts to it.
@@ -36,6 +37,9 @@ public:
     /// The share of the records, in percent, on the pages made so far.
     [[nodiscard]] int Progress() const;
 
+    /// How many of the records selected have been read from the tables so far.
+    [[nodiscard]] std::size_t RecordsRead() const { return m_bands->RowsRead(); }
+
 private:
     struct Position {
         std::size_t band = 0;
@@ -48,7 +52,7 @@ private:
     explicit CReportPages(Report report) : m_report(std::move(report)) {}
 
     [[nodiscard]] Result<ReportPage> Compose(std::size_t index);
-    [[nodiscard]] Result<Position> FillBody(ReportPage& page, std::size_t index, const QRect& body) const;
+    [[nodiscard]] Result<Position> FillBody(ReportPage& page, std::size_t index, const QRect& body);
 
     Report m_report;
     std::optional<CReportBands> m_bands;

@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/Platform.h"
+#include "tablelayer/OpenRefusal.h"
 
 #include <QFile>
 
@@ -132,10 +133,12 @@ bool CMeroDoc::OpenDatabase() {
         return *rebuild;
     };
     for (CRecordTable* table : AllTables()) {
-        if (!table->Open(context, takeMarker)) {
-            m_platform.messages.Stop(QString("Unable to Open file %1.DBF, Please make sure\r\nno other "
-                                             "application is using this file.")
-                                         .arg(QString::fromStdString(table->GetSchema().name)));
+        if (const Result<> opened = table->Open(context, takeMarker); !opened) {
+            const QString name = QString::fromStdString(table->GetSchema().name);
+            m_platform.messages.Stop(OpenRefusal(name, DataFolder(m_platform.settings), opened.error(),
+                                                 QString("Unable to Open file %1.DBF, Please make sure\r\nno "
+                                                         "other application is using this file.")
+                                                     .arg(name)));
             return false;
         }
         TellFindings(m_platform.messages, table->GetSchema().name, table->Table().Findings());

@@ -31,6 +31,16 @@ void CLongRun::Step(int done) {
     PumpWaitingMessagesNow();
 }
 
+void CLongRun::SetStage(const QString& text, int total) {
+    if (text == m_text && std::max(1, total) == m_total)
+        return;
+    m_text = text;
+    m_total = std::max(1, total);
+    m_percent = -1;
+    if (m_dialog)
+        m_dialog->setLabelText(m_text);
+}
+
 void CLongRun::Show() {
     // Not modal: a modal one would let the user's input through whenever its value changes, which the
     // pump holds back.

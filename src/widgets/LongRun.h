@@ -26,6 +26,9 @@ public:
     /// After each step, `done` of the total.
     void Step(int done);
 
+    /// The run goes on with another part of `total` steps, which the window tells of as `text`.
+    void SetStage(const QString& text, int total);
+
 private:
     void Show();
 

@@ -5,6 +5,9 @@
 namespace zeb {
 
 CWholeRowsList::CWholeRowsList() {
+    // What is left below the last row is painted as the rows' ground, not as the window's.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
     // The horizontal scroll bar comes and goes with the rows' width, and takes its height from the rows.
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &CWholeRowsList::FitRows);
 }

@@ -73,6 +73,10 @@ TEST(DelimitedText, TheHeaderLineShowsTheSeparator) {
         {"First,Last;Company,Street", u'\t', u','},
         {"First\tLast", u',', u'\t'},
         {"\"Lee, Ann\";\"Acme, Inc.\"", u',', u';'},
+        {"\"Name; first\",\"Name; last\",Phone\r\n1;2;3;4", u'\t', u','},
+        {"\"Tel. \"\"home\"\", work\";Fax;Mobile", u',', u';'},
+        // A quote inside a name is a character, as the reader takes it, and opens nothing.
+        {"Name;Size 12\";Phone;Fax\r\n\"Lee, Ann\";1;2;3", u',', u';'},
         {"a,b;c", u',', u','},
         {"a,b;c", u';', u';'},
         {"Name\r\na,b,c", u',', std::nullopt},

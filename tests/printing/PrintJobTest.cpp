@@ -3,6 +3,8 @@
 #include "support/FakeClock.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -50,6 +52,11 @@ struct PrintJobTest : testing::Test {
         return PrintPages(**pages, printer, printer.pageLayout(), clock, nullptr);
     }
 
+    [[nodiscard]] QByteArray Contents(const QString& name) const {
+        QFile file(folder.filePath(name));
+        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QTemporaryDir folder;
     QPrinter printer{QPrinter::HighResolution};
 };
@@ -79,11 +86,20 @@ TEST_F(PrintJobTest, TheProgressWindowWaitsForTheClockAndCancelsLeavingNoPartOfA
     EXPECT_FALSE(hadProgress);
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("print.pdf")));
 
+    const QByteArray earlier = Contents("print.pdf");
+    EXPECT_TRUE(earlier.contains("%%EOF"));
     CSlowClock slow;
     EXPECT_EQ(Print(slow).value_or(true), false);
     EXPECT_TRUE(hadProgress);
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath("print.pdf")))
+    EXPECT_TRUE(Contents("print.pdf") == earlier)
+        << "The cancelled print spoilt the file it would have replaced";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"print.pdf"})
         << "The cancelled print left its first pages";
+    EXPECT_EQ(printer.outputFileName(), folder.filePath("print.pdf"));
+
+    ASSERT_TRUE(QFile::remove(folder.filePath("print.pdf")));
+    EXPECT_EQ(Print(slow).value_or(true), false);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "The cancelled print left its first pages";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "platform/Folders.h"
 #include "printing/PreviewWindow.h"
+#include "printing/ReportPages.h"
+#include "reports/LayoutForms.h"
 #include "reports/ReportFixture.h"
+#include "tablelayer/Queries.h"
 
 #include <QImage>
 #include <QPointer>
@@ -296,6 +299,101 @@ TEST_F(ReportRunnerTest, ADamagedPictureIsLeftOut) {
     runner.RunCallReport(Calls(ReportVariant::Summary), Output::Printer, nullptr);
     EXPECT_THAT(Printed(), Not(IsEmpty()));
     EXPECT_THAT(Messages(), IsEmpty());
+}
+
+} // namespace
+} // namespace zeb
+
+namespace zeb {
+namespace {
+
+/// Where each item of the page is and what it says.
+std::vector<std::string> Contents(const ReportPage& page) {
+    std::vector<std::string> items;
+    for (const PageItem& item : page.items)
+        items.push_back(QString("%1,%2 %3").arg(item.box.x()).arg(item.box.y()).arg(item.text).toStdString());
+    return items;
+}
+
+struct LongLogTest : ReportRunnerTest {
+    static constexpr std::size_t Calls = 400;
+
+    LongLogTest() {
+        CallRecord call;
+        static_cast<Contact&>(call) = *document.ReadPhoneRecord(AddContact("Ann", "Abbot"));
+        call.callDate = "20260105";
+        call.duration = "00:01:00";
+        CBulkScope bulk(document);
+        for (std::size_t number = 0; number < Calls; ++number) {
+            call.lastName = QString("Name%1").arg(number % 37, 2, 10, QChar('0'));
+            call.callTime =
+                QString("%1:%2").arg(number / 60, 2, 10, QChar('0')).arg(number % 60, 2, 10, QChar('0'));
+            EXPECT_TRUE(document.Append(call));
+        }
+    }
+
+    /// The call-log summary by last name, whose tag has the order.
+    std::unique_ptr<CReportPages> Summary(const std::string& query) {
+        std::optional<Report> report =
+            engine.Load("CALL1PB.REP", {&document.Calls().Table()}, LayoutForms(platform));
+        EXPECT_TRUE(report);
+        report->query = query;
+        report->sort = std::string(CallSortKeys[CallOrder::LastName]);
+        return *CReportPages::Open(*std::move(report), {8500, 11000});
+    }
+
+    /// Every page, and the texts on them all.
+    static std::vector<std::vector<std::string>> AllPages(CReportPages& pages) {
+        std::vector<std::vector<std::string>> contents;
+        for (std::size_t index = 0; contents.empty() || !pages.IsCountFinal(); ++index) {
+            const Result<ReportPage> page = pages.Page(index);
+            EXPECT_TRUE(page);
+            contents.push_back(Contents(*page));
+        }
+        return contents;
+    }
+};
+
+TEST_F(LongLogTest, TheFirstPageComesBeforeTheWalkReachesTheLastCallAndEveryPageIsAsAfterAFullRead) {
+    const std::unique_ptr<CReportPages> walked = Summary(std::string(NotDeleted));
+    // The tag's filter does not vouch for this term, so every row is selected at the start.
+    const std::unique_ptr<CReportPages> read = Summary(And(NotDeleted, "RECNO()>0"));
+    EXPECT_EQ(read->RecordsRead(), Calls);
+
+    ASSERT_TRUE(walked->Page(0));
+    EXPECT_GT(walked->RecordsRead(), 10u);
+    EXPECT_LT(walked->RecordsRead(), Calls / 4);
+    EXPECT_FALSE(walked->IsCountFinal());
+    EXPECT_LT(walked->Progress(), 25);
+
+    const auto pages = AllPages(*walked);
+    EXPECT_EQ(walked->RecordsRead(), Calls);
+    EXPECT_EQ(pages, AllPages(*read));
+    EXPECT_EQ(walked->KnownCount(), read->KnownCount());
+    EXPECT_GT(pages.size(), 4u);
+    EXPECT_THAT(pages.back(), Contains(HasSubstr("Calls: 400")));
+}
+
+TEST_F(LongLogTest, ACallMovedOnByAnEditComesOnceAndOneAddedAfterTheFirstPageNotAtAll) {
+    const std::unique_ptr<CReportPages> pages = Summary(std::string(NotDeleted));
+    ASSERT_TRUE(pages->Page(0));
+    // The first call is on the first page; its new name sorts after every other.
+    std::optional<CallRecord> moved = document.ReadCallRecord(1);
+    ASSERT_TRUE(moved);
+    moved->lastName = "Zz";
+    ASSERT_TRUE(document.UpdateCallRecord(1, *moved));
+    CallRecord added = *moved;
+    added.lastName = "Zy";
+    ASSERT_TRUE(document.AppendCallRecord(added));
+
+    std::string text;
+    for (const std::vector<std::string>& page : AllPages(*pages))
+        for (const std::string& item : page)
+            text += item + "\n";
+    EXPECT_EQ(text.find("Zz"), text.rfind("Zz"));
+    EXPECT_NE(text.find("Zz"), std::string::npos);
+    EXPECT_THAT(text, Not(HasSubstr("Zy")));
+    EXPECT_THAT(text, HasSubstr("Calls: 400"));
 }
 
 } // namespace

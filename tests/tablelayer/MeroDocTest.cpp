@@ -1,5 +1,6 @@
 #include "support/FakePlatform.h"
 #include "support/MemoryFileSystem.h"
+#include "support/SmallDisk.h"
 #include "tablelayer/MeroDoc.h"
 
 #include <QFile>
@@ -343,6 +344,29 @@ TEST_F(MeroDoc, ATableCutShortIsRepairedAndNamedOnce) {
     EXPECT_EQ(document->Calls().RecordCount(), 4U);
 }
 
+TEST_F(MeroDoc, AFullDiskOrAFolderThatCannotBeWrittenIsNamedAsTheReason) {
+    const CSmallDisk disk(DataFolder(settings));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "cannot mount a file system here";
+    const struct {
+        const char* what;
+        void (CSmallDisk::*spoil)() const;
+        const char* reason;
+    } cases[]{{"a full disk", &CSmallDisk::Fill, "the disk of "},
+              {"a read-only folder", &CSmallDisk::MakeReadOnly, "the data folder "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk.Reset();
+        (disk.*c.spoil)();
+        CMeroDoc real(platform);
+        EXPECT_FALSE(real.OpenDatabase());
+        const QStringList shown = messages.Take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QString("Unable to Open file DATAFILE.DBF: ") + c.reason))
+            << shown[0].toStdString();
+    }
+}
+
 TEST_F(MeroDoc, TheRebuildMarkerTellsWhetherTheLastRunEndedCleanly) {
     EXPECT_TRUE(settings.Get(setting::Rebuild));
     for (int i = 0; i < 50; ++i)
@@ -460,15 +484,44 @@ TEST_F(MeroDoc, ASecondInstanceIsRefusedAndChangesNothing) {
     EXPECT_EQ(files.Bytes(PathOf("DATAFILE.MDX")), index);
 }
 
-TEST_F(MeroDoc, ATableThatCannotBeOpenedIsNeverReplaced) {
+TEST_F(MeroDoc, ATableThatCannotBeOpenedIsNeverReplacedAndTheMessageSaysWhy) {
+    const struct {
+        const char* what;
+        std::function<void(CMemoryFileSystem&, const MeroDoc&)> spoil;
+        const char* reason;
+    } cases[]{
+        {"a damaged header", [](auto& f, auto& t) { f.SetBytes(t.PathOf("TODO.DBF"), "not a table"); },
+         "its header is damaged"},
+        {"other fields",
+         [](auto& f, auto& t) {
+             std::string bytes = f.Bytes(t.PathOf("TODO.DBF"));
+             bytes[32] = 'X';
+             f.SetBytes(t.PathOf("TODO.DBF"), bytes);
+         },
+         "its fields are not those of the organiser's TODO table"},
+        {"the memo file missing", [](auto& f, auto& t) { ASSERT_TRUE(f.Remove(t.PathOf("TODO.DBT"))); },
+         "its memo file TODO.DBT is missing"},
+        {"the memo file damaged", [](auto& f, auto& t) { f.SetBytes(t.PathOf("TODO.DBT"), "short"); },
+         "its memo file TODO.DBT is damaged"},
+    };
     document.reset();
-    files.SetBytes(PathOf("TODO.DBF"), "not a table");
-    CMeroDoc other(platform, files);
-    EXPECT_FALSE(other.OpenDatabase());
-    EXPECT_THAT(messages.Take(), ElementsAre("Unable to Open file TODO.DBF, Please make sure\r\nno other "
-                                             "application is using this file."));
-    EXPECT_EQ(files.Bytes(PathOf("TODO.DBF")), "not a table");
-    EXPECT_TRUE(other.DataFile().IsOpen());
+    const std::string table = files.Bytes(PathOf("TODO.DBF"));
+    const std::string memos = files.Bytes(PathOf("TODO.DBT"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        files.SetBytes(PathOf("TODO.DBF"), table);
+        files.SetBytes(PathOf("TODO.DBT"), memos);
+        c.spoil(files, *this);
+        const std::string spoilt = files.Bytes(PathOf("TODO.DBF")) + '|' + files.Bytes(PathOf("TODO.DBT"));
+        CMeroDoc other(platform, files);
+        EXPECT_FALSE(other.OpenDatabase());
+        const QStringList shown = messages.Take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QString("Unable to Open file TODO.DBF: ") + c.reason))
+            << shown[0].toStdString();
+        EXPECT_EQ(files.Bytes(PathOf("TODO.DBF")) + '|' + files.Bytes(PathOf("TODO.DBT")), spoilt);
+        EXPECT_TRUE(other.DataFile().IsOpen());
+    }
 }
 
 } // namespace
