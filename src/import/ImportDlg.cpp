@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScopedValueRollback>
@@ -21,26 +22,61 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <functional>
+
 namespace zeb {
 namespace {
 
 const QString Caption = "Import File";
 constexpr qint64 ProgressInterval = 100; // ms
 
-QListWidget* FieldList(const QString& name) {
-    auto* list = Named(name, new QListWidget);
+template <class List = QListWidget>
+List* FieldList(const QString& name) {
+    auto* list = Named(name, new List);
     list->setMinimumSize(Scaled(170), Scaled(140));
     return list;
 }
 
 } // namespace
 
+/// The list of the phone book's fields, which tells a selection made with the keyboard from one made
+/// otherwise, and says when the keyboard leaves it.
+class CFieldList final : public QListWidget {
+public:
+    [[nodiscard]] bool Keyed() const { return m_keyed; }
+
+    std::function<void()> left;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QScopedValueRollback keyed(m_keyed, true);
+        QListWidget::keyPressEvent(event);
+        // A key that moves to the row the list already stood on, unselected, as it does once it has taken
+        // the focus, selects it as a move to any other row would.
+        static constexpr int Moves[]{Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                     Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+        if (std::ranges::find(Moves, event->key()) != std::end(Moves) && currentItem() &&
+            !currentItem()->isSelected())
+            currentItem()->setSelected(true);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QListWidget::focusOutEvent(event);
+        if (left)
+            left();
+    }
+
+private:
+    bool m_keyed = false;
+};
+
 CImportDlg::CImportDlg(Platform& platform)
     : CDialog(platform, "Import Phone Book"),
       m_pairing(ImportFieldCount),
       m_fileName(Named("File Name", new QLineEdit)),
       m_fromList(FieldList("From File Fields")),
-      m_toList(FieldList("To File Fields")),
+      m_toList(FieldList<CFieldList>("To File Fields")),
       m_duplicates(new CRadioGroup({"&Add Records", "&Discard Records"})),
       m_progress(Named("Progress", new QLabel)) {
     m_fileName->setReadOnly(true);
@@ -63,12 +99,15 @@ CImportDlg::CImportDlg(Platform& platform)
     });
     m_toList->addItems(ImportFieldCaptions());
     connect(m_fromList, &QListWidget::currentRowChanged, this, &CImportDlg::OnSelchangeFromFields);
-    // A field is paired when it is selected, by a click or the arrow keys: the list's taking the focus makes
-    // a row current without selecting it, and pairs nothing.
+    // A field is paired when it is selected, by a click or the keyboard: the list's taking the focus makes
+    // a row current without selecting it, and pairs nothing. The fields that the arrow keys pass over on
+    // their way are paired only while the selection stands on them, and those taken from other columns
+    // go back to them; where the keys stop, or the keyboard leaves the list, the pairing stays.
     connect(m_toList, &QListWidget::itemSelectionChanged, this, [this] {
         if (const QList<QListWidgetItem*> selected = m_toList->selectedItems(); !selected.isEmpty())
             OnSelchangeToFields(m_toList->row(selected.front()));
     });
+    m_toList->left = [this] { m_pairing.EndWalk(); };
     fileButton->setFocus();
 }
 
@@ -189,6 +228,7 @@ void CImportDlg::FitFromList() {
 }
 
 void CImportDlg::OnSelchangeFromFields(int column) {
+    m_pairing.EndWalk();
     m_selectedColumn = column;
     ShowPairing(column);
 }
@@ -196,7 +236,10 @@ void CImportDlg::OnSelchangeFromFields(int column) {
 void CImportDlg::OnSelchangeToFields(int field) {
     if (!m_source || m_selectedColumn < 0 || field < 0)
         return;
-    m_pairing.Pair(m_selectedColumn, field);
+    if (m_toList->Keyed())
+        m_pairing.Step(m_selectedColumn, field);
+    else
+        m_pairing.Pair(m_selectedColumn, field);
     ShowPairing(m_selectedColumn);
 }
 

@@ -13,6 +13,7 @@ class QListWidget;
 
 namespace zeb {
 
+class CFieldList;
 class CRadioGroup;
 
 /// The import tool's one window: the source file, the pairing of its columns with the phone book's fields,
@@ -58,7 +59,7 @@ private:
 
     QLineEdit* m_fileName;
     QListWidget* m_fromList;
-    QListWidget* m_toList;
+    CFieldList* m_toList;
     CRadioGroup* m_duplicates;
     QLabel* m_progress;
 };

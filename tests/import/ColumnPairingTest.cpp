@@ -28,6 +28,33 @@ TEST(ColumnPairing, EachColumnFeedsOneFieldAndEachFieldTakesOneColumn) {
          [](CColumnPairing& p) { p.Pair(-1, 0), p.Pair(CColumnPairing::MaxColumns, 0), p.Pair(0, 29); },
          {{0, -1}}},
         {"the last column", [](CColumnPairing& p) { p.Pair(1022, 28); }, {{1022, 28}}},
+        {"a walk takes a field only where it stops",
+         [](CColumnPairing& p) {
+             p.Pair(1, Category), p.Pair(2, FirstName), p.Pair(3, 0);
+             p.Step(3, Category), p.Step(3, FirstName), p.Step(3, LastName);
+         },
+         {{1, Category}, {2, FirstName}, {3, LastName}}},
+        {"a walk takes the field it stops at",
+         [](CColumnPairing& p) {
+             p.Pair(1, Category), p.Pair(2, FirstName), p.Step(3, Category), p.Step(3, FirstName);
+         },
+         {{1, Category}, {2, -1}, {3, FirstName}}},
+        {"the field a walk starts from is given up, as a pairing gives it up",
+         [](CColumnPairing& p) { p.Pair(1, FirstName), p.Pair(3, FirstName), p.Step(3, Category); },
+         {{1, -1}, {3, Category}}},
+        {"a pairing ends the walk, and what it took stays taken",
+         [](CColumnPairing& p) {
+             p.Pair(1, Category), p.Step(3, Category), p.Pair(3, FirstName), p.Step(3, LastName);
+         },
+         {{1, -1}, {3, LastName}}},
+        {"a walk with another column is a new walk",
+         [](CColumnPairing& p) { p.Pair(1, Category), p.Step(3, Category), p.Step(4, FirstName); },
+         {{1, -1}, {3, Category}, {4, FirstName}}},
+        {"an ended walk gives nothing back",
+         [](CColumnPairing& p) {
+             p.Pair(1, Category), p.Step(3, Category), p.EndWalk(), p.Step(3, FirstName);
+         },
+         {{1, -1}, {3, FirstName}}},
     };
     for (const auto& [what, steps, pairs] : cases) {
         CColumnPairing pairing(29);

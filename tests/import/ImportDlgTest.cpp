@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 #include "tablelayer/MeroDoc.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -85,16 +86,35 @@ TEST_F(ImportDlgTest, PairingMovesAColumnOrAFieldAndClearUnpairs) {
     EXPECT_EQ(Selected(dialog, "To File Fields"), Category) << "First Name was given up";
     EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(2)->text(), "Company  \u2192  Category");
 
+    // The arrow keys pair the field they stop at; those they pass over stay with their columns.
+    auto& columns = Find<QListWidget>(dialog, "From File Fields");
+    auto& fields = Find<QListWidget>(dialog, "To File Fields");
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Select(dialog, "From File Fields", 3);
+    fields.setFocus();
     for (int field = 0; field <= LastName; ++field)
-        QTest::keyClick(&Find<QListWidget>(dialog, "To File Fields"),
-                        field == 0 ? Qt::Key_Home : Qt::Key_Down);
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(3)->text(), "Phone  \u2192  Last Name");
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(4)->text(), "Mail") << "It took Last Name";
-    EXPECT_EQ(Find<QListWidget>(dialog, "From File Fields").item(2)->text(), "Company")
-        << "Each field that the arrow keys passed over was paired in its turn, Category too";
-    Select(dialog, "From File Fields", 2);
-    ClickRow(dialog, "To File Fields", Category);
+        QTest::keyClick(&fields, field == 0 ? Qt::Key_Home : Qt::Key_Down);
+    EXPECT_EQ(columns.item(3)->text(), "Phone  \u2192  Last Name");
+    EXPECT_EQ(columns.item(4)->text(), "Mail") << "It took Last Name, where the keys stopped";
+    EXPECT_EQ(columns.item(2)->text(), "Company  \u2192  Category") << "The keys took Category on their way";
+    QTest::keyClick(&fields, Qt::Key_Up);
+    QTest::keyClick(&fields, Qt::Key_Up);
+    EXPECT_EQ(columns.item(3)->text(), "Phone  \u2192  Category");
+    EXPECT_EQ(columns.item(2)->text(), "Company");
+    // Once the keyboard has left the list, where it stood is paired for good.
+    columns.setFocus();
+    fields.setFocus();
+    QTest::keyClick(&fields, Qt::Key_Down);
+    EXPECT_EQ(columns.item(3)->text(), "Phone  \u2192  First Name");
+    EXPECT_EQ(columns.item(2)->text(), "Company");
+    // The list's taking the focus puts it on the first field, unpaired; Home pairs that field.
+    Select(dialog, "From File Fields", 5);
+    columns.setFocus();
+    fields.setFocus();
+    QTest::keyClick(&fields, Qt::Key_Home);
+    EXPECT_EQ(columns.item(5)->text(), "Notes  \u2192  Business Phone");
+    Pair(dialog, 2, Category);
 
     Click(dialog, "<-- Clear");
     EXPECT_EQ(Selected(dialog, "From File Fields"), -1);
