@@ -12,8 +12,8 @@
 namespace {
 
 /// Prints the results as they come, and at the end the starts with the large and the huge set against that
-/// with empty tables in time and memory, a start with a settings file of a megabyte against one with the
-/// usual file, the share of a core that an idle program takes, and how the starts grow from the large set
+/// with empty tables in time and memory, a start with a damaged settings file of a megabyte against one with
+/// the usual file, the share of a core that an idle program takes, and how the starts grow from the large set
 /// to the huge one, beside what they should be.
 class CStartReporter final : public benchmark::ConsoleReporter {
 public:

@@ -6,6 +6,7 @@
 #include <array>
 #include <numeric>
 #include <span>
+#include <utility>
 
 namespace zeb {
 namespace {
@@ -28,12 +29,48 @@ std::uint64_t Slice(std::string_view key, std::size_t depth) {
     return __builtin_bswap64(Load<std::uint64_t>(bytes.data()));
 }
 
-/// Sorts items whose keys agree in their first `depth` bytes.
-void Sort(const CKeyList& keys, std::span<Item> items, std::size_t depth) {
+/// Below this many items a comparison sort is quicker than counting.
+constexpr std::size_t LeastToCount = 512;
+
+/// Orders items by their slices, those with equal slices kept as they were: byte by byte from the
+/// lowest, counting, so that the cost grows only with the number of items and not with its logarithm.
+/// Bytes in which all the items agree are passed over.
+void SortBySlice(std::span<Item> items, std::vector<Item>& scratch) {
+    constexpr std::size_t Bytes = sizeof(std::uint64_t);
+    const auto digit = [](const Item& item, std::size_t byte) { return (item.slice >> (8 * byte)) & 0xFF; };
+    std::array<std::array<std::size_t, 256>, Bytes> counts{};
+    for (const Item& item : items)
+        for (std::size_t byte = 0; byte < Bytes; ++byte)
+            ++counts[byte][digit(item, byte)];
+    scratch.resize(std::max(scratch.size(), items.size()));
+    std::span<Item> from = items;
+    std::span<Item> to(scratch.data(), items.size());
+    for (std::size_t byte = 0; byte < Bytes; ++byte) {
+        std::array<std::size_t, 256>& starts = counts[byte];
+        if (starts[digit(from.front(), byte)] == items.size())
+            continue;
+        std::size_t start = 0;
+        for (std::size_t& count : starts)
+            start += std::exchange(count, start);
+        for (const Item& item : from)
+            to[starts[digit(item, byte)]++] = item;
+        std::swap(from, to);
+    }
+    if (from.data() != items.data())
+        std::ranges::copy(from, items.begin());
+}
+
+/// Sorts items whose keys agree in their first `depth` bytes. Those with equal keys must come in the
+/// order of their indexes, and stay so.
+void Sort(const CKeyList& keys, std::span<Item> items, std::size_t depth, std::vector<Item>& scratch) {
     for (Item& item : items)
         item.slice = Slice(keys.Key(item.index), depth);
-    if (!std::is_sorted(items.begin(), items.end()))
-        std::sort(items.begin(), items.end());
+    if (!std::is_sorted(items.begin(), items.end())) {
+        if (items.size() < LeastToCount)
+            std::sort(items.begin(), items.end());
+        else
+            SortBySlice(items, scratch);
+    }
 
     for (auto run = items.begin(); run != items.end();) {
         const std::uint64_t slice = run->slice;
@@ -41,7 +78,7 @@ void Sort(const CKeyList& keys, std::span<Item> items, std::size_t depth) {
             std::find_if(run, items.end(), [&](const Item& item) { return item.slice != slice; });
         const bool keysGoOn = (slice & 0xFF) != 0;
         if (keysGoOn && end - run > 1)
-            Sort(keys, {run, end}, depth + sizeof slice);
+            Sort(keys, {run, end}, depth + sizeof slice, scratch);
         run = end;
     }
 }
@@ -65,7 +102,8 @@ std::vector<std::uint32_t> CKeyList::SortedOrder() const {
         const std::string_view key = Key(index);
         common = std::mismatch(first.begin(), first.end(), key.begin(), key.end()).first - first.begin();
     }
-    Sort(*this, items, common);
+    std::vector<Item> scratch;
+    Sort(*this, items, common, scratch);
 
     std::vector<std::uint32_t> order(items.size());
     std::ranges::transform(items, order.begin(), &Item::index);

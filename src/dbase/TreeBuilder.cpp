@@ -31,6 +31,10 @@ Result<std::vector<CTreeBuilder::Entry>> CTreeBuilder::WriteLevel(std::span<cons
     do {
         const auto taken = entries.first(std::min(entries.size(), layout.capacity + (leaves ? 0 : 1)));
         entries = entries.subspan(taken.size());
+        // The keys lie in the order in which the records were read, all over the memory: those of the
+        // next node are fetched while this one is filled, so that the waits for them overlap.
+        for (const Entry& entry : entries.first(std::min(entries.size(), taken.size())))
+            __builtin_prefetch(entry.key.data());
 
         IndexBlock block{};
         CIndexNode node(block, layout);

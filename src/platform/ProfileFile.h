@@ -24,8 +24,9 @@ public:
     [[nodiscard]] static tl::expected<CProfileFile, QString> Load(const QString& path,
                                                                   qint64 mostRead = MostRead);
 
-    /// More than any settings file needs, and little enough to read at once.
-    static constexpr qint64 MostRead = 1 << 20;
+    /// Many times what the settings take, with room for the user's remarks; a file that is longer is
+    /// damaged, and reading all of its lines would slow every start.
+    static constexpr qint64 MostRead = 64 << 10;
 
     /// Whether `Load` left part of the file unread.
     [[nodiscard]] bool IsCut() const { return !m_unread.isEmpty(); }

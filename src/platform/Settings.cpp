@@ -79,10 +79,10 @@ const CProfileFile& CSettings::Current() const {
     m_copy = std::move(loaded).value_or(CProfileFile());
     Apply(m_copy, m_unsaved);
     if (m_copy.IsCut() && !std::exchange(m_cutTold, true)) {
-        m_messages.Inform(QString("%1 is larger than %2 MB, more than any settings need, and only its "
-                                  "first %2 MB were read.")
+        m_messages.Inform(QString("%1 is larger than %2 KB, more than any settings need, so only its first "
+                                  "%2 KB were read. The rest is kept as it is.")
                               .arg(m_path)
-                              .arg(CProfileFile::MostRead >> 20));
+                              .arg(CProfileFile::MostRead >> 10));
     }
     return m_copy;
 }

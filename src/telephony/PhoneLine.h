@@ -204,6 +204,9 @@ private:
     QByteArray m_pending;                   ///< Text of a message that may not be complete yet.
     Milliseconds m_lastReceived{};          ///< `CClock::Ticks` when the port last delivered bytes.
     std::optional<Milliseconds> m_lastRing; ///< The last ring that a modem or a unit reported.
+    quint64 m_tickCount = 0;                ///< Ticks of the monitor so far.
+    quint64 m_lastRingTick = 0;             ///< The tick at which `m_lastRing` was read.
+    int m_closeRings = 0;                   ///< Rings in a row, each read too soon after the one before.
     /// The first ring of a call for which no caller-ID message has come yet.
     std::optional<Milliseconds> m_ringWait;
     /// When the call in progress was started without a message; nothing once a message came.

@@ -26,8 +26,14 @@ constexpr Milliseconds SilentLine{2000};
 constexpr Milliseconds MessageWait{5000};
 /// Rings come about every 6 s; a ring after a longer pause is the first of another call.
 constexpr Milliseconds RingGap{12000};
-/// No telephone rings twice within this.
+/// No telephone rings twice within this...
 constexpr Milliseconds RingSpacing{1000};
+/// ...but one ring may be told of twice, so only rings that keep coming that close, read after read,
+/// are noise.
+constexpr int NoiseRings = 3;
+/// A modem's message that comes this soon after a call was taken as one without it, before the next
+/// ring, is that call's; later, it is of another caller (one waiting while the call goes on).
+constexpr Milliseconds LateModemMessage{3000};
 /// A unit's message that comes this soon after the receiver was lifted belongs to the call that was
 /// answered, not to a call that the user began at the telephone.
 constexpr Milliseconds LateMessage{10000};
@@ -36,6 +42,7 @@ constexpr Milliseconds LateMessage{10000};
 
 void CPhoneLine::OnTimer() {
     const QScopedValueRollback inTick(m_inTick, true);
+    ++m_tickCount;
     CheckRingTimeOut();
     const QDateTime now = m_platform.clock.Now();
     emit ClockChanged(ClockTimeText(now.time()), ClockDateText(now.date()));
@@ -162,18 +169,27 @@ void CPhoneLine::ParseModemCallerId(const QByteArray& received) {
 }
 
 bool CPhoneLine::CompletesUnknownCall() const {
-    // A modem's message comes between the first two rings, long before a call is taken as one without
-    // it; a unit's may come after the receiver was lifted on the first ring.
-    return IsCallerIdUnit(m_hardware) && m_incoming.ringing && m_unknownSince &&
-           m_platform.clock.Ticks() - *m_unknownSince <= LateMessage;
+    if (!m_incoming.ringing || !m_unknownSince)
+        return false;
+    // A unit's message may come after the receiver was lifted on the first ring.
+    if (IsCallerIdUnit(m_hardware))
+        return m_platform.clock.Ticks() - *m_unknownSince <= LateMessage;
+    // A modem's comes between the first two rings: one that is late, but still before the next ring,
+    // belongs to the call taken without it.
+    return (!m_lastRing || *m_lastRing <= *m_unknownSince) &&
+           m_platform.clock.Ticks() - *m_unknownSince <= LateModemMessage;
 }
 
 bool CPhoneLine::TakeRing() {
     const Milliseconds now = m_platform.clock.Ticks();
     const bool newCall = !m_lastRing || now - *m_lastRing > RingGap;
-    // Rings this close together are noise on the line, not a telephone's: they make no call of their own.
-    const bool noise = m_lastRing && now - *m_lastRing < RingSpacing;
+    // Rings read together may have waited in the port together: they count as one. Rings that keep
+    // coming closer than a telephone's from read to read are noise on the line and make no call.
+    if (!m_lastRing || m_lastRingTick != m_tickCount)
+        m_closeRings = m_lastRing && now - *m_lastRing < RingSpacing ? m_closeRings + 1 : 0;
+    const bool noise = m_closeRings >= NoiseRings;
     m_lastRing = now;
+    m_lastRingTick = m_tickCount;
     if (newCall && !m_incoming.ringing)
         m_ringWait = now;
     if (noise)

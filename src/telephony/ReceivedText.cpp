@@ -17,6 +17,10 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 /// The upper-cased words before the first '=' or ':' of a line, such as "DATE" or "CALLER NUMBER".
 QByteArray LineLabel(const QByteArray& line) {
     qsizetype end = 0;
@@ -119,22 +123,30 @@ QList<QByteArray> TakeUnitBlocks(QByteArray& pending, LineQuiet quiet) {
 QByteArray ReadableNumber(const QByteArray& text) {
     for (const QByteArray& line : text.split('\n')) {
         const QByteArray label = LineLabel(line);
-        // The modem's echo of a command, such as the dialling of a call, is no caller.
-        if (label.contains("DATE") || label.contains("TIME") || line.trimmed().toUpper().startsWith("AT"))
+        // The modem's echo of a command, such as the dialling of a call, is no caller, and the hex pairs
+        // of a network message are no number.
+        if (label.contains("DATE") || label.contains("TIME") || label == "MESG" ||
+            line.trimmed().toUpper().startsWith("AT"))
             continue;
         for (qsizetype at = 0; at < line.size(); ++at) {
             if (!IsDigit(line[at]))
                 continue;
             QByteArray digits;
             qsizetype end = at;
+            qsizetype last = at; // the last digit
             for (; end < line.size(); ++end) {
                 const char c = line[end];
-                if (IsDigit(c))
+                if (IsDigit(c)) {
                     digits += c;
-                else if (!QByteArray(" -.()").contains(c))
+                    last = end;
+                } else if (!QByteArray(" -.()").contains(c)) {
                     break;
+                }
             }
-            if (digits.size() >= 7 && digits.size() <= 20)
+            // A number that a person reads stands apart from the letters around it.
+            const bool apart = (at == 0 || !IsLetter(line[at - 1])) &&
+                               (last + 1 == line.size() || !IsLetter(line[last + 1]));
+            if (apart && digits.size() >= 7 && digits.size() <= 20)
                 return digits;
             at = end;
         }

@@ -27,8 +27,8 @@ struct LineQuiet {
 [[nodiscard]] QList<QByteArray> TakeUnitBlocks(QByteArray& pending, LineQuiet quiet);
 
 /// The first number that a person would read in `text`: 7 to 20 digits, perhaps written with blanks,
-/// dashes, dots or parentheses, on a line that is not a date, a time or the echo of an "AT" command.
-/// Empty when there is none.
+/// dashes, dots or parentheses, apart from the letters around it, on a line that is not a date, a time,
+/// a network message in hex pairs or the echo of an "AT" command. Empty when there is none.
 [[nodiscard]] QByteArray ReadableNumber(const QByteArray& text);
 
 } // namespace zeb

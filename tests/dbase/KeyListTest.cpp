@@ -42,7 +42,8 @@ TEST(KeyList, EntriesComeInTheOrderOfATag) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CKeyList keys;
-        for (int i = 0; i < 300; ++i) {
+        // Enough that long runs of keys are counted into order rather than compared.
+        for (int i = 0; i < 3000; ++i) {
             const std::string& stem = c.stems[random() % c.stems.size()];
             keys.Add(stem + std::string(random() % 3, char('0' + random() % 10)), 1 + random() % 50);
         }
@@ -54,6 +55,16 @@ TEST(KeyList, EntriesComeInTheOrderOfATag) {
             return listed;
         };
         EXPECT_EQ(entries(keys.EntryOrder()), entries(ExpectedOrder(keys)));
+
+        // Without the records, equal keys stay in the order in which they were added.
+        std::vector<std::uint32_t> added(keys.Size());
+        std::iota(added.begin(), added.end(), 0U);
+        std::ranges::stable_sort(added, [&](std::uint32_t one, std::uint32_t other) {
+            return std::ranges::lexicographical_compare(keys.Key(one), keys.Key(other), [](char x, char y) {
+                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+            });
+        });
+        EXPECT_EQ(keys.SortedOrder(), added);
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(SettingsTest, AWriteThatFailsIsReported) {
     EXPECT_THAT(messages.shown, ElementsAre(testing::Field(&Message::icon, MessageIcon::Stop)));
 }
 
-TEST_F(SettingsTest, AHugeFileIsReadUpToItsFirstMegabyteWithOneMessageAndKeptWhole) {
+TEST_F(SettingsTest, AHugeFileIsReadOnlyUpToASaneSizeWithOneMessageAndKeptWhole) {
     const QByteArray tail = "[Sound]\nsoundonflag=0\n";
     QByteArray contents = "[Hardware]\ntype=MODEM\n[Junk]\n";
     while (contents.size() < CProfileFile::MostRead + 100)

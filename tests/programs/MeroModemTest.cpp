@@ -234,6 +234,49 @@ TEST_F(MeroModemTest, ADozenMixedCallsAreLoggedAsTheyCame) {
         ADD_FAILURE() << "Needs python3-dbfread and libdbd-xbase-perl";
 }
 
+TEST_F(MeroModemTest, CallsRungAsTheNetworkRingsThemAreLoggedOnceEach) {
+    mero.start(BuiltProgram("mero"));
+    ASSERT_TRUE(mero.waitForStarted(10000));
+    const auto main = WindowWhileServing("ZEB Organizer with Caller ID - V1.5", 30s);
+    ASSERT_TRUE(main) << "No main window; the program said: " << mero.readAll().toStdString();
+    const auto pause = [this](std::chrono::milliseconds length) { ServeUntil([] { return false; }, length); };
+
+    // The message comes between the first two rings; the rings go on every 6 s.
+    const QByteArray ring = "\r\nRING\r\n";
+    modem.Send(ring);
+    pause(3500ms);
+    modem.Send("\r\nDATE = 0314\r\nTIME = 0926\r\nNMBR = 3125550188\r\nNAME = NOLL VERA\r\n");
+    pause(2500ms);
+    for (int k = 0; k < 2; ++k) {
+        modem.Send(ring);
+        pause(6s);
+    }
+    pause(7s);
+    // A caller without caller ID, on a modem that tells of every ring twice.
+    for (int k = 0; k < 2; ++k) {
+        modem.Send(ring + ring);
+        pause(6s);
+    }
+    pause(1s);
+    ASSERT_EQ(mero.state(), QProcess::Running) << mero.readAll().toStdString();
+    const auto incoming = desktop->WaitForWindow("Incoming Call", 10s);
+    ASSERT_TRUE(incoming) << "The caller without caller ID shows no window";
+    ASSERT_TRUE(desktop->Type(*incoming, {"Escape"}));
+    ASSERT_TRUE(ServeUntil([&] { return !desktop->WaitForWindow("Incoming Call", 10ms); }, 10s));
+    ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
+    ASSERT_TRUE(ServeUntil([&] { return mero.waitForFinished(10); }, 30s)) << "File > Exit did not end it";
+    EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
+
+    CMeroDoc document(platform);
+    ASSERT_TRUE(document.OpenDatabase());
+    QList<QStringList> logged;
+    for (RecordNumber n = 1; n <= static_cast<RecordNumber>(document.Calls().RecordCount()); ++n) {
+        const CallRecord call = document.ReadCallRecord(n).value_or(CallRecord());
+        logged.append({call.phoneUse, call.firstName});
+    }
+    EXPECT_EQ(logged, (QList<QStringList>{{"3125550188", "NOLL VERA"}, {"", "(Unknown Caller)"}}));
+}
+
 TEST_F(MeroModemTest, ANumberTypedInTheDialDialogIsDialledAndTheCallLogged) {
     mero.start(BuiltProgram("mero"));
     ASSERT_TRUE(mero.waitForStarted(10000));

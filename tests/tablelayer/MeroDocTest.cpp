@@ -1,5 +1,6 @@
 #include "support/FakePlatform.h"
 #include "support/MemoryFileSystem.h"
+#include "support/SmallDisk.h"
 #include "tablelayer/MeroDoc.h"
 
 #include <QFile>
@@ -341,6 +342,29 @@ TEST_F(MeroDoc, ATableCutShortIsRepairedAndNamedOnce) {
     Reopen();
     EXPECT_THAT(messages.Take(), ElementsAre("CALLS.DBF was cut short; 4 records could be read"));
     EXPECT_EQ(document->Calls().RecordCount(), 4U);
+}
+
+TEST_F(MeroDoc, AFullDiskOrAFolderThatCannotBeWrittenIsNamedAsTheReason) {
+    const CSmallDisk disk(DataFolder(settings));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "cannot mount a file system here";
+    const struct {
+        const char* what;
+        void (CSmallDisk::*spoil)() const;
+        const char* reason;
+    } cases[]{{"a full disk", &CSmallDisk::Fill, "the disk of "},
+              {"a read-only folder", &CSmallDisk::MakeReadOnly, "the data folder "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk.Reset();
+        (disk.*c.spoil)();
+        CMeroDoc real(platform);
+        EXPECT_FALSE(real.OpenDatabase());
+        const QStringList shown = messages.Take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QString("Unable to Open file DATAFILE.DBF: ") + c.reason))
+            << shown[0].toStdString();
+    }
 }
 
 TEST_F(MeroDoc, TheRebuildMarkerTellsWhetherTheLastRunEndedCleanly) {
