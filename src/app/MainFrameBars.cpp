@@ -135,7 +135,15 @@ void CMainFrame::SetSortText(const QString& text) {
 
 void CMainFrame::SetNotice(const QString& text) {
     m_notice->setText(text);
-    m_notice->setVisible(!text.isEmpty());
+    if (text.isEmpty()) {
+        m_notice->hide();
+    } else if (statusBar()->currentMessage().isEmpty()) {
+        m_notice->show();
+    } else {
+        // A prompt stands: the bar shows every widget not hidden on purpose once the prompt goes.
+        m_notice->hide();
+        m_notice->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    }
 }
 
 void CMainFrame::SetFilterText(const QString& text) {

@@ -153,6 +153,13 @@ TEST_F(MainFrameTest, ANoticeStandsBesideReadyAndComesBackAfterEveryPrompt) {
     EXPECT_FALSE(shown.isVisible());
     Frame().statusBar()->clearMessage();
     EXPECT_TRUE(shown.isVisible());
+    // A notice that comes while a prompt stands waits for the prompt to go, not drawn over it.
+    emit View().Notice({});
+    Frame().statusBar()->showMessage(Action(Command::AlarmOn).statusTip());
+    emit View().Notice(notice);
+    EXPECT_FALSE(shown.isVisible());
+    Frame().statusBar()->clearMessage();
+    EXPECT_TRUE(shown.isVisible());
     emit View().Notice({});
     EXPECT_FALSE(shown.isVisible());
 }
