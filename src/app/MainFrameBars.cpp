@@ -135,6 +135,7 @@ void CMainFrame::SetSortText(const QString& text) {
 
 void CMainFrame::SetNotice(const QString& text) {
     m_notice->setText(text);
+    m_notice->setToolTip(text);
     if (text.isEmpty()) {
         m_notice->hide();
     } else if (statusBar()->currentMessage().isEmpty()) {
