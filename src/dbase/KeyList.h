@@ -2,6 +2,7 @@
 
 #include "dbase/Schema.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ public:
         __builtin_prefetch(&m_records[index]);
     }
     void FetchKey(std::size_t index, std::size_t depth) const {
-        __builtin_prefetch(m_text.data() + m_starts[index] + depth);
+        __builtin_prefetch(m_text.data() + std::min(m_starts[index] + depth, m_text.size()));
     }
 
     /// The indexes in the order of their keys as unsigned bytes; equal keys stay as they were added.
