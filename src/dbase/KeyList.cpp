@@ -29,6 +29,9 @@ std::uint64_t Slice(std::string_view key, std::size_t depth) {
     return __builtin_bswap64(Load<std::uint64_t>(bytes.data()));
 }
 
+/// How many keys ahead of those read are asked for.
+constexpr std::size_t FetchAhead = 16;
+
 /// Below this many items a comparison sort is quicker than counting.
 constexpr std::size_t LeastToCount = 512;
 
@@ -72,7 +75,17 @@ void Sort(const CKeyList& keys, std::span<Item> items, std::size_t depth, std::v
             SortBySlice(items, scratch);
     }
 
+    // The runs' keys are read further on, one run after the other, from all over the memory.
+    std::size_t placed = 0;
+    std::size_t fetched = 0;
+    const auto fetchAhead = [&](std::size_t from) {
+        for (; placed < std::min(from + 2 * FetchAhead, items.size()); ++placed)
+            keys.FetchPlace(items[placed].index);
+        for (; fetched < std::min(from + FetchAhead, items.size()); ++fetched)
+            keys.FetchKey(items[fetched].index, depth + sizeof(std::uint64_t));
+    };
     for (auto run = items.begin(); run != items.end();) {
+        fetchAhead(static_cast<std::size_t>(run - items.begin()));
         const std::uint64_t slice = run->slice;
         const auto end =
             std::find_if(run, items.end(), [&](const Item& item) { return item.slice != slice; });

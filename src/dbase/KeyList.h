@@ -2,6 +2,7 @@
 
 #include "dbase/Schema.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,17 @@ public:
     [[nodiscard]] RecordNumber Record(std::size_t index) const { return m_records[index]; }
     [[nodiscard]] std::string_view Key(std::size_t index) const {
         return {m_text.data() + m_starts[index], m_starts[index + 1] - m_starts[index]};
+    }
+
+    /// Hints that entry `index` will soon be wanted: its place and record, or its key from `depth` on
+    /// (which needs its place at hand). Keys taken in sorted order lie all over the memory; asking for
+    /// them ahead lets the waits for them overlap.
+    void FetchPlace(std::size_t index) const {
+        __builtin_prefetch(&m_starts[index]);
+        __builtin_prefetch(&m_records[index]);
+    }
+    void FetchKey(std::size_t index, std::size_t depth) const {
+        __builtin_prefetch(m_text.data() + std::min(m_starts[index] + depth, m_text.size()));
     }
 
     /// The indexes in the order of their keys as unsigned bytes; equal keys stay as they were added.

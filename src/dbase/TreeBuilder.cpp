@@ -9,13 +9,20 @@ namespace {
 
 constexpr std::size_t BufferSize = 256 * BlockSize;
 
+/// How many keys ahead of those taken are asked for.
+constexpr std::size_t FetchAhead = 16;
+
 } // namespace
 
 Result<TreeRoot> CTreeBuilder::Build(const CKeyList& keys, const NodeLayout& layout) {
+    const std::vector<std::uint32_t> order = keys.SortedOrder();
     std::vector<Entry> level;
-    level.reserve(keys.Size());
-    for (const std::uint32_t index : keys.SortedOrder())
-        level.push_back({keys.Record(index), keys.Key(index)});
+    level.reserve(order.size());
+    for (std::size_t next = 0; next < order.size(); ++next) {
+        if (next + FetchAhead < order.size())
+            keys.FetchPlace(order[next + FetchAhead]);
+        level.push_back({keys.Record(order[next]), keys.Key(order[next])});
+    }
 
     for (bool leaves = true; leaves || level.size() > 1; leaves = false) {
         ZEB_TRY_ASSIGN(level, WriteLevel(level, layout, leaves));

@@ -106,6 +106,18 @@ void CProfileFile::Set(const QString& section, const QString& key, QString value
     } else if (place.sectionEnd) {
         m_lines.insert(*place.sectionEnd, line);
         m_index.reset();
+    } else if (!m_unread.isEmpty()) {
+        // At the end of a file read only in part, the section would fall past what the next start reads.
+        // Before the first section it is read, and lines of no section stay of none.
+        qsizetype first = m_lines.size();
+        for (const auto& [name, named] : Names()) {
+            first = std::min(first, named.headers.front());
+        }
+        first = first == m_lines.size() ? 0 : first;
+        m_lines.insert(first, m_lineEnd);
+        m_lines.insert(first, line);
+        m_lines.insert(first, '[' + section.toUtf8() + ']' + m_lineEnd);
+        m_index.reset();
     } else {
         if (!m_lines.isEmpty()) {
             m_lines << m_lineEnd;

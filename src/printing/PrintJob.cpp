@@ -156,7 +156,10 @@ Result<bool> PrintPages(CReportPages& pages, QPrinter& printer, const QPageLayou
     // print that is cancelled or fails leaves nothing of itself, and a file of that name as it was.
     const QString file = printer.outputFileName();
     const QString part = file.isEmpty() ? QString() : PartFileFor(file);
-    const auto restoreName = qScopeGuard([&printer, &file] { printer.setOutputFileName(file); });
+    const auto restoreName = qScopeGuard([&printer, &file, &part] {
+        if (!part.isEmpty())
+            printer.setOutputFileName(file);
+    });
     const auto removePart = qScopeGuard([&part] {
         if (!part.isEmpty())
             QFile::remove(part);

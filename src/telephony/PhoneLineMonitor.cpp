@@ -219,6 +219,7 @@ void CPhoneLine::StartUnknownCall() {
     StartIncomingCall();
     m_unknownSince = m_platform.clock.Ticks();
     LookupIncomingCaller({}, {});
+    StampCallTime(); // the lookup of nobody left a blank record
     m_caller.name = m_incoming.record.firstName;
     OnLineStateChange(LineEvent::CallerData);
     if (m_window)

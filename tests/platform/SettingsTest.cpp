@@ -121,8 +121,10 @@ TEST_F(SettingsTest, AWriteThatFailsIsReported) {
 TEST_F(SettingsTest, AHugeFileIsReadOnlyUpToASaneSizeWithOneMessageAndKeptWhole) {
     const QByteArray tail = "[Sound]\nsoundonflag=0\n";
     QByteArray contents = "[Hardware]\ntype=MODEM\n[Junk]\n";
-    while (contents.size() < CProfileFile::MostRead + 100)
+    while (contents.size() < CProfileFile::MostRead - 100)
         contents += "k" + QByteArray::number(contents.size()) + "=damaged " + QByteArray(40, '#') + '\n';
+    // The lines read end just at the limit, where a line added to them would fall past it.
+    contents += "; " + QByteArray(CProfileFile::MostRead - contents.size() - 3, '#') + '\n';
     Given(contents + tail);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(settings.Get(setting::Hardware), "MODEM");
@@ -133,6 +135,12 @@ TEST_F(SettingsTest, AHugeFileIsReadOnlyUpToASaneSizeWithOneMessageAndKeptWhole)
     EXPECT_TRUE(ReadFile(SettingsFile()).endsWith(tail));
     EXPECT_TRUE(ReadFile(SettingsFile()).startsWith("[Hardware]\ntype=NONE\n"));
     EXPECT_TRUE(messages.Take().empty());
+    // A section that the part read lacks is still read at the next start.
+    EXPECT_TRUE(settings.Set(setting::RingOn, false));
+    CSettings next(SettingsFile(), messages);
+    EXPECT_FALSE(next.Get(setting::RingOn));
+    EXPECT_EQ(next.Get(setting::Hardware), "NONE");
+    EXPECT_TRUE(ReadFile(SettingsFile()).endsWith(tail));
 }
 
 TEST_F(SettingsTest, AChangeFromOutsideIsSeenAndKept) {

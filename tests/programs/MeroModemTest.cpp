@@ -272,9 +272,10 @@ TEST_F(MeroModemTest, CallsRungAsTheNetworkRingsThemAreLoggedOnceEach) {
     QList<QStringList> logged;
     for (RecordNumber n = 1; n <= static_cast<RecordNumber>(document.Calls().RecordCount()); ++n) {
         const CallRecord call = document.ReadCallRecord(n).value_or(CallRecord());
-        logged.append({call.phoneUse, call.firstName});
+        logged.append({call.phoneUse, call.firstName, call.callDate.isEmpty() ? "no date" : "dated"});
     }
-    EXPECT_EQ(logged, (QList<QStringList>{{"3125550188", "NOLL VERA"}, {"", "(Unknown Caller)"}}));
+    EXPECT_EQ(logged,
+              (QList<QStringList>{{"3125550188", "NOLL VERA", "dated"}, {"", "(Unknown Caller)", "dated"}}));
 }
 
 TEST_F(MeroModemTest, ANumberTypedInTheDialDialogIsDialledAndTheCallLogged) {

@@ -340,6 +340,9 @@ TEST_F(PhoneLineModemTest, EveryCallOnTheLineIsLoggedAndNoTickWaits) {
              Repeated(Ring, 7 * Second, 6 * Second, 2),
          {{"3125550188", "VERA NOLL"}}},
         {"a caller who hangs up after one ring", {{Second, Ring}}, {{"", "(Unknown Caller)"}}},
+        {"a call left ringing, then another whose message is late",
+         {{Second, Ring + Ring}, {7 * Second, Ring + Ring}, {23 * Second, Ring}, {Second * 287 / 10, vera}},
+         {{"", "(Unknown Caller)"}, {"3125550188", "VERA NOLL"}}},
         {"a message long after a call without caller ID, with no ring between",
          {{Second, Ring}, {40 * Second, vera}},
          {{"", "(Unknown Caller)"}, {"3125550188", "VERA NOLL"}}},
@@ -406,6 +409,9 @@ TEST_F(PhoneLineModemTest, EveryCallOnTheLineIsLoggedAndNoTickWaits) {
             const CallRecord call = document.ReadCallRecord(number).value_or(CallRecord());
             calls.emplace_back(call.phoneUse, call.firstName);
             EXPECT_EQ(call.inCall, "I") << c.what;
+            // Every call keeps when it came, or the list of the day's calls leaves it out.
+            EXPECT_EQ(call.callDate.size(), 8) << c.what;
+            EXPECT_EQ(call.callTime.size(), 5) << c.what;
         }
         EXPECT_EQ(calls, c.calls) << c.what;
         line.reset();
