@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <initializer_list>
 
 namespace zeb {
 namespace {
@@ -21,13 +22,19 @@ std::uint32_t ChecksumWithoutSeal(IndexBlock& block, PageNumber page) {
 } // namespace
 
 std::uint32_t Checksum(std::string_view bytes, std::uint32_t seed) {
+    return Checksum(bytes, {}, seed);
+}
+
+std::uint32_t Checksum(std::string_view head, std::string_view tail, std::uint32_t seed) {
     // Four independent sums keep the processor's multiplier busy.
     std::uint64_t a = seed, b = 1, c = 2, d = 3;
-    for (const char *at = bytes.data(), *end = at + bytes.size(); at != end; at += 32) {
-        a = Mix(a, Load<std::uint64_t>(at));
-        b = Mix(b, Load<std::uint64_t>(at + 8));
-        c = Mix(c, Load<std::uint64_t>(at + 16));
-        d = Mix(d, Load<std::uint64_t>(at + 24));
+    for (const std::string_view bytes : {head, tail}) {
+        for (const char *at = bytes.data(), *end = at + bytes.size(); at != end; at += 32) {
+            a = Mix(a, Load<std::uint64_t>(at));
+            b = Mix(b, Load<std::uint64_t>(at + 8));
+            c = Mix(c, Load<std::uint64_t>(at + 16));
+            d = Mix(d, Load<std::uint64_t>(at + 24));
+        }
     }
     const std::uint64_t sum = Mix(Mix(Mix(Mix(0, a), b), c), d);
     return static_cast<std::uint32_t>(sum ^ (sum >> 32));

@@ -18,6 +18,8 @@ using IndexBlock = std::array<char, BlockSize>;
 
 /// Guards against accidents, not against malice. The length of `bytes` is a multiple of 32.
 [[nodiscard]] std::uint32_t Checksum(std::string_view bytes, std::uint32_t seed);
+/// The checksum of `head` followed by `tail`, both of lengths that are multiples of 32.
+[[nodiscard]] std::uint32_t Checksum(std::string_view head, std::string_view tail, std::uint32_t seed);
 
 /// Stores in a node's spare bytes a checksum of its content and its address.
 void Seal(IndexBlock& block, PageNumber page);

@@ -1,5 +1,6 @@
 #include "dbase/ProductionIndex.h"
 
+#include "dbase/Bytes.h"
 #include "dbase/KeyList.h"
 #include "dbase/TreeBuilder.h"
 #include "dbase/Try.h"
@@ -99,9 +100,13 @@ Result<> CProductionIndex::EraseStamp() {
 
 void CProductionIndex::RecordChanged(const RecordView& before, const RecordView& after) {
     m_aheadOfTable = true;
+    if (m_stale)
+        return;
+    // Most changes touch a few bytes that most tags do not read: those tags need no keys made.
+    const std::pair<std::size_t, std::size_t> changed = ChangedRun(before.bytes, after.bytes);
     for (Tag& tag : m_tags) {
-        if (!m_stale && after.number <= tag.covered)
-            Note(tag, before, after);
+        if (after.number <= tag.covered)
+            Note(tag, before, after, changed);
     }
 }
 
@@ -198,8 +203,9 @@ Result<> CProductionIndex::TakeIn(Tag& tag, const RecordView& record) {
     return m_blocks.Trim();
 }
 
-void CProductionIndex::Note(Tag& tag, const RecordView& before, const RecordView& after) {
-    if (!tag.keys.MayDiffer(before, after))
+void CProductionIndex::Note(Tag& tag, const RecordView& before, const RecordView& after,
+                            std::pair<std::size_t, std::size_t> changed) {
+    if (!tag.keys.MayDiffer(before, after, changed))
         return;
     const bool wasIn = tag.keys.Make(before, m_oldKey);
     const bool isIn = tag.keys.Make(after, m_key);

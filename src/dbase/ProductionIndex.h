@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zeb {
@@ -91,7 +92,8 @@ private:
     Result<> Prepare(std::size_t tag);
     Result<> CatchUp(std::span<Tag> tags);
     Result<> TakeIn(Tag& tag, const RecordView& record);
-    void Note(Tag& tag, const RecordView& before, const RecordView& after);
+    void Note(Tag& tag, const RecordView& before, const RecordView& after,
+              std::pair<std::size_t, std::size_t> changed);
     Result<> Settle(Tag& tag);
     Result<> Rebuild();
     void Report(double done) const;

@@ -1,5 +1,6 @@
 #include "dbase/RecordFile.h"
 
+#include "dbase/Bytes.h"
 #include "dbase/Try.h"
 
 #include <algorithm>
@@ -16,26 +17,6 @@ constexpr std::size_t MaxHeldBytes = 8 << 20;
 constexpr std::size_t ReadAheadBytes = 64 << 10;
 /// How far on the next record read may lie, from the last, for reading ahead.
 constexpr RecordNumber ReadAheadGap = 16;
-
-/// The run of bytes in which the two records, of one length, differ: empty when they do not. Blocks
-/// are compared first, since the run is mostly short and far from the ends.
-std::pair<std::size_t, std::size_t> ChangedRun(std::string_view one, std::string_view other) {
-    constexpr std::size_t Block = 32;
-    const std::size_t length = one.size();
-    std::size_t from = 0;
-    while (length - from >= Block && std::memcmp(one.data() + from, other.data() + from, Block) == 0)
-        from += Block;
-    while (from < length && one[from] == other[from])
-        ++from;
-    if (from == length)
-        return {from, from};
-    std::size_t to = length;
-    while (to - from >= Block && std::memcmp(one.data() + to - Block, other.data() + to - Block, Block) == 0)
-        to -= Block;
-    while (one[to - 1] == other[to - 1])
-        --to;
-    return {from, to};
-}
 
 } // namespace
 

@@ -30,12 +30,14 @@ Result<CTagKeys> CTagKeys::Compile(const TagDefinition& definition, const Schema
     return CTagKeys(std::move(key), std::move(filter));
 }
 
-bool CTagKeys::MayDiffer(const RecordView& one, const RecordView& other) const {
+bool CTagKeys::MayDiffer(const RecordView& one, const RecordView& other,
+                         std::pair<std::size_t, std::size_t> changed) const {
     if (m_inputs.otherTables || (m_inputs.recordNumber && one.number != other.number))
         return true;
-    return std::ranges::any_of(m_inputs.bytes, [&](const auto& range) {
-        return one.bytes.substr(range.first, range.second) != other.bytes.substr(range.first, range.second);
-    });
+    const auto [from, to] = changed;
+    return from < to && std::ranges::any_of(m_inputs.bytes, [&](const auto& range) {
+               return range.first < to && from < range.first + range.second;
+           });
 }
 
 bool CTagKeys::Make(const RecordView& record, std::string& key) const {

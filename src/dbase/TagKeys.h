@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zeb {
 
@@ -21,9 +22,11 @@ public:
     /// Puts the record's key, unpadded, into `key`. False when the tag leaves the record out.
     [[nodiscard]] bool Make(const RecordView& record, std::string& key) const;
 
-    /// Whether the two records may differ in key or in being left out, judged by the bytes that the key
-    /// and the filter read. Far cheaper than `Make`.
-    [[nodiscard]] bool MayDiffer(const RecordView& one, const RecordView& other) const;
+    /// Whether the two records, which differ only in the bytes from `changed.first` up to
+    /// `changed.second`, may differ in key or in being left out, judged by the bytes that the key and the
+    /// filter read. Far cheaper than `Make`.
+    [[nodiscard]] bool MayDiffer(const RecordView& one, const RecordView& other,
+                                 std::pair<std::size_t, std::size_t> changed) const;
 
 private:
     CTagKeys(CExpression key, std::optional<CExpression> filter);

@@ -5,6 +5,7 @@
 #include "dbase/Try.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace zeb {
@@ -128,9 +129,12 @@ Result<std::optional<Frame>> ReadFrame(CFile& file, std::uint64_t offset, std::u
 } // namespace
 
 std::uint32_t RecordCheck(std::string_view record) {
-    std::string padded(record);
-    padded.resize((padded.size() + 31) / 32 * 32, '\0');
-    return Checksum(padded, RecordSeed) ^ static_cast<std::uint32_t>(record.size());
+    // The record padded with NULs to whole blocks of 32; only its last block is copied for that.
+    const std::size_t whole = record.size() / 32 * 32;
+    std::array<char, 32> last{};
+    const std::size_t rest = record.copy(last.data(), last.size(), whole);
+    const std::string_view tail(last.data(), rest == 0 ? 0 : last.size());
+    return Checksum(record.substr(0, whole), tail, RecordSeed) ^ static_cast<std::uint32_t>(record.size());
 }
 
 Result<std::optional<CUndoJournal::Contents>> CUndoJournal::Read(std::size_t recordLength) {

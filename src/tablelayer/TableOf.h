@@ -48,8 +48,9 @@ public:
     [[nodiscard]] Result<RecordNumbers> RecordsOfDays(const CDateStr& first, const CDateStr& last) const;
 
     /// Where a member lies in the bytes that `Scan` visits.
+    /// The schema is made from `FieldsOf<Record>`, field for field in that order.
     [[nodiscard]] const FieldInfo& Field(QString Record::*member) const {
-        return *GetSchema().Find(FieldOf<Record>(member).name);
+        return GetSchema().fields[std::size_t(&FieldOf<Record>(member) - FieldsOf<Record>().data())];
     }
 
     [[nodiscard]] Result<StoredRecord<Record>> ReadRecord(RecordNumber number) const;

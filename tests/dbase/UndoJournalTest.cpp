@@ -69,6 +69,19 @@ TEST_F(UndoJournal, ReadsFramesOfWholeRecords) {
     EXPECT_EQ(Open()->Read(Length), Of(7, {{3, "third3"}, {5, "fifth5"}}));
 }
 
+/// A journal left by a crash is matched against the table by these checks, whichever version wrote it:
+/// the check of a record is that of its bytes padded with NULs to whole blocks of 32, and its length.
+TEST(RecordCheck, IsTheChecksumOfTheRecordPaddedToWholeBlocks) {
+    for (const std::size_t length : {0, 1, 31, 32, 33, 64, 95, 827}) {
+        std::string record(length, ' ');
+        for (std::size_t at = 0; at < length; ++at)
+            record[at] = char('A' + at * 7 % 53);
+        std::string padded = record;
+        padded.resize((length + 31) / 32 * 32, '\0');
+        EXPECT_EQ(RecordCheck(record), Checksum(padded, 0x52454344) ^ std::uint32_t(length)) << length;
+    }
+}
+
 TEST_F(UndoJournal, AFrameTornByACrashLeavesTheOneBefore) {
     const Contents first = Of(3, {{1, "first1"}});
     ASSERT_TRUE(journal->Write(first, Length));
