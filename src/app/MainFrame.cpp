@@ -98,7 +98,10 @@ void CMainFrame::RememberPlacement() {
 }
 
 QRect CMainFrame::Placement() const {
-    return windowState() == Qt::WindowNoState ? frameGeometry() : m_placement;
+    // Until the frame has been given its share of the size, the window's inside still has the whole
+    // size, and inside and frame together would be more than the placement it was given.
+    const bool framePending = frameGeometry().size() != size() && size() == m_placement.size();
+    return windowState() == Qt::WindowNoState && !framePending ? frameGeometry() : m_placement;
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {

@@ -68,6 +68,18 @@ TEST_F(PlacementTest, TheWindowOpensWhereItWasLeft) {
     EXPECT_EQ(ReadPlacement(settings), whole);
 }
 
+TEST_F(PlacementTest, AWindowClosedBeforeTheDesktopToldOfItsFrameKeepsItsPlacement) {
+    // Ended at once, as a start that the user closes straight away: the frame's share was never given,
+    // so the size written back must not be the inside plus the frame, or the window grows at every start.
+    for (int start = 0; start < 3; ++start) {
+        ASSERT_TRUE(settings.Set(
+            {{setting::Left, 40}, {setting::Top, 30}, {setting::Width, 700}, {setting::Height, 520}}));
+        ASSERT_TRUE(Start());
+        Exit();
+        EXPECT_EQ(ReadPlacement(settings), QRect(40, 30, 700, 520)) << "start " << start;
+    }
+}
+
 TEST_F(PlacementTest, AMinimisedOrMaximisedWindowSavesItsNormalPlacement) {
     for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
         ASSERT_TRUE(settings.Set(
