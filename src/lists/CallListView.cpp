@@ -143,10 +143,25 @@ void CPhoneListView::FitColumns() {
     CRecordListView::FitColumns();
     const int w = CharWidth();
     const QFontMetrics metrics = fontMetrics();
-    // A number of the widest kind, or its heading, which stands three characters in; then a gap.
-    const int number = std::max(metrics.horizontalAdvance(QString(m_widths.phone, '0')),
-                                3 * w + 3 + metrics.horizontalAdvance(QStringLiteral("Company Phone")));
-    m_columns.MakeRoomForPhones((viewport()->width() - 2) / w, (number + w - 1) / w + 1);
+    const int gap = Scaled(3);
+    const ListColumns& c = m_columns;
+    // Where each heading ends, and where it starts, from its own column.
+    const QList<Heading> headings = Headings();
+    const auto start = [&](qsizetype i, int place) { return headings[i].x - place * w; };
+    const auto end = [&](qsizetype i, int place) {
+        return start(i, place) + metrics.horizontalAdvance(headings[i].text);
+    };
+    const auto chars = [w](int pixels) { return (std::max(pixels, 0) + w - 1) / w; };
+    const int number = metrics.horizontalAdvance(QString(m_widths.phone, '0'));
+    // The name is cut a character before the company, so that its whole width and that gap stay; the
+    // company is cut before the home phone and needs only the room of its heading.
+    const std::array<int, 3> least{
+        std::max(m_widths.name + 1, chars(end(2, c.phoneName) + gap - start(3, c.phoneCompanyName))),
+        chars(end(3, c.phoneCompanyName) + gap - start(0, c.phoneHomePhone)),
+        chars(std::max(number, end(0, c.phoneHomePhone) - start(1, c.phoneCompanyPhone)) + gap)};
+    // Rows and headings are painted from two pixels in.
+    const int last = std::max(number, end(1, c.phoneCompanyPhone));
+    m_columns.MakeRoomForPhones((viewport()->width() - 2 - last) / w, least);
 }
 
 } // namespace zeb

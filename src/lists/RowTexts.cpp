@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace zeb {
 
@@ -39,48 +40,47 @@ void ListColumns::FitWidth(int width, int charWidth) {
     callCategory = place(92);
 }
 
-void ListColumns::MakeRoomForPhones(int chars, int numberRoom) {
-    if (!(phoneName < phoneCompanyName && phoneCompanyName < phoneHomePhone &&
-          phoneHomePhone < phoneCompanyPhone && phoneCompanyPhone < phoneCategory) ||
-        phoneCompanyPhone + numberRoom <= chars)
-        return;
-    // Below this a name or a company says too little to be told apart.
-    constexpr int LeastNameAndCompany = 32;
-    const int least = phoneName + LeastNameAndCompany;
-    int home = chars - 2 * numberRoom;
-    if (home < least)
-        home = std::max(chars - numberRoom, least);
-    if (home >= phoneHomePhone)
-        return;
-    // Name and company keep their shares of the room before the numbers.
-    phoneCompanyName =
-        phoneName + (home - phoneName) * (phoneCompanyName - phoneName) / (phoneHomePhone - phoneName);
-    const int categoryGap = phoneCategory - phoneCompanyPhone;
-    phoneCompanyPhone = std::min(phoneCompanyPhone - (phoneHomePhone - home), home + numberRoom);
-    phoneHomePhone = home;
-    phoneCategory = phoneCompanyPhone + categoryGap;
-}
+namespace {
 
-void ListColumns::MakeRoomForName(int chars, int nameRoom, const std::array<int, 7>& least) {
-    const std::array<int*, 10> places{&callDate, &callTime,  &callDuration, &callIn,          &callAns,
-                                      &callNew,  &callPhone, &callName,     &callCompanyName, &callCategory};
+/// Moves `places`, from left to right, closer together so that the last stands no further right than
+/// `last`: each keeps its share of the room from the first, as far left as the ones after it still need,
+/// but never closer to the one before than `least` says (first to second, ...), nor further right than it
+/// was. Places out of order, or already close enough, are left as they are.
+void MoveCloser(std::span<int* const> places, int last, std::span<const int> least) {
     if (!std::ranges::is_sorted(places, std::less_equal{}, [](const int* place) { return *place; }) ||
-        callName + nameRoom <= chars)
+        *places.back() <= last)
         return;
-    const int nameWidth = callCompanyName - callName;
-    const int categoryGap = callCategory - callCompanyName;
-    const int first = callDate;
-    const int span = callName - first;
-    const int wanted = std::max(chars - nameRoom - first, 0);
+    const int first = *places.front();
+    const int span = *places.back() - first;
+    const int wanted = std::max(last - first, 0);
     int placed = first;
-    for (std::size_t i = 1; i < 8; ++i) {
-        // Its share of the narrower room, as far left as the ones after it still leave the name its room,
-        // but never closer to the one before than that one needs, nor further right than it was.
+    for (std::size_t i = 1; i < places.size(); ++i) {
         const int after = std::accumulate(least.begin() + static_cast<std::ptrdiff_t>(i), least.end(), 0);
         const int shared = std::min(first + (*places[i] - first) * wanted / span, first + wanted - after);
         placed = std::min(std::max(shared, placed + least[i - 1]), *places[i]);
         *places[i] = placed;
     }
+}
+
+} // namespace
+
+void ListColumns::MakeRoomForPhones(int lastPlace, const std::array<int, 3>& least) {
+    const std::array<int*, 4> places{&phoneName, &phoneCompanyName, &phoneHomePhone, &phoneCompanyPhone};
+    if (phoneCategory <= phoneCompanyPhone)
+        return;
+    const int categoryGap = phoneCategory - phoneCompanyPhone;
+    MoveCloser(places, lastPlace, least);
+    phoneCategory = phoneCompanyPhone + categoryGap;
+}
+
+void ListColumns::MakeRoomForName(int chars, int nameRoom, const std::array<int, 7>& least) {
+    const std::array<int*, 8> places{&callDate, &callTime, &callDuration, &callIn,
+                                     &callAns,  &callNew,  &callPhone,    &callName};
+    if (callCompanyName <= callName || callCategory <= callCompanyName)
+        return;
+    const int nameWidth = callCompanyName - callName;
+    const int categoryGap = callCategory - callCompanyName;
+    MoveCloser(places, chars - nameRoom, least);
     callCompanyName = callName + nameWidth;
     callCategory = callCompanyName + categoryGap;
 }

@@ -45,11 +45,12 @@ struct ListColumns {
     /// gets their standard places.
     void FitWidth(int width, int charWidth);
 
-    /// In a phone book `chars` characters wide whose numbers need `numberRoom` characters each, the name
-    /// and company columns give up room, down to a least width, so that both numbers show whole, or else
-    /// at least the home phone. Places in another order than name, company, home phone, company phone,
-    /// category are left as they are.
-    void MakeRoomForPhones(int chars, int numberRoom);
+    /// In a phone book whose company phone must stand no further right than `lastPlace` to be seen whole,
+    /// the columns from the name to the company phone move closer together in the same way as the call
+    /// log's, each no closer than its `least` characters from the next one (name to company, company to
+    /// home phone, home phone to company phone): the name keeps its room, and the company gives way. The
+    /// category moves along. Places in another order than the standard one are left as they are.
+    void MakeRoomForPhones(int lastPlace, const std::array<int, 3>& least);
 
     /// In a call log `chars` characters wide whose names need `nameRoom` characters, the columns from the
     /// date to the number used move closer together, each keeping its share of the room but no less than

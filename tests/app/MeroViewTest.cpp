@@ -169,27 +169,36 @@ TEST_F(MeroViewTest, AtTheSmallestWindowTheDailyViewFitsWithoutScrolling) {
     EXPECT_LE(View().minimumSizeHint().width(), scroller->viewport()->width());
 }
 
-TEST_F(MeroViewTest, AtTheSmallestWindowThePhoneBookShowsTheHomePhoneWholeAndNamesKeepRoom) {
+TEST_F(MeroViewTest, AtTheSmallestWindowThePhoneBookShowsTheNameAndBothNumbersWhole) {
     ASSERT_TRUE(Start());
     Frame().resize(640, 480);
     View().ShowView(MainView::PhoneBook);
     QCoreApplication::processEvents();
     const auto* list = View().findChild<CPhoneListView*>();
     ASSERT_TRUE(list && list->isVisible());
+    const QFontMetrics metrics = list->fontMetrics();
+    const ListWidths widths = ListWidths::FromSettings(settings);
     PhoneRecord entry;
     entry.homePhone = "2025550101";
-    const QString number = PhoneRowTextsOf(entry, false, ListWidths::FromSettings(settings)).homePhone;
+    entry.busPhone = "2025550102";
+    const PhoneRowTexts texts = PhoneRowTextsOf(entry, false, widths);
     const ListColumns& columns = list->Columns();
-    const int w = list->fontMetrics().averageCharWidth();
-    // Rows are painted from 2 pixels in.
-    EXPECT_LE(columns.phoneHomePhone * w + 2 + list->fontMetrics().horizontalAdvance(number),
-              list->viewport()->width());
-    const QList<Heading> headings = list->Headings();
-    const auto home = std::ranges::find(headings, QString("Home Phone"), &Heading::text);
-    ASSERT_NE(home, headings.end());
-    EXPECT_LE(home->x + list->fontMetrics().horizontalAdvance(home->text), list->viewport()->width());
-    EXPECT_GE(columns.phoneCompanyName - columns.phoneName, 16);
-    EXPECT_GE(columns.phoneHomePhone - columns.phoneCompanyName, 16);
+    const int w = metrics.averageCharWidth();
+    const int right = list->viewport()->width();
+    // Rows and headings are painted from 2 pixels in; the name is cut a character before the company.
+    EXPECT_GE(columns.phoneCompanyName - columns.phoneName, widths.name + 1);
+    EXPECT_LE(columns.phoneHomePhone * w + 2 + metrics.horizontalAdvance(texts.homePhone),
+              columns.phoneCompanyPhone * w + 2);
+    EXPECT_LE(columns.phoneCompanyPhone * w + 2 + metrics.horizontalAdvance(texts.busPhone), right);
+    QList<Heading> headings = list->Headings();
+    std::ranges::sort(headings, {}, &Heading::x);
+    for (qsizetype i = 1; i < headings.size(); ++i) {
+        EXPECT_LT(headings[i - 1].x + metrics.horizontalAdvance(headings[i - 1].text), headings[i].x)
+            << headings[i - 1].text.toStdString() << " runs into " << headings[i].text.toStdString();
+    }
+    const auto company = std::ranges::find(headings, QString("Company Phone"), &Heading::text);
+    ASSERT_NE(company, headings.end());
+    EXPECT_LE(company->x + 2 + metrics.horizontalAdvance(company->text), right);
 }
 
 TEST_F(MeroViewTest, AtTheSmallestWindowLongUserCaptionsAreCutAndLeaveTheValuesTheirRoom) {

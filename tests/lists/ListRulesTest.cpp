@@ -90,35 +90,35 @@ TEST(ListColumns, SixColumnsFollowTheWidth) {
     EXPECT_EQ(columns, ListColumns());
 }
 
-TEST(ListColumns, ANarrowPhoneBookTakesRoomFromNameAndCompanyForTheNumbers) {
+TEST(ListColumns, ANarrowPhoneBookMovesTheCompanyAndNumbersCloserToTheName) {
+    const std::array<int, 3> least{18, 9, 14};
     ListColumns userPlaces;
     userPlaces.phoneCompanyName = 15;
     userPlaces.phoneHomePhone = 30;
     userPlaces.phoneCompanyPhone = 50;
     userPlaces.phoneCategory = 70;
-    ListColumns numbersFirst;
-    numbersFirst.phoneHomePhone = 2;
-    numbersFirst.phoneName = 20;
+    ListColumns otherOrder;
+    otherOrder.phoneCompanyName = 60;
     const struct {
+        const char* what;
         ListColumns places;
-        int chars;
-        int companyName, homePhone, companyPhone, category;
+        int lastPlace;
+        std::array<int, 5> placed; ///< Name, company, home phone, company phone, category.
     } cases[]{
-        {{}, 89, 26, 51, 71, 91},          // both numbers fit already
-        {{}, 80, 22, 44, 62, 82},          // both fit once name and company give up a little
-        {{}, 60, 21, 42, 60, 80},          // only the home phone can, with the company phone next to it
-        {{}, 40, 17, 33, 51, 71},          // name and company keep their least widths
-        {userPlaces, 50, 15, 30, 50, 70},  // the home phone shows already, and is never pushed right
-        {numbersFirst, 40, 26, 2, 71, 91}, // another order is left alone
+        {"wide enough already", {}, 71, {1, 26, 51, 71, 91}},
+        {"each keeps its share", {}, 60, {1, 22, 43, 60, 80}},
+        {"the name keeps its room, the company gives way", {}, 42, {1, 19, 28, 42, 62}},
+        {"none closer than it needs", {}, 30, {1, 19, 28, 42, 62}},
+        {"places that fit are kept", userPlaces, 50, {1, 15, 30, 50, 70}},
+        {"another order is left alone", otherOrder, 42, {1, 60, 51, 71, 91}},
     };
     for (const auto& c : cases) {
         ListColumns columns = c.places;
-        columns.MakeRoomForPhones(c.chars, 18);
-        EXPECT_EQ(columns.phoneCompanyName, c.companyName) << c.chars;
-        EXPECT_EQ(columns.phoneHomePhone, c.homePhone) << c.chars;
-        EXPECT_EQ(columns.phoneCompanyPhone, c.companyPhone) << c.chars;
-        EXPECT_EQ(columns.phoneCategory, c.category) << c.chars;
-        EXPECT_EQ(columns.phoneName, c.places.phoneName) << c.chars;
+        columns.MakeRoomForPhones(c.lastPlace, least);
+        EXPECT_EQ((std::array{columns.phoneName, columns.phoneCompanyName, columns.phoneHomePhone,
+                              columns.phoneCompanyPhone, columns.phoneCategory}),
+                  c.placed)
+            << c.what;
     }
 }
 
