@@ -49,8 +49,15 @@ int CSettings::Get(const CodeKey& key) const {
 }
 
 bool CSettings::Set(std::initializer_list<Setting> values) {
+    // Values that the file already holds leave it untouched: every start writes its marker, and a rewrite
+    // of a large file for nothing would cost the start more than all else it does.
+    const CProfileFile& current = Current();
+    if (m_unsaved.empty() && !m_unreadable && std::ranges::all_of(values, [&](const Setting& value) {
+            return current.Text(value.name.section, value.name.key) == value.text;
+        })) {
+        return true;
+    }
     m_unsaved.insert(m_unsaved.end(), values);
-    Current();
     Apply(m_copy, std::vector<Setting>(values));
     // A file that is there but could not be read is never replaced: its other settings would be lost.
     tl::expected<void, QString> saved =

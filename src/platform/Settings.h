@@ -40,9 +40,9 @@ public:
     [[nodiscard]] int Get(const IntegerKey& key) const;
     [[nodiscard]] int Get(const CodeKey& key) const;
 
-    /// Stores all the values in one write. When that fails the result is false, and the user is told the
-    /// first time; the file stays as it was, the values hold until the program ends, and go out with the
-    /// next write that succeeds.
+    /// Stores all the values in one write, or none when the file holds every one of them already. When the
+    /// write fails the result is false, and the user is told the first time; the file stays as it was, the
+    /// values hold until the program ends, and go out with the next write that succeeds.
     bool Set(std::initializer_list<Setting> values);
 
     template <class Key, class Value>

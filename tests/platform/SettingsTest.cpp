@@ -143,6 +143,47 @@ TEST_F(SettingsTest, AHugeFileIsReadOnlyUpToASaneSizeWithOneMessageAndKeptWhole)
     EXPECT_TRUE(ReadFile(SettingsFile()).endsWith(tail));
 }
 
+TEST_F(SettingsTest, AValueTheFileHoldsAlreadyLeavesItsBytesAndTimeAlone) {
+    const struct {
+        QByteArray file;
+        Setting write;
+        QByteArray after; ///< Empty when the file must stay as it was.
+    } cases[] = {
+        {"[Preferences]\nrebuild=1\n", {setting::Rebuild, true}, ""},
+        {"; mine\r\n[preferences]\r\n Rebuild = 1 \r\n", {setting::Rebuild, true}, ""},
+        {"[Sound]\nfile=\"a b\"\n", {setting::RingTune, "a b"}, ""},
+        {"[Preferences]\nrebuild=1\n", {setting::Rebuild, false}, "[Preferences]\nrebuild=0\n"},
+        {"[Preferences]\n", {setting::Rebuild, false}, "[Preferences]\nrebuild=0\n"},
+        {"[Sound]\nfile=a b\n", {setting::RingTune, "a  b"}, "[Sound]\nfile=a  b\n"},
+    };
+    for (const auto& c : cases) {
+        Given(c.file);
+        const QDateTime past = QDateTime::currentDateTime().addDays(-1);
+        {
+            QFile file(SettingsFile());
+            ASSERT_TRUE(file.open(QFile::ReadWrite) && file.setFileTime(past, QFile::FileModificationTime));
+        }
+        const auto inode = [] {
+            struct stat status {};
+            return ::stat(QFile::encodeName(SettingsFile()).constData(), &status) == 0 ? status.st_ino : 0;
+        };
+        const auto before = inode();
+        CSettings fresh(SettingsFile(), messages);
+        EXPECT_TRUE(fresh.Set({c.write}));
+        const QFileInfo info(SettingsFile());
+        if (c.after.isEmpty()) {
+            EXPECT_EQ(ReadFile(SettingsFile()), c.file);
+            EXPECT_EQ(info.lastModified(), past) << c.file.toStdString();
+            EXPECT_EQ(inode(), before);
+        } else {
+            // A change still replaces the whole file by a new one.
+            EXPECT_EQ(ReadFile(SettingsFile()), c.after);
+            EXPECT_NE(inode(), before) << c.file.toStdString();
+        }
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(SettingsTest, AChangeFromOutsideIsSeenAndKept) {
     EXPECT_TRUE(settings.Set(setting::Hardware, "MODEM"));
     Given("[Preferences]\nrebuild=2\n[Hardware]\ntype=ZEB\n");

@@ -380,7 +380,16 @@ TEST_F(MeroDoc, TheRebuildMarkerTellsWhetherTheLastRunEndedCleanly) {
     document.reset();
     EXPECT_EQ(files.Bytes(PathOf("DATAFILE.MDX")), grown);
     settings.Set(setting::Rebuild, true);
+    // A start over a marker that is set already (as after a crash) leaves the settings file untouched.
+    const QDateTime past = QDateTime::currentDateTime().addDays(-1);
+    {
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QFile::ReadWrite) && file.setFileTime(past, QFile::FileModificationTime));
+    }
+    const QByteArray marked = ReadFile(SettingsFile());
     Open();
+    EXPECT_EQ(ReadFile(SettingsFile()), marked);
+    EXPECT_EQ(QFileInfo(SettingsFile()).lastModified(), past);
     EXPECT_NE(files.Bytes(PathOf("DATAFILE.MDX")), grown);
 
     // A "2" written from outside while the program runs asks the next start to rebuild.
