@@ -142,11 +142,8 @@ OneChange CContactDeletion::Together() {
 }
 
 bool CContactDeletion::MarkCalls(const std::vector<QString>& keys, bool told) {
-    RecordNumbers calls;
-    for (const QString& key : keys)
-        std::ranges::copy(m_document.RecordsOfContact<CallRecord>(key), std::back_inserter(calls));
     // In record order, so that the table reads ahead.
-    std::ranges::sort(calls);
+    const RecordNumbers calls = m_document.RecordsOfContacts<CallRecord>(keys);
     const QString unknown = QStringLiteral("Y");
     const int total = int(calls.size());
     for (int done = 0; done < total; ++done) {

@@ -91,6 +91,10 @@ public:
         return Checked<Record>(Table<Record>().RecordsOfContact(key));
     }
     template <class Record>
+    [[nodiscard]] RecordNumbers RecordsOfContacts(std::span<const QString> keys) {
+        return Checked<Record>(Table<Record>().RecordsOfContacts(keys));
+    }
+    template <class Record>
     [[nodiscard]] RecordNumbers RecordsOfDays(const CDateStr& first, const CDateStr& last) {
         return Checked<Record>(Table<Record>().RecordsOfDays(first, last));
     }

@@ -94,6 +94,44 @@ Result<RecordNumbers> CRecordTable::RecordsOfContact(const QString& key) const {
     });
 }
 
+Result<RecordNumbers> CRecordTable::RecordsOfContacts(std::span<const QString> keys) const {
+    std::vector<std::string> stems;
+    for (const QString& key : keys) {
+        const std::optional<std::string> bytes = ToWindows1252(key);
+        if (bytes && !key.isEmpty() && key != NoContactKey)
+            stems.emplace_back(KeyStem(*bytes));
+    }
+    std::ranges::sort(stems);
+    stems.erase(std::ranges::unique(stems).begin(), stems.end());
+    RecordNumbers numbers;
+    if (stems.empty())
+        return numbers;
+    ZEB_TRY_ASSIGN(CDbTag tag, Tag(KeyTag));
+    // A few steps forward are cheaper than a seek from the root.
+    constexpr int StepsBeforeASeek = 8;
+    const std::string* previous = nullptr;
+    for (const std::string& stem : stems) {
+        // After the keys that start with the previous stem the cursor stands at or before the first key
+        // of this one, unless this one starts with the previous (its keys were passed): then it seeks.
+        bool placed = false;
+        if (previous && !stem.starts_with(*previous)) {
+            for (int step = 0; step < StepsBeforeASeek && !tag.AtEnd() && tag.Key() < stem; ++step)
+                ZEB_TRY(tag.Skip());
+            placed = tag.AtEnd() || tag.Key() >= stem;
+        }
+        if (!placed)
+            ZEB_TRY(tag.Seek(stem));
+        while (!tag.AtEnd() && tag.Key().starts_with(stem)) {
+            if (KeyStem(tag.Key()) == stem)
+                numbers.push_back(tag.RecordNumber());
+            ZEB_TRY(tag.Skip());
+        }
+        previous = &stem;
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
 Result<RecordNumbers> CRecordTable::RecordsOfDays(std::string_view tagName, const CDateStr& first,
                                                   const CDateStr& last) const {
     // The keys of the days are one stretch of those that start as both ends do: from the first key at or

@@ -55,6 +55,9 @@ public:
     /// The live records that carry a `ContactKey`, in record order. `NoContactKey` ties none.
     [[nodiscard]] Result<RecordNumbers> RecordsOfContact(const QString& key) const;
 
+    /// `RecordsOfContact` of many keys at once, with one cursor that moves through the tag in key order.
+    [[nodiscard]] Result<RecordNumbers> RecordsOfContacts(std::span<const QString> keys) const;
+
     /// The record keeps its number until the table is packed.
     [[nodiscard]] Result<> DeleteRecord(RecordNumber number);
 

@@ -151,6 +151,57 @@ TEST_F(MeroDoc, TheRecordsOfARunOfDaysAreThoseThatAWalkOfTheDateTagMeets) {
     EXPECT_GT(walked(CDateStr(), CDateStr()).size(), 50U);
 }
 
+TEST_F(MeroDoc, TheCallsOfManyContactsAreThoseOfEachOne) {
+    // Names that are the start of others ("Sm", "Smith", "Smithson"), so that one key's calls lie among
+    // another's in the tag, and names far apart.
+    constexpr const char* Lasts[]{"Sm", "Smith", "Smithson", "Abel", "Zorn", "Smith "};
+    constexpr const char* Firsts[]{"", "Ann", "Anna"};
+    std::mt19937 random(5);
+    std::vector<PhoneRecord> names;
+    for (const char* last : Lasts)
+        for (const char* first : Firsts)
+            names.push_back(Entry(first, last, random() % 2 ? "Acme" : ""));
+    {
+        CBulkScope bulk(*document);
+        for (int i = 0; i < 600; ++i) {
+            CallRecord call;
+            static_cast<ContactName&>(call) = names[random() % names.size()];
+            const std::optional<RecordNumber> number = document->AppendCallRecord(call);
+            ASSERT_TRUE(number);
+            if (random() % 6 == 0) {
+                ASSERT_TRUE(document->DeleteCallRecord(*number));
+            }
+        }
+    }
+    const auto each = [&](const std::vector<QString>& keys) {
+        RecordNumbers numbers;
+        for (const QString& key : keys)
+            std::ranges::copy(document->RecordsOfContact<CallRecord>(key), std::back_inserter(numbers));
+        std::ranges::sort(numbers);
+        numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+        return numbers;
+    };
+    std::vector<QString> all;
+    for (const PhoneRecord& name : names)
+        all.push_back(ContactKey(name));
+    const std::vector<std::vector<QString>> sets{
+        {},
+        {NoContactKey, QString()},
+        {all[0]},
+        {all[3], all[6]},
+        {all[0], all[3], all[6], all[15]},
+        {all[6], all[3], all[3]},
+        {all[9], all[12], all[1]},
+        {ContactKey(Entry("", "Nobody"))},
+        all,
+    };
+    for (const std::vector<QString>& keys : sets) {
+        SCOPED_TRACE(QStringList(keys.begin(), keys.end()).join(u'|').toStdString());
+        EXPECT_EQ(document->RecordsOfContacts<CallRecord>(keys), each(keys));
+    }
+    EXPECT_GT(each(all).size(), 400U);
+}
+
 TEST_F(MeroDoc, AWriteStoresThatRecordWhereverOthersStand) {
     PhoneRecord first = Entry("Ann", "Lee");
     first.notes = "first notes";
