@@ -44,6 +44,16 @@ struct MeroModemTest : testing::Test, FakePlatform {
         return window;
     }
 
+    /// Closes the call window `incoming`, then ends the organiser from its main window through File > Exit.
+    void CloseTheCallAndExit(const QString& incoming, const QString& main) {
+        ASSERT_TRUE(desktop->Type(incoming, {"Escape"}));
+        ASSERT_TRUE(ServeUntil([&] { return !desktop->WaitForWindow("Incoming Call", 10ms); }, 10s));
+        ASSERT_TRUE(desktop->Type(main, {"alt+f", "x"}));
+        ASSERT_TRUE(ServeUntil([&] { return mero.waitForFinished(10); }, 30s))
+            << "File > Exit did not end it";
+        EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
+    }
+
     CScriptedModem modem;
     std::unique_ptr<CVirtualDesktop> desktop;
     QProcess mero;
@@ -202,11 +212,9 @@ TEST_F(MeroModemTest, ADozenMixedCallsAreLoggedAsTheyCame) {
     }
     const auto incoming = desktop->WaitForWindow("Incoming Call", 10s);
     ASSERT_TRUE(incoming) << "The last call shows no window";
-    ASSERT_TRUE(desktop->Type(*incoming, {"Escape"}));
-    ASSERT_TRUE(ServeUntil([&] { return !desktop->WaitForWindow("Incoming Call", 10ms); }, 10s));
-    ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
-    ASSERT_TRUE(ServeUntil([&] { return mero.waitForFinished(10); }, 30s)) << "File > Exit did not end it";
-    EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
+    CloseTheCallAndExit(*incoming, *main);
+    if (HasFatalFailure())
+        return;
 
     CMeroDoc document(platform);
     ASSERT_TRUE(document.OpenDatabase());
@@ -261,11 +269,9 @@ TEST_F(MeroModemTest, CallsRungAsTheNetworkRingsThemAreLoggedOnceEach) {
     ASSERT_EQ(mero.state(), QProcess::Running) << mero.readAll().toStdString();
     const auto incoming = desktop->WaitForWindow("Incoming Call", 10s);
     ASSERT_TRUE(incoming) << "The caller without caller ID shows no window";
-    ASSERT_TRUE(desktop->Type(*incoming, {"Escape"}));
-    ASSERT_TRUE(ServeUntil([&] { return !desktop->WaitForWindow("Incoming Call", 10ms); }, 10s));
-    ASSERT_TRUE(desktop->Type(*main, {"alt+f", "x"}));
-    ASSERT_TRUE(ServeUntil([&] { return mero.waitForFinished(10); }, 30s)) << "File > Exit did not end it";
-    EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
+    CloseTheCallAndExit(*incoming, *main);
+    if (HasFatalFailure())
+        return;
 
     CMeroDoc document(platform);
     ASSERT_TRUE(document.OpenDatabase());
