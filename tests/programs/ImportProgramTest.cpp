@@ -80,6 +80,25 @@ struct ImportProgramTest : testing::Test, FakePlatform {
         return desktop->Type(*m_dialog, keys);
     }
 
+    /// Rows of the text that `StartALongImport` imports: "Name<n>" with the business phone 5550000000 + n.
+    static constexpr int LongImportRows = 40'000;
+
+    /// Starts the import of a text of `LongImportRows` rows, and comes back once a few thousand records are
+    /// on the disk, while the import goes on.
+    bool StartALongImport() {
+        QByteArray text = "Last Name,Business Phone\r\n";
+        for (int row = 0; row < LongImportRows; ++row)
+            text += "Name" + QByteArray::number(row) + ',' + QByteArray::number(5550000000 + row) + "\r\n";
+        WriteFile(home.Path() + "/big.csv", text);
+        if (!OpenSource("big.csv") || !Pair(1, 0) || !Pair(0, 7) || !desktop->Type(*m_dialog, {"alt+o"}))
+            return false;
+        const auto recordLength = static_cast<qint64>(CDataFileTable().GetSchema().RecordLength());
+        QDeadlineTimer deadline(60s);
+        while (QFileInfo(DataFile("DATAFILE.DBF")).size() < 3000 * recordLength && !deadline.hasExpired())
+            QThread::msleep(2);
+        return true;
+    }
+
     QString DataFile(const QString& name) const { return home.Path() + "/.local/share/zeborg/" + name; }
 
     std::unique_ptr<CVirtualDesktop> desktop;
@@ -137,21 +156,9 @@ TEST_F(ImportProgramTest, WhileTheOrganiserHoldsThePhoneBookTheToolSaysSoAndChan
 }
 
 TEST_F(ImportProgramTest, KilledInMidImportThePhoneBookKeepsWholeRecordsAndACorrectIndex) {
-    constexpr int Rows = 40'000;
-    QByteArray text = "Last Name,Business Phone\r\n";
-    for (int row = 0; row < Rows; ++row)
-        text += "Name" + QByteArray::number(row) + ',' + QByteArray::number(5550000000 + row) + "\r\n";
-    WriteFile(home.Path() + "/big.csv", text);
-    ASSERT_TRUE(OpenSource("big.csv"));
-    ASSERT_TRUE(Pair(1, 0));
-    ASSERT_TRUE(Pair(0, 7));
-    ASSERT_TRUE(desktop->Type(*m_dialog, {"alt+o"}));
-
+    constexpr int Rows = LongImportRows;
+    ASSERT_TRUE(StartALongImport());
     // Killed once a few thousand records are on the disk.
-    const auto recordLength = static_cast<qint64>(CDataFileTable().GetSchema().RecordLength());
-    QDeadlineTimer deadline(60s);
-    while (QFileInfo(DataFile("DATAFILE.DBF")).size() < 3000 * recordLength && !deadline.hasExpired())
-        QThread::msleep(2);
     zebimp.kill();
     ASSERT_TRUE(zebimp.waitForFinished(30000));
 
@@ -174,20 +181,8 @@ TEST_F(ImportProgramTest, KilledInMidImportThePhoneBookKeepsWholeRecordsAndACorr
 struct ImportEndSignalTest : ImportProgramTest, testing::WithParamInterface<int> {};
 
 TEST_P(ImportEndSignalTest, InMidImportItStopsAtAWholeRecordAndKeepsWhatItStored) {
-    constexpr int Rows = 40'000;
-    QByteArray text = "Last Name,Business Phone\r\n";
-    for (int row = 0; row < Rows; ++row)
-        text += "Name" + QByteArray::number(row) + ',' + QByteArray::number(5550000000 + row) + "\r\n";
-    WriteFile(home.Path() + "/big.csv", text);
-    ASSERT_TRUE(OpenSource("big.csv"));
-    ASSERT_TRUE(Pair(1, 0));
-    ASSERT_TRUE(Pair(0, 7));
-    ASSERT_TRUE(desktop->Type(*m_dialog, {"alt+o"}));
-
-    const auto recordLength = static_cast<qint64>(CDataFileTable().GetSchema().RecordLength());
-    QDeadlineTimer deadline(60s);
-    while (QFileInfo(DataFile("DATAFILE.DBF")).size() < 3000 * recordLength && !deadline.hasExpired())
-        QThread::msleep(2);
+    constexpr int Rows = LongImportRows;
+    ASSERT_TRUE(StartALongImport());
     ::kill(static_cast<pid_t>(zebimp.processId()), GetParam());
     ASSERT_TRUE(zebimp.waitForFinished(30000)) << "The request did not end the tool";
     EXPECT_EQ(zebimp.exitStatus(), QProcess::NormalExit) << "It ended on the spot";

@@ -54,6 +54,15 @@ struct MeroModemTest : testing::Test, FakePlatform {
         EXPECT_EQ(mero.exitCode(), 0) << mero.readAll().toStdString();
     }
 
+    /// What `fields` takes of each call of the log, in the order of the records.
+    static QList<QStringList> LoggedCalls(CMeroDoc& document,
+                                          const std::function<QStringList(const CallRecord&)>& fields) {
+        QList<QStringList> logged;
+        for (RecordNumber n = 1; n <= static_cast<RecordNumber>(document.Calls().RecordCount()); ++n)
+            logged.append(fields(document.ReadCallRecord(n).value_or(CallRecord())));
+        return logged;
+    }
+
     CScriptedModem modem;
     std::unique_ptr<CVirtualDesktop> desktop;
     QProcess mero;
@@ -218,11 +227,9 @@ TEST_F(MeroModemTest, ADozenMixedCallsAreLoggedAsTheyCame) {
 
     CMeroDoc document(platform);
     ASSERT_TRUE(document.OpenDatabase());
-    QList<QStringList> logged;
-    for (RecordNumber n = 1; n <= static_cast<RecordNumber>(document.Calls().RecordCount()); ++n) {
-        const CallRecord call = document.ReadCallRecord(n).value_or(CallRecord());
-        logged.append({call.phoneUse, call.firstName, call.callIdName, call.inCall});
-    }
+    const QList<QStringList> logged = LoggedCalls(document, [](const CallRecord& call) {
+        return QStringList{call.phoneUse, call.firstName, call.callIdName, call.inCall};
+    });
     const QList<QStringList> expected{
         {"", "(Unknown Caller)", "", "I"},
         {"2025550101", "Mara", "", "I"},
@@ -275,11 +282,9 @@ TEST_F(MeroModemTest, CallsRungAsTheNetworkRingsThemAreLoggedOnceEach) {
 
     CMeroDoc document(platform);
     ASSERT_TRUE(document.OpenDatabase());
-    QList<QStringList> logged;
-    for (RecordNumber n = 1; n <= static_cast<RecordNumber>(document.Calls().RecordCount()); ++n) {
-        const CallRecord call = document.ReadCallRecord(n).value_or(CallRecord());
-        logged.append({call.phoneUse, call.firstName, call.callDate.isEmpty() ? "no date" : "dated"});
-    }
+    const QList<QStringList> logged = LoggedCalls(document, [](const CallRecord& call) {
+        return QStringList{call.phoneUse, call.firstName, call.callDate.isEmpty() ? "no date" : "dated"};
+    });
     EXPECT_EQ(logged,
               (QList<QStringList>{{"3125550188", "NOLL VERA", "dated"}, {"", "(Unknown Caller)", "dated"}}));
 }
