@@ -135,15 +135,19 @@ void Delete10000EntriesWithTheirCalls(benchmark::State& state) {
     lists.Start(true, false);
     constexpr int Entries = 10'000;
     int deleted = 0;
+    int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         RecordNumbers numbers;
         {
             CBulkScope bulk(document);
+            // Names of each round's own: the calls of the entries deleted before stay, marked, and are
+            // not those of the new entries.
+            ++round;
             for (int i = 0; i < Entries; ++i) {
                 PhoneRecord entry;
                 entry.firstName = QString("Gone%1").arg(i);
-                entry.lastName = "Leaving";
+                entry.lastName = QString("Leaving%1").arg(round);
                 entry.homePhone = QString("555%1").arg(i, 4, 10, QChar('0'));
                 numbers.push_back(document.AppendPhoneRecord(entry).value_or(NoRecord));
                 CallRecord call;

@@ -127,6 +127,88 @@ bool ExpressionNode::Test(Records records) const {
     }
 }
 
+namespace {
+
+bool AddPart(const ExpressionNode& node, std::vector<TextPlan::Part>& parts) {
+    if (node.kind == Kind::Join) {
+        return std::ranges::all_of(node.operands,
+                                   [&](const ExpressionNode& operand) { return AddPart(operand, parts); });
+    }
+    if (node.kind == Kind::Literal) {
+        if (node.type != ValueType::Text)
+            return false;
+        parts.push_back({.literal = node.text});
+        return true;
+    }
+    // From the outside in; upper-casing changes no blank, and so goes anywhere, but a cut must be made
+    // before the trim.
+    TextPlan::Part part{.isField = true};
+    bool cut = false;
+    const ExpressionNode* inner = &node;
+    for (;; inner = &inner->operands[0]) {
+        if (inner->kind == Kind::Upper) {
+            part.upper = true;
+        } else if (inner->kind == Kind::Trim && !cut) {
+            part.trim = true;
+        } else if (inner->kind == Kind::Substring && !cut) {
+            cut = true;
+            part.from = inner->offset;
+            part.length = inner->maxLength;
+        } else {
+            break;
+        }
+    }
+    if (inner->kind != Kind::Field || (inner->type != ValueType::Text && !inner->isDate))
+        return false;
+    part.table = inner->table;
+    part.offset = inner->offset;
+    part.width = inner->maxLength;
+    part.isDate = inner->isDate;
+    if (!cut)
+        part.length = part.width;
+    parts.push_back(std::move(part));
+    return true;
+}
+
+} // namespace
+
+std::optional<TextPlan> TextPlan::Of(const ExpressionNode& root) {
+    TextPlan plan;
+    if (root.type == ValueType::Logical || root.type == ValueType::Number || !AddPart(root, plan.parts))
+        return std::nullopt;
+    return plan;
+}
+
+char* TextPlan::Write(Records records, char* out) const {
+    for (const Part& part : parts) {
+        if (!part.isField) {
+            out = std::copy(part.literal.begin(), part.literal.end(), out);
+            continue;
+        }
+        const char* slot = records[part.table].bytes.data() + part.offset;
+        char* const start = out;
+        std::size_t length = part.width;
+        if (part.isDate)
+            std::replace_copy(slot, slot + length, start, '\0', ' ');
+        else
+            length = std::min(std::string_view(slot, length).find('\0'), length);
+        const std::size_t from = std::min(part.from, length);
+        length = std::min(part.length, length - from);
+        if (!part.isDate)
+            std::memcpy(start, slot + from, length);
+        else if (from > 0)
+            std::memmove(start, start + from, length);
+        if (part.trim) {
+            while (length > 0 && start[length - 1] == ' ')
+                --length;
+        }
+        out = start + length;
+        if (part.upper)
+            std::transform(start, out, start, [](char c) { return UpperCase(c); });
+    }
+    return out;
+}
+
 double ExpressionNode::Number(Records records) const {
     switch (kind) {
     case Kind::Field:

@@ -110,6 +110,16 @@ void CProductionIndex::RecordChanged(const RecordView& before, const RecordView&
     }
 }
 
+bool CProductionIndex::Reads(RecordNumber number, std::pair<std::size_t, std::size_t> changed) const {
+    bool read = false;
+    for (std::size_t at = changed.first; at < std::min(changed.second, m_read.size()) && !read; ++at)
+        read = m_read[at];
+    if (m_stale || !read)
+        return false;
+    return std::ranges::any_of(
+        m_tags, [&](const Tag& tag) { return number <= tag.covered && tag.keys.MayDiffer(changed); });
+}
+
 void CProductionIndex::SettleChanges() {
     if (!m_stale && !std::ranges::all_of(m_tags, [&](Tag& tag) { return !!Settle(tag); }))
         Invalidate();
@@ -141,6 +151,14 @@ Result<> CProductionIndex::AddTag(const TagDefinition& definition) {
     ZEB_TRY_ASSIGN(const CTagKeys keys, CTagKeys::Compile(definition, m_table.GetSchema()));
     m_definitions.push_back(definition);
     m_tags.push_back({keys, CTagTree(m_blocks, keys.KeyLength())});
+    const CExpression::Inputs& inputs = keys.Inputs();
+    m_read.resize(m_table.GetSchema().RecordLength());
+    for (std::size_t at = 0; at < m_read.size(); ++at) {
+        m_read[at] =
+            m_read[at] || inputs.otherTables || std::ranges::any_of(inputs.bytes, [&](const auto& range) {
+                return at >= range.first && at < range.first + range.second;
+            });
+    }
     return m_header.AddTag(definition, m_tags.back().tree.Layout());
 }
 

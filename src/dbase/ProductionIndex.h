@@ -60,6 +60,10 @@ public:
     [[nodiscard]] Result<> EraseStamp();
     void RecordChanged(const RecordView& before, const RecordView& after);
 
+    /// Whether a change of the record's bytes from `changed.first` up to `changed.second` may concern a
+    /// tag. If not, the index need not be told of it.
+    [[nodiscard]] bool Reads(RecordNumber number, std::pair<std::size_t, std::size_t> changed) const;
+
     /// Puts the key changes of the records that the table has rewritten into the trees, before the table
     /// has stored them. Until `ChangesStored` a failure of the table takes them back.
     void SettleChanges();
@@ -113,6 +117,7 @@ private:
     bool m_aheadOfTable = false; ///< It has seen changes that the table has not yet stored.
     std::string m_key;
     std::string m_oldKey;
+    std::vector<bool> m_read; ///< For each byte of a record, whether a tag reads it.
 };
 
 } // namespace zeb

@@ -105,6 +105,47 @@ void CRecordFile::Put(RecordNumber number, std::string record) {
     }
 }
 
+Result<> CRecordFile::CheckPlace(RecordNumber number, std::size_t offset, std::size_t size) const {
+    const std::size_t length = m_header.recordLength;
+    if (number == NoRecord || number > Count() || offset > length || size > length - offset)
+        return Fail(ErrorCode::BadRecord,
+                    m_header.schema.name + " has no such bytes in record " + std::to_string(number));
+    return {};
+}
+
+Result<bool> CRecordFile::Holds(RecordNumber number, std::size_t offset, std::string_view bytes) const {
+    ZEB_TRY(CheckPlace(number, offset, bytes.size()));
+    const std::size_t length = m_header.recordLength;
+    if (number > m_written)
+        return std::string_view(m_appended)
+                   .substr((number - m_written - 1) * length + offset, bytes.size()) == bytes;
+    if (const auto changed = m_changed.find(number); changed != m_changed.end())
+        return std::string_view(changed->second).substr(offset, bytes.size()) == bytes;
+    m_compared.resize(length);
+    ZEB_TRY(ReadFromFile(number, 1, m_compared));
+    return std::string_view(m_compared).substr(offset, bytes.size()) == bytes;
+}
+
+Result<> CRecordFile::Patch(RecordNumber number, std::size_t offset, std::string_view bytes) {
+    ZEB_TRY(CheckPlace(number, offset, bytes.size()));
+    const std::size_t length = m_header.recordLength;
+    if (number > m_written) {
+        m_appended.replace((number - m_written - 1) * length + offset, bytes.size(), bytes);
+        return {};
+    }
+    const auto [place, isNew] = m_changed.try_emplace(number);
+    if (isNew) {
+        place->second.resize(length);
+        if (const Result<> read = ReadFromFile(number, 1, place->second); !read) {
+            m_changed.erase(place);
+            return read;
+        }
+    }
+    place->second.replace(offset, bytes.size(), bytes);
+    m_journaledAll = false;
+    return {};
+}
+
 bool CRecordFile::IsFull() const {
     return m_appended.size() + m_changed.size() * m_header.recordLength >= MaxHeldBytes;
 }

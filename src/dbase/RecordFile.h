@@ -56,6 +56,12 @@ public:
     /// Replaces a record, or with `Count() + 1` appends one.
     void Put(RecordNumber number, std::string record);
 
+    /// Whether the record holds `bytes` from `offset` on.
+    [[nodiscard]] Result<bool> Holds(RecordNumber number, std::size_t offset, std::string_view bytes) const;
+
+    /// As `Put` of the record with `bytes` written over it from `offset` on.
+    [[nodiscard]] Result<> Patch(RecordNumber number, std::size_t offset, std::string_view bytes);
+
     /// Whether so much is held that it should be written out.
     [[nodiscard]] bool IsFull() const;
     [[nodiscard]] Result<> WriteHeld();
@@ -97,6 +103,7 @@ public:
 
 private:
     [[nodiscard]] std::uint64_t EndOf(RecordNumber number) const;
+    Result<> CheckPlace(RecordNumber number, std::size_t offset, std::size_t size) const;
     Result<> CutAfterWritten();
     Result<> WriteChanged();
     Result<> ReadFromFile(RecordNumber first, RecordNumber count, std::span<char> out) const;
@@ -121,6 +128,7 @@ private:
     mutable std::string m_window; ///< Records of the file from `m_windowFirst` on, as they are there.
     mutable RecordNumber m_windowFirst = NoRecord;
     mutable RecordNumber m_lastRead = NoRecord;
+    mutable std::string m_compared; ///< A record of the file that `Holds` reads.
     /// The run of a record's bytes that has changed since, with its old value. Outside it the file holds
     /// the record's old bytes, since a record is written only once the run that it changes is known.
     struct Original {

@@ -104,6 +104,39 @@ TEST(Expression, RefusesWhatItCannotEvaluate) {
     }
 }
 
+TEST(Expression, KeysOfFieldsAndLiteralsAreThoseThatTheWholeLanguageGives) {
+    // The same expressions inside an IIF, which takes the long way.
+    const char* const keys[] = {
+        "LAST",
+        "UPPER(TRIM(LAST))+\"\t\"+UPPER(SUBSTR(FIRST,1,4))+\"\t\"",
+        "TRIM(SUBSTR(FIRST,2,4))+SUBSTR(UPPER(LAST),3,9)+SUBSTR(LAST,7,1)",
+        "SUBSTR(TRIM(FIRST),2,3)+'|'",
+        "TRIM(TRIM(UPPER(FIRST)))+SUBSTR(SUBSTR(LAST,2,5),2,2)",
+        "DTOS(BORN)+TRIM(DTOS(BORN))+SUBSTR(DTOS(BORN),5,4)+TRIM(SUBSTR(DTOS(BORN),7,9))",
+        "(LAST+'-')+(FIRST+VISITS->LAST)+DTOS(VISITS->DAY)",
+    };
+    const std::string bytes = std::string("aZ éÿ") + '\0';
+    std::mt19937 random(3);
+    for (int round = 0; round < 300; ++round) {
+        std::string person = Person;
+        std::string visit = Visit;
+        for (std::size_t at = 1; at < 23; ++at)
+            person[at] = bytes[random() % bytes.size()];
+        for (std::size_t at = 1; at < visit.size(); ++at)
+            visit[at] = bytes[random() % bytes.size()];
+        const std::array records{RecordView{1, person}, RecordView{2, visit}};
+        for (const char* key : keys) {
+            std::string quick;
+            std::string slow;
+            Compiled(key).AppendText(records, quick);
+            Compiled("IIF(.T.," + std::string(key) + ",'')").AppendText(records, slow);
+            ASSERT_EQ(quick, slow) << key << " of " << testing::PrintToString(person);
+        }
+        person[0] = round % 2 ? '*' : ' ';
+        EXPECT_EQ(Compiled("DELETED()<>.TRUE.").Test(records[0]), round % 2 == 0);
+    }
+}
+
 TEST(Expression, MangledTextIsRefusedOrStaysWithinItsLength) {
     const std::string sound =
         "IIF(LEAD>1.OR.ACTIVE,SUBSTR(UPPER(LAST)+'ab',2,12),TRIM(FIRST))+DTOS(VISITS->DAY)";
