@@ -119,7 +119,10 @@ Result<> CDbTable::Delete(RecordNumber number) {
         return Refuse(old.error());
     std::string record(old->bytes);
     record.front() = '*';
-    return Replace(*old, record);
+    ZEB_TRY(BeginChange(record));
+    // Only the mark can differ.
+    m_index->RecordChanged(*old, {number, record}, {0, old->IsDeleted() ? 0 : 1});
+    return EndChange(m_store->Replace(*old, record, std::nullopt));
 }
 
 Result<> CDbTable::Pack() {

@@ -79,12 +79,12 @@ void CExpression::AppendText(Records records, std::string& out) const {
         out += m_root->Test(records) ? 'T' : 'F';
     } else if (m_root->type == ValueType::Number) {
         AppendNumber(m_root->Number(records), MaxLength(), out);
+    } else if (m_plan) {
+        m_plan->Append(records, out);
     } else {
         const std::size_t start = out.size();
         out.resize(start + m_root->room);
-        char* const end =
-            m_plan ? m_plan->Write(records, out.data() + start) : m_root->Write(records, out.data() + start);
-        out.resize(end - out.data());
+        out.resize(m_root->Write(records, out.data() + start) - out.data());
     }
 }
 

@@ -179,34 +179,26 @@ std::optional<TextPlan> TextPlan::Of(const ExpressionNode& root) {
     return plan;
 }
 
-char* TextPlan::Write(Records records, char* out) const {
+void TextPlan::Append(Records records, std::string& out) const {
     for (const Part& part : parts) {
         if (!part.isField) {
-            out = std::copy(part.literal.begin(), part.literal.end(), out);
+            out += part.literal;
             continue;
         }
-        const char* slot = records[part.table].bytes.data() + part.offset;
-        char* const start = out;
-        std::size_t length = part.width;
+        const std::string_view slot(records[part.table].bytes.data() + part.offset, part.width);
+        // A date keeps its width, with blanks for NULs; any other text ends at its first NUL.
+        const std::size_t whole = part.isDate ? slot.size() : std::min(slot.find('\0'), slot.size());
+        const std::size_t from = std::min(part.from, whole);
+        const std::size_t start = out.size();
+        out.append(slot.substr(from, std::min(part.length, whole - from)));
         if (part.isDate)
-            std::replace_copy(slot, slot + length, start, '\0', ' ');
-        else
-            length = std::min(std::string_view(slot, length).find('\0'), length);
-        const std::size_t from = std::min(part.from, length);
-        length = std::min(part.length, length - from);
-        if (!part.isDate)
-            std::memcpy(start, slot + from, length);
-        else if (from > 0)
-            std::memmove(start, start + from, length);
-        if (part.trim) {
-            while (length > 0 && start[length - 1] == ' ')
-                --length;
-        }
-        out = start + length;
+            std::replace(out.begin() + std::ptrdiff_t(start), out.end(), '\0', ' ');
+        if (part.trim)
+            out.resize(std::max(out.find_last_not_of(' ') + 1, start));
         if (part.upper)
-            std::transform(start, out, start, [](char c) { return UpperCase(c); });
+            std::transform(out.begin() + std::ptrdiff_t(start), out.end(),
+                           out.begin() + std::ptrdiff_t(start), [](char c) { return UpperCase(c); });
     }
-    return out;
 }
 
 double ExpressionNode::Number(Records records) const {

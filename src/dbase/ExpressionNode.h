@@ -72,8 +72,8 @@ struct TextPlan {
     /// Nothing when the expression has another form.
     [[nodiscard]] static std::optional<TextPlan> Of(const ExpressionNode& root);
 
-    /// As `ExpressionNode::Write`.
-    char* Write(CExpression::Records records, char* out) const;
+    /// Appends what `ExpressionNode::Write` would write.
+    void Append(CExpression::Records records, std::string& out) const;
 };
 
 } // namespace zeb

@@ -99,11 +99,16 @@ Result<> CProductionIndex::EraseStamp() {
 }
 
 void CProductionIndex::RecordChanged(const RecordView& before, const RecordView& after) {
+    // Most changes touch a few bytes that most tags do not read: those tags need no keys made.
+    RecordChanged(before, after,
+                  m_stale ? std::pair<std::size_t, std::size_t>() : ChangedRun(before.bytes, after.bytes));
+}
+
+void CProductionIndex::RecordChanged(const RecordView& before, const RecordView& after,
+                                     std::pair<std::size_t, std::size_t> changed) {
     m_aheadOfTable = true;
     if (m_stale)
         return;
-    // Most changes touch a few bytes that most tags do not read: those tags need no keys made.
-    const std::pair<std::size_t, std::size_t> changed = ChangedRun(before.bytes, after.bytes);
     for (Tag& tag : m_tags) {
         if (after.number <= tag.covered)
             Note(tag, before, after, changed);

@@ -59,6 +59,9 @@ public:
     /// Must succeed before the table changes.
     [[nodiscard]] Result<> EraseStamp();
     void RecordChanged(const RecordView& before, const RecordView& after);
+    /// The same, for records that differ only in the bytes from `changed.first` up to `changed.second`.
+    void RecordChanged(const RecordView& before, const RecordView& after,
+                       std::pair<std::size_t, std::size_t> changed);
 
     /// Whether a change of the record's bytes from `changed.first` up to `changed.second` may concern a
     /// tag. If not, the index need not be told of it.

@@ -405,8 +405,8 @@ Result<> CRecordFile::JournalRuns(std::vector<CUndoJournal::Piece>& pieces, Reco
             m_journaledAll = false;
             return read;
         }
-        const auto place = m_originals.records.find(number);
-        const bool known = place != m_originals.records.end();
+        const auto place = m_originals.records.lower_bound(number);
+        const bool known = place != m_originals.records.end() && place->first == number;
         if (known)
             original.replace(place->second.from, place->second.run.size(), place->second.run);
         auto [from, to] = ChangedRun(original, record);
@@ -419,7 +419,8 @@ Result<> CRecordFile::JournalRuns(std::vector<CUndoJournal::Piece>& pieces, Reco
         } else if (from == to) {
             continue;
         }
-        Original& changed = m_originals.records[number];
+        Original& changed =
+            known ? place->second : m_originals.records.emplace_hint(place, number, Original{})->second;
         changed = {from, original.substr(from, to - from), RecordCheck(original)};
         pieces.push_back({number, from, changed.run, changed.check});
     }
