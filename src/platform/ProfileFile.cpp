@@ -5,10 +5,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <charconv>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
 
 namespace zeb {
 namespace {
@@ -56,10 +61,18 @@ tl::expected<CProfileFile, QString> CProfileFile::Load(const QString& path, qint
     }
     CProfileFile profile(contents);
     profile.m_unread = std::move(unread);
+    if (contents.isEmpty() || contents.endsWith('\n')) {
+        profile.m_onDisk = profile.m_lines;
+    }
     return profile;
 }
 
-tl::expected<void, QString> CProfileFile::Save(const QString& path) const {
+tl::expected<void, QString> CProfileFile::Save(const QString& path) {
+    // A file with a long tail of damage would otherwise be copied whole, and synced, for a flag that changes.
+    if (const auto patch = SectorPatch(); patch && WriteInPlace(path, Size(), *patch)) {
+        m_onDisk = m_lines;
+        return {};
+    }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(folder)) {
         QDir().mkpath(QFileInfo(folder).absolutePath());
@@ -71,7 +84,87 @@ tl::expected<void, QString> CProfileFile::Save(const QString& path) const {
         file.write(lines) != lines.size() || file.write(m_unread) != m_unread.size() || !file.commit()) {
         return tl::unexpected(file.errorString());
     }
+    m_onDisk = m_lines;
     return {};
+}
+
+std::optional<CProfileFile::Patch> CProfileFile::SectorPatch() const {
+    if (!m_onDisk || m_onDisk->size() != m_lines.size()) {
+        return std::nullopt;
+    }
+    std::optional<qsizetype> first;
+    qsizetype last = 0;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if ((*m_onDisk)[i].size() != m_lines[i].size()) {
+            return std::nullopt;
+        }
+        if ((*m_onDisk)[i] != m_lines[i]) {
+            first = first.value_or(i);
+            last = i;
+        }
+    }
+    if (!first) {
+        return std::nullopt;
+    }
+    qint64 offset = 0;
+    for (qsizetype i = 0; i < *first; ++i) {
+        offset += m_lines[i].size() + 1;
+    }
+    QByteArray before;
+    QByteArray after;
+    for (qsizetype i = *first; i <= last; ++i) {
+        before += (*m_onDisk)[i] + '\n';
+        after += m_lines[i] + '\n';
+    }
+    // Only the bytes that differ are written.
+    const qsizetype head = std::ranges::mismatch(before, after).in1 - before.begin();
+    qsizetype tail = 0;
+    while (before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    const qsizetype length = before.size() - head - tail;
+    Patch patch{offset + head, before.sliced(head, length), after.sliced(head, length)};
+    if (patch.offset / SectorSize != (patch.offset + length - 1) / SectorSize) {
+        return std::nullopt;
+    }
+    return patch;
+}
+
+qint64 CProfileFile::Size() const {
+    qint64 size = m_unread.size();
+    for (const QByteArray& line : m_lines) {
+        size += line.size() + 1;
+    }
+    return size;
+}
+
+bool CProfileFile::WriteInPlace(const QString& path, qint64 size, const Patch& patch) {
+    // Never through a link, nor into a file that others may read or that has a second name: the replacement
+    // leaves those alone, and makes a file for the user alone.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != size ||
+        status.st_nlink != 1 || status.st_uid != ::geteuid() || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        return false;
+    }
+    // The bytes changed must be those that were read, or the file is not the one that these lines come from.
+    QByteArray found(patch.before.size(), Qt::Uninitialized);
+    if (::pread(descriptor, found.data(), found.size(), patch.offset) != found.size() ||
+        found != patch.before) {
+        return false;
+    }
+    if (::pwrite(descriptor, patch.after.constData(), patch.after.size(), patch.offset) ==
+            patch.after.size() &&
+        ::fdatasync(descriptor) == 0) {
+        return true;
+    }
+    // The replacement starts from the file as it was.
+    std::ignore = ::pwrite(descriptor, patch.before.constData(), patch.before.size(), patch.offset);
+    return false;
 }
 
 std::optional<QString> CProfileFile::Text(const QString& section, const QString& key) const {

@@ -31,9 +31,15 @@ public:
     /// Whether `Load` left part of the file unread.
     [[nodiscard]] bool IsCut() const { return !m_unread.isEmpty(); }
 
-    /// Replaces the file atomically, with a file for the user alone in a folder for the user alone.
-    /// The error is the system's reason for not doing so; the old file then stays as it was.
-    [[nodiscard]] tl::expected<void, QString> Save(const QString& path) const;
+    /// Writes the file. A change that keeps the length of the file that `Load` read (or this last wrote)
+    /// and lies within one of the disk's sectors is written in place, in one write and a sync, which a crash
+    /// or a cut power makes whole or not at all; any other replaces the file atomically, with a file for the
+    /// user alone in a folder for the user alone. The error is the system's reason for not doing so; the old
+    /// file then stays as it was.
+    [[nodiscard]] tl::expected<void, QString> Save(const QString& path);
+
+    /// What a disk writes whole or not at all; larger sectors hold whole ones of this size.
+    static constexpr qint64 SectorSize = 512;
 
     /// The value without the blanks and the one pair of quotes around it; nothing when there is no such key.
     [[nodiscard]] std::optional<QString> Text(const QString& section, const QString& key) const;
@@ -61,6 +67,21 @@ private:
     };
     using Index = std::unordered_map<QString, Section>; ///< By case-folded name.
 
+    /// A change to bytes of the file as it is on the disk: where it starts, and its bytes before and after.
+    struct Patch {
+        qint64 offset = 0;
+        QByteArray before;
+        QByteArray after;
+    };
+
+    /// The change from the file on the disk to these lines, when it keeps the file's length and lies in one
+    /// sector.
+    [[nodiscard]] std::optional<Patch> SectorPatch() const;
+    [[nodiscard]] qint64 Size() const;
+    /// Writes `patch` into the file at `path` when that is still the file of `size` bytes, for the user
+    /// alone, that holds `patch.before` there. False when it did not, with the file as it was.
+    [[nodiscard]] static bool WriteInPlace(const QString& path, qint64 size, const Patch& patch);
+
     [[nodiscard]] Place Find(const QString& section, const QString& key) const;
     [[nodiscard]] const Index& Names() const;
     void ReadKeys(Section& section) const;
@@ -69,6 +90,9 @@ private:
     QList<QByteArray> m_lines; ///< Each without its LF.
     QByteArray m_lineEnd;      ///< What precedes the LF of a new line: CR in a file that has them.
     QByteArray m_unread;       ///< What follows the lines read, from a line's start.
+    /// The lines of the file on the disk, as last read or written, when the lines and `m_unread` written
+    /// out give its bytes exactly (its last line ends in a LF).
+    std::optional<QList<QByteArray>> m_onDisk;
 };
 
 } // namespace zeb
