@@ -1,16 +1,31 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
 #include <tl/expected.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace zeb {
+
+/// Which file is at a path, and as what: another file put in its place, or a change to it, changes the stamp.
+struct FileStamp {
+    bool exists = false; ///< Also for a link that leads nowhere.
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0; ///< In nanoseconds.
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// Of the file that `path` leads to.
+[[nodiscard]] FileStamp StampOf(const QString& path);
 
 /// The text of a profile file: `[section]` lines, `key=value` lines, and anything else, which is kept
 /// byte for byte. Names ignore case, and of two with one name the first counts.
@@ -19,8 +34,8 @@ public:
     explicit CProfileFile(const QByteArray& contents = {});
 
     /// A missing file is an empty one. The error is the system's reason for not reading it. Of a file
-    /// longer than `mostRead` only the lines in its first `mostRead` bytes are read; the rest is kept as
-    /// it is, and written back after them.
+    /// longer than `mostRead` only the lines in its first `mostRead` bytes are read; the rest is left on
+    /// the disk as it is, and copied after them when the file is replaced.
     [[nodiscard]] static tl::expected<CProfileFile, QString> Load(const QString& path,
                                                                   qint64 mostRead = MostRead);
 
@@ -29,13 +44,14 @@ public:
     static constexpr qint64 MostRead = 64 << 10;
 
     /// Whether `Load` left part of the file unread.
-    [[nodiscard]] bool IsCut() const { return !m_unread.isEmpty(); }
+    [[nodiscard]] bool IsCut() const { return m_tail.has_value(); }
 
     /// Writes the file. A change that keeps the length of the file that `Load` read (or this last wrote)
     /// and lies within one of the disk's sectors is written in place, in one write and a sync, which a crash
     /// or a cut power makes whole or not at all; any other replaces the file atomically, with a file for the
     /// user alone in a folder for the user alone. The error is the system's reason for not doing so; the old
-    /// file then stays as it was.
+    /// file then stays as it was. A file read in part is never written over once someone else has changed
+    /// it: its rest would no longer be the one read.
     [[nodiscard]] tl::expected<void, QString> Save(const QString& path);
 
     /// What a disk writes whole or not at all; larger sectors hold whole ones of this size.
@@ -77,20 +93,30 @@ private:
     /// The change from the file on the disk to these lines, when it keeps the file's length and lies in one
     /// sector.
     [[nodiscard]] std::optional<Patch> SectorPatch() const;
+    /// What the file on the disk holds past the lines read.
+    struct Tail {
+        qint64 offset = 0;
+        qint64 size = 0;
+        FileStamp file; ///< Of the file as it was read, or last written.
+    };
+
     [[nodiscard]] qint64 Size() const;
-    /// Writes `patch` into the file at `path` when that is still the file of `size` bytes, for the user
-    /// alone, that holds `patch.before` there. False when it did not, with the file as it was.
-    [[nodiscard]] static bool WriteInPlace(const QString& path, qint64 size, const Patch& patch);
+    /// Writes `patch` into the file at `path` when that is still the file of `Size()` bytes, for the user
+    /// alone, that holds `patch.before` there, and the one that the tail lies in. Its new stamp, or nothing
+    /// when it did not, with the file as it was.
+    [[nodiscard]] std::optional<FileStamp> WriteInPlace(const QString& path, const Patch& patch) const;
+    /// Copies the tail from the file at `path` to `to`, unless someone else has changed the file since.
+    [[nodiscard]] tl::expected<void, QString> CopyTail(const QString& path, QIODevice& to) const;
 
     [[nodiscard]] Place Find(const QString& section, const QString& key) const;
     [[nodiscard]] const Index& Names() const;
     void ReadKeys(Section& section) const;
 
     mutable std::optional<Index> m_index;
-    QList<QByteArray> m_lines; ///< Each without its LF.
-    QByteArray m_lineEnd;      ///< What precedes the LF of a new line: CR in a file that has them.
-    QByteArray m_unread;       ///< What follows the lines read, from a line's start.
-    /// The lines of the file on the disk, as last read or written, when the lines and `m_unread` written
+    QList<QByteArray> m_lines;  ///< Each without its LF.
+    QByteArray m_lineEnd;       ///< What precedes the LF of a new line: CR in a file that has them.
+    std::optional<Tail> m_tail; ///< Of a file read in part, what follows the lines, from a line's start.
+    /// The lines of the file on the disk, as last read or written, when the lines and the tail written
     /// out give its bytes exactly (its last line ends in a LF).
     std::optional<QList<QByteArray>> m_onDisk;
 };
