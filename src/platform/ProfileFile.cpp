@@ -14,7 +14,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
-#include <tuple>
 #include <unistd.h>
 
 namespace zeb {
@@ -88,23 +87,10 @@ tl::expected<CProfileFile, QString> CProfileFile::Load(const QString& path, qint
     }
     CProfileFile profile(contents);
     profile.m_tail = tail;
-    if (contents.isEmpty() || contents.endsWith('\n')) {
-        profile.m_onDisk = profile.m_lines;
-    }
     return profile;
 }
 
 tl::expected<void, QString> CProfileFile::Save(const QString& path) {
-    // A file with a long tail of damage would otherwise be copied whole, and synced, for a flag that changes.
-    if (const auto patch = SectorPatch()) {
-        if (const auto written = WriteInPlace(path, *patch)) {
-            if (m_tail) {
-                m_tail->file = *written;
-            }
-            m_onDisk = m_lines;
-            return {};
-        }
-    }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(folder)) {
         QDir().mkpath(QFileInfo(folder).absolutePath());
@@ -131,7 +117,6 @@ tl::expected<void, QString> CProfileFile::Save(const QString& path) {
     if (m_tail) {
         *m_tail = {lines.size(), m_tail->size, written};
     }
-    m_onDisk = m_lines;
     return {};
 }
 
@@ -163,86 +148,6 @@ tl::expected<void, QString> CProfileFile::CopyTail(const QString& path, QIODevic
         return tl::unexpected(changed);
     }
     return {};
-}
-
-std::optional<CProfileFile::Patch> CProfileFile::SectorPatch() const {
-    if (!m_onDisk || m_onDisk->size() != m_lines.size()) {
-        return std::nullopt;
-    }
-    std::optional<qsizetype> first;
-    qsizetype last = 0;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if ((*m_onDisk)[i].size() != m_lines[i].size()) {
-            return std::nullopt;
-        }
-        if ((*m_onDisk)[i] != m_lines[i]) {
-            first = first.value_or(i);
-            last = i;
-        }
-    }
-    if (!first) {
-        return std::nullopt;
-    }
-    qint64 offset = 0;
-    for (qsizetype i = 0; i < *first; ++i) {
-        offset += m_lines[i].size() + 1;
-    }
-    QByteArray before;
-    QByteArray after;
-    for (qsizetype i = *first; i <= last; ++i) {
-        before += (*m_onDisk)[i] + '\n';
-        after += m_lines[i] + '\n';
-    }
-    // Only the bytes that differ are written.
-    const qsizetype head = std::ranges::mismatch(before, after).in1 - before.begin();
-    qsizetype tail = 0;
-    while (before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
-        ++tail;
-    }
-    const qsizetype length = before.size() - head - tail;
-    Patch patch{offset + head, before.sliced(head, length), after.sliced(head, length)};
-    if (patch.offset / SectorSize != (patch.offset + length - 1) / SectorSize) {
-        return std::nullopt;
-    }
-    return patch;
-}
-
-qint64 CProfileFile::Size() const {
-    qint64 size = m_tail ? m_tail->size : 0;
-    for (const QByteArray& line : m_lines) {
-        size += line.size() + 1;
-    }
-    return size;
-}
-
-std::optional<FileStamp> CProfileFile::WriteInPlace(const QString& path, const Patch& patch) const {
-    // Never through a link, nor into a file that others may read or that has a second name: the replacement
-    // leaves those alone, and makes a file for the user alone.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0) {
-        return std::nullopt;
-    }
-    const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != Size() ||
-        status.st_nlink != 1 || status.st_uid != ::geteuid() || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0 ||
-        (m_tail && StampOf(status) != m_tail->file)) {
-        return std::nullopt;
-    }
-    // The bytes changed must be those that were read, or the file is not the one that these lines come from.
-    QByteArray found(patch.before.size(), Qt::Uninitialized);
-    if (::pread(descriptor, found.data(), found.size(), patch.offset) != found.size() ||
-        found != patch.before) {
-        return std::nullopt;
-    }
-    if (::pwrite(descriptor, patch.after.constData(), patch.after.size(), patch.offset) ==
-            patch.after.size() &&
-        ::fdatasync(descriptor) == 0) {
-        return StampOf(descriptor);
-    }
-    // The replacement starts from the file as it was.
-    std::ignore = ::pwrite(descriptor, patch.before.constData(), patch.before.size(), patch.offset);
-    return std::nullopt;
 }
 
 std::optional<QString> CProfileFile::Text(const QString& section, const QString& key) const {

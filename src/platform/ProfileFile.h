@@ -46,16 +46,11 @@ public:
     /// Whether `Load` left part of the file unread.
     [[nodiscard]] bool IsCut() const { return m_tail.has_value(); }
 
-    /// Writes the file. A change that keeps the length of the file that `Load` read (or this last wrote)
-    /// and lies within one of the disk's sectors is written in place, in one write and a sync, which a crash
-    /// or a cut power makes whole or not at all; any other replaces the file atomically, with a file for the
-    /// user alone in a folder for the user alone. The error is the system's reason for not doing so; the old
-    /// file then stays as it was. A file read in part is never written over once someone else has changed
-    /// it: its rest would no longer be the one read.
+    /// Replaces the file atomically, with a file for the user alone in a folder for the user alone.
+    /// The error is the system's reason for not doing so; the old file then stays as it was. A file read
+    /// in part is never written over once someone else has changed it: its rest would no longer be the
+    /// one read.
     [[nodiscard]] tl::expected<void, QString> Save(const QString& path);
-
-    /// What a disk writes whole or not at all; larger sectors hold whole ones of this size.
-    static constexpr qint64 SectorSize = 512;
 
     /// The value without the blanks and the one pair of quotes around it; nothing when there is no such key.
     [[nodiscard]] std::optional<QString> Text(const QString& section, const QString& key) const;
@@ -83,16 +78,6 @@ private:
     };
     using Index = std::unordered_map<QString, Section>; ///< By case-folded name.
 
-    /// A change to bytes of the file as it is on the disk: where it starts, and its bytes before and after.
-    struct Patch {
-        qint64 offset = 0;
-        QByteArray before;
-        QByteArray after;
-    };
-
-    /// The change from the file on the disk to these lines, when it keeps the file's length and lies in one
-    /// sector.
-    [[nodiscard]] std::optional<Patch> SectorPatch() const;
     /// What the file on the disk holds past the lines read.
     struct Tail {
         qint64 offset = 0;
@@ -100,11 +85,6 @@ private:
         FileStamp file; ///< Of the file as it was read, or last written.
     };
 
-    [[nodiscard]] qint64 Size() const;
-    /// Writes `patch` into the file at `path` when that is still the file of `Size()` bytes, for the user
-    /// alone, that holds `patch.before` there, and the one that the tail lies in. Its new stamp, or nothing
-    /// when it did not, with the file as it was.
-    [[nodiscard]] std::optional<FileStamp> WriteInPlace(const QString& path, const Patch& patch) const;
     /// Copies the tail from the file at `path` to `to`, unless someone else has changed the file since.
     [[nodiscard]] tl::expected<void, QString> CopyTail(const QString& path, QIODevice& to) const;
 
@@ -116,9 +96,6 @@ private:
     QList<QByteArray> m_lines;  ///< Each without its LF.
     QByteArray m_lineEnd;       ///< What precedes the LF of a new line: CR in a file that has them.
     std::optional<Tail> m_tail; ///< Of a file read in part, what follows the lines, from a line's start.
-    /// The lines of the file on the disk, as last read or written, when the lines and the tail written
-    /// out give its bytes exactly (its last line ends in a LF).
-    std::optional<QList<QByteArray>> m_onDisk;
 };
 
 } // namespace zeb

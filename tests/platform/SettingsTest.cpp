@@ -176,75 +176,12 @@ TEST_F(SettingsTest, AValueTheFileHoldsAlreadyLeavesItsBytesAndTimeAlone) {
             EXPECT_EQ(info.lastModified(), past) << c.file.toStdString();
             EXPECT_EQ(inode(), before);
         } else {
-            // The file given may be read by others, so that a change replaces it by one for the user alone.
+            // A change still replaces the whole file by a new one.
             EXPECT_EQ(ReadFile(SettingsFile()), c.after);
             EXPECT_NE(inode(), before) << c.file.toStdString();
         }
     }
     EXPECT_TRUE(messages.shown.empty());
-}
-
-TEST_F(SettingsTest, AChangeWithinOneSectorIsWrittenInPlaceAndAnyOtherReplacesTheFile) {
-    const QByteArray tail = "[Junk]\n" + QByteArray("k=damaged ##########\n").repeated(5000);
-    // The width's digits start at byte 20 + `pad`, the height's last one fourteen bytes on.
-    const auto widthAfter = [](int pad) {
-        return "[Position]\n; " + QByteArray(pad, '#') + "\nwidth=0640\nheight=480\n";
-    };
-    const auto place = [](CSettings& s) { return s.Set({{setting::Width, 1641}, {setting::Height, 481}}); };
-    const auto mark = [](CSettings& s) { return s.Set(setting::Rebuild, true); };
-    const struct {
-        const char* what;
-        QByteArray file;
-        bool (*write)(CSettings&);
-        QByteArray after;
-        bool inPlace;
-        mode_t mode = 0600;
-        bool secondName = false; ///< Another name of the file, which must keep the file as it was.
-    } cases[]{
-        {"the marker", "[Preferences]\nrebuild=0\n", mark, "[Preferences]\nrebuild=1\n", true},
-        {"the marker before a long tail", "[Preferences]\nrebuild=0\n" + tail, mark,
-         "[Preferences]\nrebuild=1\n" + tail, true},
-        {"two lines in one sector", widthAfter(400), place,
-         "[Position]\n; " + QByteArray(400, '#') + "\nwidth=1641\nheight=481\n", true},
-        {"a change across two sectors", widthAfter(490), place,
-         "[Position]\n; " + QByteArray(490, '#') + "\nwidth=1641\nheight=481\n", false},
-        {"a file that others may read", "[Preferences]\nrebuild=0\n", mark, "[Preferences]\nrebuild=1\n",
-         false, 0644},
-        {"a last line without its LF", "[Preferences]\nrebuild=0", mark, "[Preferences]\nrebuild=1\n", false},
-        {"a file with a second name", "[Preferences]\nrebuild=0\n", mark, "[Preferences]\nrebuild=1\n", false,
-         0600, true},
-        {"a longer value", "[Preferences]\nrebuild=0\n",
-         [](CSettings& s) { return s.Set(setting::RebuildRequest, "10"); }, "[Preferences]\nrebuild=10\n",
-         false},
-    };
-    const QString other = home.Path() + "/ZEBORG.BAK";
-    const auto inode = [] {
-        struct stat status {};
-        return ::stat(QFile::encodeName(SettingsFile()).constData(), &status) == 0 ? status.st_ino : 0;
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Given(c.file);
-        ASSERT_EQ(::chmod(QFile::encodeName(SettingsFile()).constData(), c.mode), 0);
-        QFile::remove(other);
-        if (c.secondName) {
-            ASSERT_TRUE(::link(QFile::encodeName(SettingsFile()), QFile::encodeName(other)) == 0);
-        }
-        const auto before = inode();
-        CSettings fresh(SettingsFile(), messages);
-        EXPECT_TRUE(c.write(fresh));
-        EXPECT_EQ(ReadFile(SettingsFile()), c.after);
-        EXPECT_EQ(inode() == before, c.inPlace);
-        EXPECT_EQ(QFile::permissions(SettingsFile()) & 0x77, 0);
-        if (c.secondName) {
-            EXPECT_EQ(ReadFile(other), c.file);
-        }
-        // The next change starts from the file as written.
-        EXPECT_TRUE(fresh.Set(setting::Rebuild, false));
-        EXPECT_FALSE(CSettings(SettingsFile(), messages).Get(setting::Rebuild));
-    }
-    // Of the messages only that on the long file's size.
-    EXPECT_THAT(messages.shown, testing::Each(testing::Field(&Message::icon, MessageIcon::Information)));
 }
 
 TEST_F(SettingsTest, AFileReadInPartIsNeverWrittenOverOnceChangedFromOutside) {
@@ -319,9 +256,7 @@ TEST_F(SettingsTest, AFullDiskOrAReadOnlyFolderLeavesTheFileAsItWasAndSaysSoOnce
     const struct {
         const char* what;
         void (CSmallDisk::*spoil)() const;
-        bool sameLengthWritten;
-    } cases[]{{"a full disk", &CSmallDisk::Fill, true},
-              {"a read-only folder", &CSmallDisk::MakeReadOnly, false}};
+    } cases[]{{"a full disk", &CSmallDisk::Fill}, {"a read-only folder", &CSmallDisk::MakeReadOnly}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         disk.Reset();
@@ -329,17 +264,11 @@ TEST_F(SettingsTest, AFullDiskOrAReadOnlyFolderLeavesTheFileAsItWasAndSaysSoOnce
         const QByteArray contents =
             "[Hardware]\ntype=MODEM\n" + QByteArray("; a remark of the user's\n").repeated(1000);
         Given(contents);
-        ASSERT_EQ(::chmod(QFile::encodeName(SettingsFile()).constData(), 0600), 0);
         (disk.*c.spoil)();
         CSettings fresh(SettingsFile(), messages);
-        // A change of one byte takes no room that the file does not have already.
-        EXPECT_EQ(fresh.Set(setting::Hardware, "MODEL"), c.sameLengthWritten);
-        const QByteArray kept =
-            c.sameLengthWritten ? QByteArray(contents).replace("MODEM", "MODEL") : contents;
-        EXPECT_EQ(ReadFile(SettingsFile()), kept);
         EXPECT_FALSE(fresh.Set(setting::RingOn, false));
         EXPECT_FALSE(fresh.Set(setting::Hardware, "ZEB"));
-        EXPECT_EQ(ReadFile(SettingsFile()), kept);
+        EXPECT_EQ(ReadFile(SettingsFile()), contents);
         EXPECT_EQ(fresh.Get(setting::Hardware), "ZEB");
         EXPECT_EQ(messages.Take().size(), 1);
     }
