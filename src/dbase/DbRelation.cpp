@@ -245,6 +245,8 @@ Result<std::vector<RecordNumber>> CDbRelation::PassingInTagOrder(const Shortcut&
         if (sorting && shortcut.tag.MakeKey(record, key)) {
             sorter.Add(key, record.number);
             sorting = sorter.Size() <= sortedAtMost;
+            if (!sorting)
+                sorter = {};
         }
         return true;
     }));
