@@ -15,6 +15,7 @@
 #include "lists/PhoneBook.h"
 #include "sets/SampleSets.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -161,6 +162,8 @@ void Delete10000EntriesWithTheirCalls(benchmark::State& state) {
         }
         lists.PhoneBook().Fill();
         lists.CallLog().Fill();
+        // As between two commands of the program, the lists finish laying out their rows.
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         // As the Delete command does with the listed entries: the first question answered Yes to All,
         // then the two lists filled anew.

@@ -140,8 +140,10 @@ std::string CRecordTable::ContactStem(const RecordView& record) const {
     return stem;
 }
 
-Result<RecordNumbers> CRecordTable::RecordsOfContactStems(std::vector<std::string> stems) const {
-    std::erase(stems, std::string());
+Result<RecordNumbers> CRecordTable::RecordsOfContactStems(std::vector<std::string> owned) const {
+    // Views sort faster than the texts.
+    std::vector<std::string_view> stems(owned.begin(), owned.end());
+    std::erase(stems, std::string_view());
     std::ranges::sort(stems);
     stems.erase(std::ranges::unique(stems).begin(), stems.end());
     RecordNumbers numbers;
@@ -150,8 +152,8 @@ Result<RecordNumbers> CRecordTable::RecordsOfContactStems(std::vector<std::strin
     ZEB_TRY_ASSIGN(CDbTag tag, Tag(KeyTag));
     // A few steps forward are cheaper than a seek from the root.
     constexpr int StepsBeforeASeek = 8;
-    const std::string* previous = nullptr;
-    for (const std::string& stem : stems) {
+    const std::string_view* previous = nullptr;
+    for (const std::string_view& stem : stems) {
         // After the keys that start with the previous stem the cursor stands at or before the first key
         // of this one, unless this one starts with the previous (its keys were passed): then it seeks.
         bool placed = false;
