@@ -196,8 +196,7 @@ void TextPlan::Append(Records records, std::string& out) const {
         if (part.trim)
             out.resize(std::max(out.find_last_not_of(' ') + 1, start));
         if (part.upper)
-            std::transform(out.begin() + std::ptrdiff_t(start), out.end(),
-                           out.begin() + std::ptrdiff_t(start), [](char c) { return UpperCase(c); });
+            UpperCaseInPlace(out.data() + start, out.data() + out.size());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "dbase/Expression.h"
+#include "dbase/UpperCase.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,23 @@ TEST(Expression, KeysOfFieldsAndLiteralsAreThoseThatTheWholeLanguageGives) {
         }
         person[0] = round % 2 ? '*' : ' ';
         EXPECT_EQ(Compiled("DELETED()<>.TRUE.").Test(records[0]), round % 2 == 0);
+    }
+}
+
+TEST(Expression, UpperCasingManyBytesAtOnceIsUpperCasingEach) {
+    // The letters' edges, blanks, and bytes past ASCII that end the quick way.
+    const std::string bytes = "`az{@AZ[ \x7F\x80\xE0\xF7\xFF";
+    std::mt19937 random(9);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(random() % 40, ' ');
+        const bool ascii = round % 2 == 0;
+        for (char& c : text)
+            c = bytes[random() % (ascii ? 9 : bytes.size())];
+        std::string each = text;
+        for (char& c : each)
+            c = UpperCase(c);
+        UpperCaseInPlace(text.data(), text.data() + text.size());
+        ASSERT_EQ(text, each);
     }
 }
 
