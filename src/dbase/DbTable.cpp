@@ -122,7 +122,7 @@ Result<> CDbTable::Delete(RecordNumber number) {
     ZEB_TRY(BeginChange(record));
     // Only the mark can differ.
     m_index->RecordChanged(*old, {number, record}, {0, old->IsDeleted() ? 0 : 1});
-    return EndChange(m_store->Replace(*old, record, std::nullopt));
+    return EndChange(m_store->Patch(number, 0, "*"));
 }
 
 Result<> CDbTable::Pack() {

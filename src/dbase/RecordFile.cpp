@@ -90,7 +90,7 @@ Result<> CRecordFile::ReadMany(RecordNumber first, RecordNumber count, std::stri
     if (inFile > 0)
         ZEB_TRY(ReadFromFile(first, inFile, buffer));
     for (auto it = m_changed.lower_bound(first); it != m_changed.end() && it->first < first + inFile; ++it)
-        buffer.replace((it->first - first) * length, length, it->second);
+        buffer.replace((it->first - first) * length, length, it->second.bytes);
     if (inFile < count)
         buffer.append(m_appended, (before + inFile - m_written) * length, (count - inFile) * length);
     return {};
@@ -98,7 +98,8 @@ Result<> CRecordFile::ReadMany(RecordNumber first, RecordNumber count, std::stri
 
 void CRecordFile::Put(RecordNumber number, std::string record) {
     if (number <= m_written) {
-        m_changed[number] = std::move(record);
+        const std::size_t length = record.size();
+        m_changed[number] = {std::move(record), 0, length};
         m_journaledAll = false;
     } else {
         m_appended.replace((number - m_written - 1) * record.size(), record.size(), record);
@@ -120,7 +121,7 @@ Result<bool> CRecordFile::Holds(RecordNumber number, std::size_t offset, std::st
         return std::string_view(m_appended)
                    .substr((number - m_written - 1) * length + offset, bytes.size()) == bytes;
     if (const auto changed = m_changed.find(number); changed != m_changed.end())
-        return std::string_view(changed->second).substr(offset, bytes.size()) == bytes;
+        return std::string_view(changed->second.bytes).substr(offset, bytes.size()) == bytes;
     m_compared.resize(length);
     ZEB_TRY(ReadFromFile(number, 1, m_compared));
     return std::string_view(m_compared).substr(offset, bytes.size()) == bytes;
@@ -134,14 +135,20 @@ Result<> CRecordFile::Patch(RecordNumber number, std::size_t offset, std::string
         return {};
     }
     const auto [place, isNew] = m_changed.try_emplace(number);
+    Held& held = place->second;
     if (isNew) {
-        place->second.resize(length);
-        if (const Result<> read = ReadFromFile(number, 1, place->second); !read) {
+        held.bytes.resize(length);
+        if (const Result<> read = ReadFromFile(number, 1, held.bytes); !read) {
             m_changed.erase(place);
             return read;
         }
+        held.from = offset;
+        held.to = offset + bytes.size();
+    } else {
+        held.from = std::min(held.from, offset);
+        held.to = std::max(held.to, offset + bytes.size());
     }
-    place->second.replace(offset, bytes.size(), bytes);
+    held.bytes.replace(offset, bytes.size(), bytes);
     m_journaledAll = false;
     return {};
 }
@@ -184,7 +191,7 @@ Result<> CRecordFile::WriteChanged() {
         run.clear();
         run.reserve(std::distance(next, end) * m_header.recordLength);
         for (; next != end; ++next)
-            run += next->second;
+            run += next->second.bytes;
         m_unsynced = true;
         ZEB_TRY(m_file->Write(EndOf(first - 1), run));
     }
@@ -398,7 +405,7 @@ Result<> CRecordFile::Journal(bool force) {
 /// into `pieces`. Records after `kept` go anyway.
 Result<> CRecordFile::JournalRuns(std::vector<CUndoJournal::Piece>& pieces, RecordNumber kept) {
     std::string original(m_header.recordLength, '\0');
-    for (const auto& [number, record] : m_changed) {
+    for (const auto& [number, held] : m_changed) {
         if (number > kept)
             continue;
         if (const Result<> read = ReadFromFile(number, 1, original); !read) {
@@ -407,9 +414,19 @@ Result<> CRecordFile::JournalRuns(std::vector<CUndoJournal::Piece>& pieces, Reco
         }
         const auto place = m_originals.records.lower_bound(number);
         const bool known = place != m_originals.records.end() && place->first == number;
-        if (known)
+        // Outside the run that the held value may have changed and the one that the file may have, the
+        // two agree.
+        std::size_t start = held.from;
+        std::size_t end = held.to;
+        if (known) {
             original.replace(place->second.from, place->second.run.size(), place->second.run);
-        auto [from, to] = ChangedRun(original, record);
+            start = std::min(start, place->second.from);
+            end = std::max(end, place->second.from + place->second.run.size());
+        }
+        auto [from, to] = ChangedRun(std::string_view(original).substr(start, end - start),
+                                     std::string_view(held.bytes).substr(start, end - start));
+        from += start;
+        to += start;
         if (known) {
             const Original& before = place->second;
             if (from == to || (from >= before.from && to <= before.from + before.run.size()))

@@ -117,11 +117,17 @@ private:
                          const std::map<RecordNumber, std::string>& records) const;
 
     std::unique_ptr<CFile> m_file;
-    TableHeader m_header;                          ///< Its count is that of the last sync.
-    RecordNumber m_written;                        ///< The records in the file.
-    std::string m_appended;                        ///< The records that follow them.
-    std::map<RecordNumber, std::string> m_changed; ///< New values of records in the file.
-    bool m_journaledAll = true;                    ///< The originals hold the runs of all of `m_changed`.
+    TableHeader m_header;   ///< Its count is that of the last sync.
+    RecordNumber m_written; ///< The records in the file.
+    std::string m_appended; ///< The records that follow them.
+    /// A new value of a record in the file, and the run of its bytes that may differ from the file's.
+    struct Held {
+        std::string bytes;
+        std::size_t from = 0;
+        std::size_t to = 0;
+    };
+    std::map<RecordNumber, Held> m_changed;
+    bool m_journaledAll = true; ///< The originals hold the runs of all of `m_changed`.
     bool m_unsynced = false;
     bool m_mustCut = false;
     std::unique_ptr<CUndoJournal> m_journal;
