@@ -1,9 +1,12 @@
 #pragma once
 
+#include "dbase/Bytes.h"
 #include "dbase/Schema.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +45,65 @@ private:
     std::string m_text;
     std::vector<std::size_t> m_starts{0};
     std::vector<RecordNumber> m_records;
+};
+
+/// The keys of a tag whose tree is built at once, with their records: packed one after the other as they
+/// come, in blocks that never move, so that adding copies nothing twice and an entry's record and key lie
+/// together. Keys hold no NUL and are at most 255 bytes long.
+class CBulkKeys {
+public:
+    /// Where an entry lies: its record, its key's length in a byte, then its key.
+    using Entry = const char*;
+
+    void Add(std::string_view key, RecordNumber record);
+
+    [[nodiscard]] std::size_t Size() const { return m_size; }
+    [[nodiscard]] static RecordNumber Record(Entry entry) { return Load<RecordNumber>(entry); }
+    [[nodiscard]] static std::string_view Key(Entry entry) {
+        return {entry + KeyAt, static_cast<unsigned char>(entry[KeyAt - 1])};
+    }
+
+    /// Hints that the entry will soon be wanted: the lines that hold an entry of up to 64 bytes.
+    static void Fetch(Entry entry) {
+        __builtin_prefetch(entry);
+        __builtin_prefetch(entry + 63);
+    }
+
+private:
+    friend class CBulkSorter;
+
+    static constexpr std::size_t KeyAt = sizeof(RecordNumber) + 1;
+    static constexpr std::size_t MaxLength = 255;
+
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size;
+        std::size_t used;
+    };
+
+    std::vector<Block> m_blocks;
+    std::size_t m_size = 0;
+};
+
+/// Eight bytes of a key as a number, which compares far faster than the key itself, and the entry it
+/// comes from: an index, or an address.
+struct KeySlice {
+    std::uint64_t slice;
+    std::uintptr_t entry;
+};
+
+/// Sorts the entries of bulk keys, one list after the other. Its room is kept from one list to the next,
+/// since fresh memory costs a fault for every page.
+class CBulkSorter {
+public:
+    /// The entries in the order of their keys as unsigned bytes; equal keys stay as they were added.
+    /// Valid until the next call.
+    [[nodiscard]] std::span<const CBulkKeys::Entry> Sort(const CBulkKeys& keys);
+
+private:
+    std::vector<KeySlice> m_items;
+    std::vector<KeySlice> m_scratch;
+    std::vector<CBulkKeys::Entry> m_order;
 };
 
 /// Compares entry `one` of `ones` with entry `other` of `others` in a tag's order.

@@ -238,7 +238,7 @@ Result<> CProductionIndex::Rebuild() {
     ZEB_TRY(EraseStamp());
     Report(0);
     const double records = std::max<double>(1, m_table.Count());
-    std::vector<CKeyList> keys(m_tags.size());
+    std::vector<CBulkKeys> keys(m_tags.size());
     const auto collect = [&](const RecordView& record) {
         for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
             if (m_tags[tag].keys.Make(record, m_key))

@@ -14,50 +14,63 @@ constexpr std::size_t FetchAhead = 16;
 
 } // namespace
 
-Result<TreeRoot> CTreeBuilder::Build(const CKeyList& keys, const NodeLayout& layout) {
-    const std::vector<std::uint32_t> order = keys.SortedOrder();
+Result<TreeRoot> CTreeBuilder::Build(const CBulkKeys& keys, const NodeLayout& layout) {
     std::vector<Entry> level;
-    level.reserve(order.size());
-    for (std::size_t next = 0; next < order.size(); ++next) {
-        if (next + FetchAhead < order.size())
-            keys.FetchPlace(order[next + FetchAhead]);
-        level.push_back({keys.Record(order[next]), keys.Key(order[next])});
-    }
-
-    for (bool leaves = true; leaves || level.size() > 1; leaves = false) {
-        ZEB_TRY_ASSIGN(level, WriteLevel(level, layout, leaves));
+    ZEB_TRY_ASSIGN(level, WriteLeaves(m_sorter.Sort(keys), layout));
+    while (level.size() > 1) {
+        ZEB_TRY_ASSIGN(level, WriteBranches(level, layout));
     }
     ZEB_TRY(WriteBuffer());
     return TreeRoot{level.front().number, static_cast<std::uint32_t>(keys.Size())};
 }
 
-/// Returns the entries of the level above: each node written, with its highest key.
-Result<std::vector<CTreeBuilder::Entry>> CTreeBuilder::WriteLevel(std::span<const Entry> entries,
-                                                                  const NodeLayout& layout, bool leaves) {
+/// Returns the entries of the level above: each leaf written, with its highest key. Without entries,
+/// that is one empty leaf.
+Result<std::vector<CTreeBuilder::Entry>> CTreeBuilder::WriteLeaves(std::span<const CBulkKeys::Entry> entries,
+                                                                   const NodeLayout& layout) {
     std::vector<Entry> above;
+    std::size_t next = 0;
     do {
-        const auto taken = entries.first(std::min(entries.size(), layout.capacity + (leaves ? 0 : 1)));
-        entries = entries.subspan(taken.size());
-        // The keys lie in the order in which the records were read, all over the memory: those of the
-        // next node are fetched while this one is filled, so that the waits for them overlap.
-        for (const Entry& entry : entries.first(std::min(entries.size(), taken.size())))
-            __builtin_prefetch(entry.key.data());
-
+        const std::size_t end = std::min(entries.size(), next + layout.capacity);
         IndexBlock block{};
         CIndexNode node(block, layout);
-        for (const Entry& entry : leaves ? taken : taken.first(taken.size() - 1))
-            node.Insert(node.KeyCount(), entry.number, entry.key);
-        if (!leaves)
-            node.SetNumber(node.KeyCount(), taken.back().number);
-        Seal(block, m_nextPage);
+        for (; next < end; ++next) {
+            // The entries lie in the order in which the records were read, all over the memory: those
+            // taken a little later are fetched now, so that the waits for them overlap.
+            if (next + FetchAhead < entries.size())
+                CBulkKeys::Fetch(entries[next + FetchAhead]);
+            node.Insert(node.KeyCount(), CBulkKeys::Record(entries[next]), CBulkKeys::Key(entries[next]));
+        }
+        above.push_back({m_nextPage, end == 0 ? std::string_view() : CBulkKeys::Key(entries[end - 1])});
+        ZEB_TRY(Append(block));
+    } while (next < entries.size());
+    return above;
+}
 
-        above.push_back({m_nextPage, taken.empty() ? std::string_view() : taken.back().key});
-        m_buffer.append(block.data(), block.size());
-        m_nextPage += PagesPerBlock;
-        if (m_buffer.size() >= BufferSize)
-            ZEB_TRY(WriteBuffer());
+/// Returns the entries of the level above: each branch written, with its highest key.
+Result<std::vector<CTreeBuilder::Entry>> CTreeBuilder::WriteBranches(std::span<const Entry> entries,
+                                                                     const NodeLayout& layout) {
+    std::vector<Entry> above;
+    do {
+        const auto taken = entries.first(std::min(entries.size(), layout.capacity + 1));
+        entries = entries.subspan(taken.size());
+        IndexBlock block{};
+        CIndexNode node(block, layout);
+        for (const Entry& entry : taken.first(taken.size() - 1))
+            node.Insert(node.KeyCount(), entry.number, entry.key);
+        node.SetNumber(node.KeyCount(), taken.back().number);
+        above.push_back({m_nextPage, taken.back().key});
+        ZEB_TRY(Append(block));
     } while (!entries.empty());
     return above;
+}
+
+/// Seals the block as the one at the next page, and queues it to be written.
+Result<> CTreeBuilder::Append(IndexBlock& block) {
+    Seal(block, m_nextPage);
+    m_buffer.append(block.data(), block.size());
+    m_nextPage += PagesPerBlock;
+    return m_buffer.size() >= BufferSize ? WriteBuffer() : Result<>{};
 }
 
 Result<> CTreeBuilder::WriteBuffer() {
