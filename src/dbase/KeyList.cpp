@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <numeric>
 #include <span>
 #include <utility>
@@ -269,21 +270,157 @@ void CBulkKeys::Add(std::string_view key, RecordNumber record) {
     ++m_size;
 }
 
-std::span<const CBulkKeys::Entry> CBulkSorter::Sort(const CBulkKeys& keys) {
-    m_items.clear();
-    m_items.reserve(keys.Size());
-    for (const CBulkKeys::Block& block : keys.m_blocks) {
-        for (std::size_t at = 0; at < block.used;
-             at += CBulkKeys::KeyAt + CBulkKeys::Key(block.bytes.get() + at).size())
-            m_items.push_back({0, reinterpret_cast<std::uintptr_t>(block.bytes.get() + at)});
-    }
-    const PackedKeys packed;
-    SortKeys(packed, m_items, CommonLength(packed, m_items), m_scratch);
+namespace {
 
-    m_order.resize(m_items.size());
-    std::ranges::transform(m_items, m_order.begin(),
+/// Entries whose bytes all together are no more than this are sorted where they lie: they, their items
+/// and where they are copied to fit in a core's own cache.
+constexpr std::size_t MostBytesInCache = 1024 << 10;
+
+/// Calls `take` with each entry of those that lie one after the other in `length` bytes from `at`, until
+/// it returns false.
+template <class Take>
+void ForEachIn(const char* at, std::size_t length, Take take) {
+    for (const char* const end = at + length; at != end; at += CBulkKeys::Length(at))
+        if (!take(at))
+            return;
+}
+
+/// The share of an entry whose key is at least `depth` bytes long.
+std::size_t ShareOf(CBulkKeys::Entry entry, std::size_t depth) {
+    const std::string_view key = CBulkKeys::Key(entry);
+    return key.size() == depth ? 0 : static_cast<unsigned char>(key[depth]);
+}
+
+/// Counts the bytes of the entries that `forEach` gives, whose keys agree in their first `depth` bytes,
+/// by the byte at `depth` of their keys. Where all the keys agree in that byte too, `depth` moves on to the
+/// first byte in which they do not, and the entries are counted again by that one.
+template <class ForEach>
+CBulkSorter::Shares Count(ForEach forEach, std::size_t& depth) {
+    CBulkSorter::Shares shares;
+    std::string_view first;
+    std::size_t common = 0;
+    bool any = false;
+    forEach([&](CBulkKeys::Entry entry) {
+        const std::string_view key = CBulkKeys::Key(entry);
+        shares.starts[ShareOf(entry, depth) + 1] += CBulkKeys::Length(entry);
+        if (!any) {
+            first = key;
+            common = key.size();
+            any = true;
+        } else if (common > depth) {
+            common =
+                std::mismatch(first.begin() + depth, first.begin() + common, key.begin() + depth, key.end())
+                    .first -
+                first.begin();
+        }
+        return true;
+    });
+    if (common > depth) {
+        depth = common;
+        shares = {};
+        forEach([&](CBulkKeys::Entry entry) {
+            shares.starts[ShareOf(entry, depth) + 1] += CBulkKeys::Length(entry);
+            return true;
+        });
+    }
+    for (std::size_t share = 1; share < shares.starts.size(); ++share)
+        shares.starts[share] += shares.starts[share - 1];
+    return shares;
+}
+
+/// Copies the entries that `forEach` gives to `to` into their shares by the byte at `depth` of their
+/// keys, those of one share in the order given.
+template <class ForEach>
+void DealOut(ForEach forEach, const CBulkSorter::Shares& shares, std::size_t depth, char* to) {
+    std::array<std::size_t, 256> next;
+    std::copy_n(shares.starts.begin(), next.size(), next.begin());
+    forEach([&](CBulkKeys::Entry entry) {
+        const std::size_t length = CBulkKeys::Length(entry);
+        std::size_t& place = next[ShareOf(entry, depth)];
+        std::memcpy(to + place, entry, length);
+        place += length;
+        return true;
+    });
+}
+
+} // namespace
+
+char* CBulkSorter::Room::Take(std::size_t wanted) {
+    if (wanted > size) {
+        bytes = std::make_unique_for_overwrite<char[]>(wanted);
+        size = wanted;
+    }
+    return bytes.get();
+}
+
+/// Sorts the entries that `m_items` point to, whose keys agree in their first `depth` bytes, and gives
+/// them on.
+bool CBulkSorter::SortInCache(std::size_t depth, const Take& take) {
+    const PackedKeys packed;
+    SortKeys(packed, m_items, depth, m_scratch);
+    m_sorted.resize(m_items.size());
+    std::ranges::transform(m_items, m_sorted.begin(),
                            [](const Item& item) { return reinterpret_cast<CBulkKeys::Entry>(item.entry); });
-    return m_order;
+    return take(m_sorted);
+}
+
+/// Sorts the entries that lie one after the other in `length` bytes from `at`, whose keys agree in their
+/// first `depth` bytes, and gives them on. `other` is as much room again, where they may be dealt out.
+bool CBulkSorter::Arrange(char* at, char* other, std::size_t length, std::size_t depth, const Take& take) {
+    const auto forEach = [&](auto each) { ForEachIn(at, length, each); };
+    if (length <= MostBytesInCache) {
+        m_items.clear();
+        forEach([&](CBulkKeys::Entry entry) {
+            m_items.push_back({0, reinterpret_cast<std::uintptr_t>(entry)});
+            return true;
+        });
+        return SortInCache(depth, take);
+    }
+    const Shares shares = Count(forEach, depth);
+    DealOut(forEach, shares, depth, other);
+    return ArrangeShares(shares, other, at, depth, take);
+}
+
+/// Sorts the entries dealt out to `dealt` by their byte at `depth`, and gives them on. `other` is as much
+/// room again.
+bool CBulkSorter::ArrangeShares(const Shares& shares, char* dealt, char* other, std::size_t depth,
+                                const Take& take) {
+    // The keys that end before that byte are equal, and in the order they came.
+    m_sorted.clear();
+    ForEachIn(dealt, shares.starts[1], [&](CBulkKeys::Entry entry) {
+        m_sorted.push_back(entry);
+        return true;
+    });
+    if (!m_sorted.empty() && !take(m_sorted))
+        return false;
+    for (std::size_t share = 1; share + 1 < shares.starts.size(); ++share) {
+        const std::size_t from = shares.starts[share];
+        const std::size_t length = shares.starts[share + 1] - from;
+        if (length > 0 && !Arrange(dealt + from, other + from, length, depth + 1, take))
+            return false;
+    }
+    return true;
+}
+
+bool CBulkSorter::Sort(CBulkKeys&& keys, const Take& take) {
+    m_keys = std::move(keys);
+    const auto forEach = [&](auto each) { m_keys.ForEach(each); };
+    std::size_t depth = 0;
+    const Shares shares = Count(forEach, depth);
+    const std::size_t length = shares.starts.back();
+    if (length <= MostBytesInCache) {
+        m_items.clear();
+        forEach([&](CBulkKeys::Entry entry) {
+            m_items.push_back({0, reinterpret_cast<std::uintptr_t>(entry)});
+            return true;
+        });
+        return SortInCache(depth, take);
+    }
+    char* const dealt = m_dealt.Take(length);
+    DealOut(forEach, shares, depth, dealt);
+    // The entries are all dealt out: the keys' own blocks can go before the second room is taken.
+    m_keys = {};
+    return ArrangeShares(shares, dealt, m_other.Take(length), depth, take);
 }
 
 int CompareEntries(const CKeyList& ones, std::uint32_t one, const CKeyList& others, std::uint32_t other) {

@@ -4,7 +4,9 @@
 #include "dbase/Schema.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,10 +65,16 @@ public:
         return {entry + KeyAt, static_cast<unsigned char>(entry[KeyAt - 1])};
     }
 
-    /// Hints that the entry will soon be wanted: the lines that hold an entry of up to 64 bytes.
-    static void Fetch(Entry entry) {
-        __builtin_prefetch(entry);
-        __builtin_prefetch(entry + 63);
+    /// The bytes that the entry takes.
+    [[nodiscard]] static std::size_t Length(Entry entry) { return KeyAt + Key(entry).size(); }
+
+    /// Calls `take` with each entry in the order added, until it returns false.
+    template <class Take>
+    void ForEach(Take take) const {
+        for (const Block& block : m_blocks)
+            for (Entry at = block.bytes.get(); at != block.bytes.get() + block.used; at += Length(at))
+                if (!take(at))
+                    return;
     }
 
 private:
@@ -92,18 +100,46 @@ struct KeySlice {
     std::uintptr_t entry;
 };
 
-/// Sorts the entries of bulk keys, one list after the other. Its room is kept from one list to the next,
-/// since fresh memory costs a fault for every page.
+/// Sorts the entries of bulk keys, one list after the other. More keys than the cache holds are first
+/// dealt out, entries and all, by their bytes one after the other until each share fits; each share is
+/// then sorted where it lies and given on while it is at hand. So the entries are read in the order in
+/// which they lie in the memory, or from the cache. Its room is kept from one list to the next, since
+/// fresh memory costs a fault for every page.
 class CBulkSorter {
 public:
-    /// The entries in the order of their keys as unsigned bytes; equal keys stay as they were added.
-    /// Valid until the next call.
-    [[nodiscard]] std::span<const CBulkKeys::Entry> Sort(const CBulkKeys& keys);
+    /// Takes the next run of sorted entries; false to stop.
+    using Take = std::function<bool(std::span<const CBulkKeys::Entry>)>;
+
+    /// Gives the entries to `take` in the order of their keys as unsigned bytes, equal keys as they were
+    /// added. The entries stay where they are given until the next call, which drops the keys. False
+    /// when `take` stopped it.
+    bool Sort(CBulkKeys&& keys, const Take& take);
+
+    /// Where the entries whose keys share a byte lie once they are dealt out by it, from the start of
+    /// share 0 to the end of share 255. Share 0 holds the keys that end before that byte.
+    struct Shares {
+        std::array<std::size_t, 257> starts{};
+    };
 
 private:
+    /// Room for entries, which keeps its bytes from one list to the next.
+    struct Room {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+
+        char* Take(std::size_t wanted);
+    };
+
+    bool SortInCache(std::size_t depth, const Take& take);
+    bool Arrange(char* at, char* other, std::size_t length, std::size_t depth, const Take& take);
+    bool ArrangeShares(const Shares& shares, char* dealt, char* other, std::size_t depth, const Take& take);
+
+    CBulkKeys m_keys;
+    Room m_dealt;
+    Room m_other;
     std::vector<KeySlice> m_items;
     std::vector<KeySlice> m_scratch;
-    std::vector<CBulkKeys::Entry> m_order;
+    std::vector<CBulkKeys::Entry> m_sorted;
 };
 
 /// Compares entry `one` of `ones` with entry `other` of `others` in a tag's order.

@@ -3,48 +3,48 @@
 #include "dbase/Try.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zeb {
 namespace {
 
 constexpr std::size_t BufferSize = 256 * BlockSize;
 
-/// How many keys ahead of those taken are asked for.
-constexpr std::size_t FetchAhead = 16;
-
 } // namespace
 
-Result<TreeRoot> CTreeBuilder::Build(const CBulkKeys& keys, const NodeLayout& layout) {
+Result<TreeRoot> CTreeBuilder::Build(CBulkKeys&& keys, const NodeLayout& layout) {
+    const auto count = static_cast<std::uint32_t>(keys.Size());
+    // The leaves are filled as the sorted entries come, while they are at hand. The last leaf, which is
+    // the only one and empty when there are no entries, is written after them.
     std::vector<Entry> level;
-    ZEB_TRY_ASSIGN(level, WriteLeaves(m_sorter.Sort(keys), layout));
+    IndexBlock leaf{};
+    CIndexNode node(leaf, layout);
+    std::string_view highest;
+    Result<> written;
+    const auto fill = [&](std::span<const CBulkKeys::Entry> entries) {
+        for (const CBulkKeys::Entry entry : entries) {
+            if (node.IsFull()) {
+                level.push_back({m_nextPage, highest});
+                written = Append(leaf);
+                if (!written)
+                    return false;
+                leaf = {};
+            }
+            highest = CBulkKeys::Key(entry);
+            node.Insert(node.KeyCount(), CBulkKeys::Record(entry), highest);
+        }
+        return true;
+    };
+    m_sorter.Sort(std::move(keys), fill);
+    ZEB_TRY(written);
+    level.push_back({m_nextPage, highest});
+    ZEB_TRY(Append(leaf));
+
     while (level.size() > 1) {
         ZEB_TRY_ASSIGN(level, WriteBranches(level, layout));
     }
     ZEB_TRY(WriteBuffer());
-    return TreeRoot{level.front().number, static_cast<std::uint32_t>(keys.Size())};
-}
-
-/// Returns the entries of the level above: each leaf written, with its highest key. Without entries,
-/// that is one empty leaf.
-Result<std::vector<CTreeBuilder::Entry>> CTreeBuilder::WriteLeaves(std::span<const CBulkKeys::Entry> entries,
-                                                                   const NodeLayout& layout) {
-    std::vector<Entry> above;
-    std::size_t next = 0;
-    do {
-        const std::size_t end = std::min(entries.size(), next + layout.capacity);
-        IndexBlock block{};
-        CIndexNode node(block, layout);
-        for (; next < end; ++next) {
-            // The entries lie in the order in which the records were read, all over the memory: those
-            // taken a little later are fetched now, so that the waits for them overlap.
-            if (next + FetchAhead < entries.size())
-                CBulkKeys::Fetch(entries[next + FetchAhead]);
-            node.Insert(node.KeyCount(), CBulkKeys::Record(entries[next]), CBulkKeys::Key(entries[next]));
-        }
-        above.push_back({m_nextPage, end == 0 ? std::string_view() : CBulkKeys::Key(entries[end - 1])});
-        ZEB_TRY(Append(block));
-    } while (next < entries.size());
-    return above;
+    return TreeRoot{level.front().number, count};
 }
 
 /// Returns the entries of the level above: each branch written, with its highest key.

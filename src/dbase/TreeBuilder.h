@@ -18,7 +18,7 @@ class CTreeBuilder {
 public:
     CTreeBuilder(CFile& file, PageNumber firstPage) : m_file(file), m_nextPage(firstPage) {}
 
-    [[nodiscard]] Result<TreeRoot> Build(const CBulkKeys& keys, const NodeLayout& layout);
+    [[nodiscard]] Result<TreeRoot> Build(CBulkKeys&& keys, const NodeLayout& layout);
 
     /// The page after the last one written.
     [[nodiscard]] PageNumber EndPage() const { return m_nextPage; }
@@ -29,8 +29,6 @@ private:
         std::string_view key;
     };
 
-    Result<std::vector<Entry>> WriteLeaves(std::span<const CBulkKeys::Entry> entries,
-                                           const NodeLayout& layout);
     Result<std::vector<Entry>> WriteBranches(std::span<const Entry> entries, const NodeLayout& layout);
     Result<> Append(IndexBlock& block);
     Result<> WriteBuffer();

@@ -102,8 +102,11 @@ TEST(KeyList, KeysOfABulkBuildComeInTheOrderOfATagAndEqualOnesAsAdded) {
                                      &std::pair<std::string_view, RecordNumber>::first);
 
             std::vector<std::pair<std::string_view, RecordNumber>> sorted;
-            for (const CBulkKeys::Entry entry : sorter.Sort(keys))
-                sorted.emplace_back(CBulkKeys::Key(entry), CBulkKeys::Record(entry));
+            EXPECT_TRUE(sorter.Sort(std::move(keys), [&](std::span<const CBulkKeys::Entry> entries) {
+                for (const CBulkKeys::Entry entry : entries)
+                    sorted.emplace_back(CBulkKeys::Key(entry), CBulkKeys::Record(entry));
+                return true;
+            }));
             EXPECT_EQ(sorted, expected);
         }
 }
