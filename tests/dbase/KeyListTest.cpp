@@ -89,7 +89,7 @@ TEST(KeyList, KeysOfABulkBuildComeInTheOrderOfATagAndEqualOnesAsAdded) {
     // A few keys, which are compared, and enough keys that they are dealt out by their highest byte
     // before they are counted into order.
     for (const KeyCase& c : KeyCases)
-        for (const int count : {12, 50, 40000}) {
+        for (const int count : {12, 50, 100000}) {
             SCOPED_TRACE(testing::Message() << c.what << ", " << count << " keys");
             const std::vector<std::string> made = MakeKeys(c, count);
             CBulkKeys keys;
