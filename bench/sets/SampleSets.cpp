@@ -23,12 +23,13 @@ constexpr const char* WholeMark = "WHOLE";
 
 /// What the mark's first line says of the set that the folder holds.
 QByteArray Describe(const SampleSize& size) {
-    return QString("%1 contacts, %2 calls, %3 appointments, %4 to-dos, ending %5, seed 1")
+    return QString("%1 contacts, %2 calls, %3 appointments, %4 to-dos, ending %5, seed 1, generation %6")
         .arg(size.contacts)
         .arg(size.calls)
         .arg(size.appointments)
         .arg(size.toDos)
         .arg(SampleDay.Text())
+        .arg(SampleGeneration)
         .toLatin1();
 }
 
@@ -81,6 +82,22 @@ QString KeptFolder() {
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../huge-set");
 }
 
+/// Copied through ordinary reads and writes, the copy sits in the page cache as a file that the organiser
+/// wrote or read does. A copy made inside the kernel leaves it in small pages, which are much slower to
+/// read again, and every pass over the tables would then take longer than on a user's machine.
+bool CopyByWriting(const std::filesystem::path& from, const std::filesystem::path& to) {
+    QFile source(QFile::decodeName(from.c_str()));
+    QFile target(QFile::decodeName(to.c_str()));
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray chunk(4 << 20, Qt::Uninitialized);
+    for (qint64 read = 0; (read = source.read(chunk.data(), chunk.size())) != 0;) {
+        if (read < 0 || target.write(chunk.constData(), read) != read)
+            return false;
+    }
+    return target.flush();
+}
+
 } // namespace
 
 SampleSize SizeOf(BenchSet set) {
@@ -117,12 +134,11 @@ bool CopyHugeSet(const CSettings& settings, bool withIndexes) {
             continue;
         // The index's stamp holds the time of its table's last change, so the copy keeps it.
         const std::filesystem::path from = QFile::encodeName(QDir(kept).filePath(file)).toStdString();
+        if (!CopyByWriting(from, to / file.toStdString()))
+            return false;
         std::error_code failed;
-        std::filesystem::copy_file(from, to / file.toStdString(),
-                                   std::filesystem::copy_options::overwrite_existing, failed);
-        if (!failed)
-            std::filesystem::last_write_time(to / file.toStdString(), std::filesystem::last_write_time(from),
-                                             failed);
+        std::filesystem::last_write_time(to / file.toStdString(), std::filesystem::last_write_time(from),
+                                         failed);
         if (failed)
             return false;
     }

@@ -64,7 +64,11 @@ enum class Found { EmptyTables, LargeSet, HugeSet };
 /// Starts the organiser, paints its window and ends it again; returns its resident megabytes at the peak.
 /// Only the start and the painting are timed.
 double StartOnce(benchmark::State& state, FakePlatform& machine) {
-    auto organiser = std::make_unique<CMeroApp>(machine.platform);
+    // A start of the program reads the settings file afresh.
+    CSettings settings(SettingsFile(), machine.messages);
+    Platform platform{machine.clock,    machine.port,     machine.sound,
+                      machine.launcher, machine.messages, settings};
+    auto organiser = std::make_unique<CMeroApp>(platform);
     if (!organiser->InitInstance()) {
         state.SkipWithError("The organiser did not start");
         return 0;
@@ -74,8 +78,6 @@ double StartOnce(benchmark::State& state, FakePlatform& machine) {
     const double resident = ResidentMegabytes();
     organiser.reset();
     QApplication::processEvents();
-    // A start of the program reads the settings file afresh.
-    WriteFile(SettingsFile(), ReadFile(SettingsFile()));
     state.ResumeTiming();
     return resident;
 }

@@ -1,6 +1,7 @@
 #include "dbase/DbRelation.h"
 
 #include "dbase/DbTable.h"
+#include "dbase/Try.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +68,39 @@ private:
     };
 
     std::optional<CExpression> m_sort;
+    std::vector<Entry> m_entries;
+};
+
+/// Record numbers in the order of their keys, and of their numbers where the keys are equal, as a tag
+/// orders them. The keys are kept end to end in one text.
+class CKeySorter {
+public:
+    void Add(std::string_view key, RecordNumber number) {
+        m_entries.push_back({m_keys.size(), key.size(), number});
+        m_keys += key;
+    }
+
+    [[nodiscard]] std::size_t Size() const { return m_entries.size(); }
+
+    [[nodiscard]] std::vector<RecordNumber> Sorted() {
+        const std::string_view keys(m_keys);
+        std::ranges::sort(m_entries, [keys](const Entry& one, const Entry& other) {
+            const int order = keys.substr(one.at, one.length).compare(keys.substr(other.at, other.length));
+            return order != 0 ? order < 0 : one.number < other.number;
+        });
+        std::vector<RecordNumber> numbers(m_entries.size());
+        std::ranges::transform(m_entries, numbers.begin(), &Entry::number);
+        return numbers;
+    }
+
+private:
+    struct Entry {
+        std::size_t at;
+        std::size_t length;
+        RecordNumber number;
+    };
+
+    std::string m_keys;
     std::vector<Entry> m_entries;
 };
 
@@ -182,19 +216,45 @@ std::optional<CDbRelation::Shortcut> CDbRelation::FindShortcut() const {
 }
 
 Result<std::vector<Row>> CDbRelation::RowsByTag(const Shortcut& shortcut) const {
-    Result<std::vector<RecordNumber>> numbers = shortcut.tag.RecordNumbers();
+    Result<std::vector<RecordNumber>> numbers =
+        shortcut.untested.empty() ? shortcut.tag.RecordNumbers() : PassingInTagOrder(shortcut);
     if (!numbers)
         return tl::unexpected(numbers.error());
-    if (!shortcut.untested.empty()) {
-        // One pass through the file is much quicker than reading the records in the tag's order.
-        const Result<std::vector<RecordNumber>> matching = Matching(*m_tables[0], shortcut.untested);
-        if (!matching)
-            return tl::unexpected(matching.error());
-        std::erase_if(*numbers, [&](RecordNumber n) { return !std::ranges::binary_search(*matching, n); });
-    }
     std::vector<Row> rows(numbers->size());
     std::ranges::transform(*numbers, rows.begin(), [](RecordNumber number) { return Row{number}; });
     return rows;
+}
+
+Result<std::vector<RecordNumber>> CDbRelation::PassingInTagOrder(const Shortcut& shortcut) const {
+    // The untested terms need every record: one pass through the file is much quicker than reading them
+    // in the tag's order. The pass makes the keys of those that pass, and while they are few, sorting
+    // them is quicker than walking the whole tag, whose leaves lie all over a large index.
+    ZEB_TRY_ASSIGN(const std::size_t keys, shortcut.tag.KeyCount());
+    const std::size_t sortedAtMost = keys / 4;
+    const CDbTable& master = *m_tables[0];
+    CKeySorter sorter;
+    std::vector<bool> passed;
+    std::string key;
+    bool sorting = true;
+    ZEB_TRY(master.Scan([&](const RecordView& record) {
+        if (!AllHold(shortcut.untested, {&record, 1}))
+            return true;
+        if (passed.size() <= record.number)
+            passed.resize(std::max<std::size_t>(record.number + 1, master.RecordCount() + 1));
+        passed[record.number] = true;
+        if (sorting && shortcut.tag.MakeKey(record, key)) {
+            sorter.Add(key, record.number);
+            sorting = sorter.Size() <= sortedAtMost;
+            if (!sorting)
+                sorter = {};
+        }
+        return true;
+    }));
+    if (sorting)
+        return sorter.Sorted();
+    ZEB_TRY_ASSIGN(std::vector<RecordNumber> numbers, shortcut.tag.RecordNumbers());
+    std::erase_if(numbers, [&](RecordNumber number) { return number >= passed.size() || !passed[number]; });
+    return numbers;
 }
 
 Result<std::vector<Row>> CDbRelation::RowsBySorting() const {

@@ -83,6 +83,8 @@ private:
     [[nodiscard]] std::optional<Shortcut> FindShortcut() const;
     [[nodiscard]] Result<std::vector<Row>> RowsByTag(const Shortcut& shortcut) const;
     [[nodiscard]] Result<std::vector<Row>> RowsBySorting() const;
+    /// The records that pass the shortcut's untested terms, in the order of its tag.
+    [[nodiscard]] Result<std::vector<RecordNumber>> PassingInTagOrder(const Shortcut& shortcut) const;
     [[nodiscard]] Result<std::vector<RecordNumber>> ChildrenOf(const RecordView& master) const;
 
     std::vector<const CDbTable*> m_tables;

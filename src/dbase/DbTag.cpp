@@ -45,6 +45,10 @@ Result<std::vector<RecordNumber>> CDbTag::Sort(std::vector<zeb::RecordNumber> re
     return m_index->Sort(m_tag, std::move(records));
 }
 
+bool CDbTag::MakeKey(const RecordView& record, std::string& key) const {
+    return m_index->MakeKey(m_tag, record, key);
+}
+
 Result<bool> CDbTag::GoTop() {
     m_heading = Direction::Forward;
     ZEB_TRY(Move([&](CTagTree& tree) { return tree.Start(m_position, m_heading); }));

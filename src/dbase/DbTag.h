@@ -5,6 +5,7 @@
 #include "dbase/TreePosition.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     /// `records` in the tag's order, without those that it leaves out. It reads each record and no key,
     /// so for a few records of a large table it is far faster than `RecordNumbers`.
     [[nodiscard]] Result<std::vector<zeb::RecordNumber>> Sort(std::vector<zeb::RecordNumber> records) const;
+
+    /// Puts the record's key in this tag, unpadded, into `key`. False when the tag leaves the record out.
+    /// Keys compare as the tag orders them.
+    [[nodiscard]] bool MakeKey(const RecordView& record, std::string& key) const;
 
     /// False when the tag is empty.
     [[nodiscard]] Result<bool> GoTop();

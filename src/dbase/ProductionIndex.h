@@ -56,6 +56,11 @@ public:
     [[nodiscard]] Result<std::vector<RecordNumber>> Sort(std::size_t tag,
                                                          std::vector<RecordNumber> records) const;
 
+    /// The record's key in the tag, unpadded. False when the tag leaves the record out.
+    [[nodiscard]] bool MakeKey(std::size_t tag, const RecordView& record, std::string& key) const {
+        return m_tags[tag].keys.Make(record, key);
+    }
+
     /// Must succeed before the table changes.
     [[nodiscard]] Result<> EraseStamp();
     void RecordChanged(const RecordView& before, const RecordView& after);

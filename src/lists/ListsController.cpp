@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <tuple>
+#include <utility>
+
 namespace zeb {
 
 CListsController::CListsController(CMeroDoc& document, Platform& platform, const CColorScheme& colors)
@@ -101,11 +104,22 @@ CIndexStrip& CListsController::IndexStrip() const {
     return *m_phoneFrame->findChild<CIndexStrip*>();
 }
 
+CCallLog& CListsController::CallLog() const {
+    if (std::exchange(m_callLogUnfilled, false))
+        m_callLog->SetDay(CallLogDay());
+    return *m_callLog;
+}
+
+CPhoneBook& CListsController::PhoneBook() const {
+    if (std::exchange(m_phoneBookUnfilled, false))
+        m_phoneBook->Fill();
+    return *m_phoneBook;
+}
+
 void CListsController::Start(bool phoneBookMode, bool dailyView) {
     m_phoneBookMode = phoneBookMode;
     m_dailyView = dailyView;
-    m_callLog->SetDay(CallLogDay());
-    m_phoneBook->Fill();
+    m_callLogUnfilled = m_phoneBookUnfilled = true;
     SetMode(phoneBookMode, dailyView);
 }
 
@@ -118,8 +132,10 @@ void CListsController::SetMode(bool phoneBookMode, bool dailyView) {
     const std::optional<CDateStr> oldDay = CallLogDay();
     m_phoneBookMode = phoneBookMode;
     m_dailyView = dailyView;
-    if (CallLogDay() != oldDay || callLogBack)
+    if (!m_callLogUnfilled && (CallLogDay() != oldDay || callLogBack))
         m_callLog->SetDay(CallLogDay());
+    // The list shown is filled now, if it was not yet.
+    std::ignore = phoneBookMode ? static_cast<CRecordList&>(PhoneBook()) : CallLog();
     m_callFrame->SetTitle(dailyView ? "Calls of Day" : "Call Log");
     for (CListFrame* frame : {m_callFrame.get(), m_phoneFrame.get()})
         frame->SetDailyView(dailyView);
@@ -132,7 +148,7 @@ void CListsController::SetMode(bool phoneBookMode, bool dailyView) {
 void CListsController::SetCurrentDay(const CDateStr& day) {
     const std::optional<CDateStr> oldDay = CallLogDay();
     m_day = day;
-    if (CallLogDay() != oldDay)
+    if (!m_callLogUnfilled && CallLogDay() != oldDay)
         m_callLog->SetDay(CallLogDay());
 }
 
@@ -160,6 +176,7 @@ std::optional<PhoneRecord> CListsController::SelectedEntryRecord() const {
 }
 
 void CListsController::RefillAndSelectCall(RecordNumber number) {
+    m_callLogUnfilled = false;
     m_callLog->RefillAndSelect(number);
 }
 

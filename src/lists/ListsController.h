@@ -27,10 +27,12 @@ public:
     [[nodiscard]] CListFrame& PhoneBookFrame() const { return *m_phoneFrame; }
     [[nodiscard]] CListButtons& Buttons() const { return *m_buttons; }
     [[nodiscard]] CDetailPane& DetailPane() const { return *m_detailPane; }
-    [[nodiscard]] CCallLog& CallLog() const { return *m_callLog; }
-    [[nodiscard]] CPhoneBook& PhoneBook() const { return *m_phoneBook; }
+    /// The lists, filled if they were not yet.
+    [[nodiscard]] CCallLog& CallLog() const;
+    [[nodiscard]] CPhoneBook& PhoneBook() const;
 
-    /// Fills both lists from the open tables.
+    /// Fills the shown list from the open tables. The other is filled when it is shown or asked for, so
+    /// that the first window is painted without it.
     void Start(bool phoneBookMode, bool dailyView);
 
     /// The main list, and whether the daily view is shown, where the call log holds the calls of the
@@ -41,8 +43,8 @@ public:
     void SetCurrentDay(const CDateStr& day);
 
     /// The selected call or entry, whichever list is shown; `NoRecord` when none.
-    [[nodiscard]] RecordNumber SelectedCall() const { return m_callLog->CurrentNumber(); }
-    [[nodiscard]] RecordNumber SelectedEntry() const { return m_phoneBook->CurrentNumber(); }
+    [[nodiscard]] RecordNumber SelectedCall() const { return CallLog().CurrentNumber(); }
+    [[nodiscard]] RecordNumber SelectedEntry() const { return PhoneBook().CurrentNumber(); }
     [[nodiscard]] std::optional<CallRecord> SelectedCallRecord() const;
     [[nodiscard]] std::optional<PhoneRecord> SelectedEntryRecord() const;
 
@@ -88,6 +90,9 @@ private:
     QPointer<CDetailPane> m_detailPane;
     CCallLog* m_callLog;
     CPhoneBook* m_phoneBook;
+    // Not yet filled since the start.
+    mutable bool m_callLogUnfilled = false;
+    mutable bool m_phoneBookUnfilled = false;
     bool m_phoneBookMode = false;
     bool m_dailyView = false;
     CDateStr m_day;

@@ -5,10 +5,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace zeb {
 namespace {
@@ -29,7 +35,30 @@ bool IsQuoted(const QString& value) {
            value.back() == value.front();
 }
 
+FileStamp StampOf(const struct stat& status) {
+    return {true, status.st_dev, status.st_ino, status.st_size,
+            status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+}
+
+FileStamp StampOf(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 ? StampOf(status) : FileStamp();
+}
+
+QString SystemError() {
+    return QString::fromStdString(std::generic_category().message(errno));
+}
+
 } // namespace
+
+FileStamp StampOf(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0) {
+        return StampOf(status);
+    }
+    return {.exists = ::lstat(name.constData(), &status) == 0};
+}
 
 CProfileFile::CProfileFile(const QByteArray& contents)
     : m_lines(contents.split('\n')), m_lineEnd(contents.contains("\r\n") ? "\r" : "") {
@@ -43,23 +72,25 @@ tl::expected<CProfileFile, QString> CProfileFile::Load(const QString& path, qint
     if (!file.exists() && !QFileInfo(path).isSymLink()) {
         return CProfileFile();
     }
-    QByteArray contents = file.open(QIODevice::ReadOnly) ? file.read(mostRead) : QByteArray();
-    QByteArray unread =
-        file.error() == QFile::NoError && file.bytesAvailable() > 0 ? file.readAll() : QByteArray();
+    const bool opened = file.open(QIODevice::ReadOnly);
+    // Taken before the read, so that a change while it reads makes the file one that is not ours.
+    const FileStamp read = opened && file.handle() >= 0 ? StampOf(file.handle()) : FileStamp();
+    QByteArray contents = opened ? file.read(mostRead) : QByteArray();
     if (file.error() != QFile::NoError) {
         return tl::unexpected(file.errorString());
     }
-    if (!unread.isEmpty()) {
+    std::optional<Tail> tail;
+    if (const qint64 size = read.exists ? read.size : file.size(); size > contents.size()) {
         const qsizetype lineStart = contents.lastIndexOf('\n') + 1;
-        unread.prepend(contents.sliced(lineStart));
+        tail = Tail{lineStart, size - lineStart, read};
         contents.truncate(lineStart);
     }
     CProfileFile profile(contents);
-    profile.m_unread = std::move(unread);
+    profile.m_tail = tail;
     return profile;
 }
 
-tl::expected<void, QString> CProfileFile::Save(const QString& path) const {
+tl::expected<void, QString> CProfileFile::Save(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(folder)) {
         QDir().mkpath(QFileInfo(folder).absolutePath());
@@ -68,8 +99,53 @@ tl::expected<void, QString> CProfileFile::Save(const QString& path) const {
     QSaveFile file(path);
     const QByteArray lines = m_lines.isEmpty() ? QByteArray() : m_lines.join('\n') + '\n';
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(lines) != lines.size() || file.write(m_unread) != m_unread.size() || !file.commit()) {
+        file.write(lines) != lines.size()) {
         return tl::unexpected(file.errorString());
+    }
+    if (m_tail) {
+        if (auto copied = CopyTail(path, file); !copied) {
+            return copied;
+        }
+    }
+    if (!file.flush()) {
+        return tl::unexpected(file.errorString());
+    }
+    const FileStamp written = StampOf(file.handle());
+    if (!file.commit()) {
+        return tl::unexpected(file.errorString());
+    }
+    if (m_tail) {
+        *m_tail = {lines.size(), m_tail->size, written};
+    }
+    return {};
+}
+
+tl::expected<void, QString> CProfileFile::CopyTail(const QString& path, QIODevice& to) const {
+    const QString changed = QStringLiteral("another program has changed it since it was read");
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return tl::unexpected(SystemError());
+    }
+    const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
+    if (StampOf(descriptor) != m_tail->file) {
+        return tl::unexpected(changed);
+    }
+    QByteArray chunk(64 << 10, Qt::Uninitialized);
+    for (qint64 done = 0; done < m_tail->size;) {
+        const qint64 wanted = std::min<qint64>(chunk.size(), m_tail->size - done);
+        const ssize_t count =
+            TEMP_FAILURE_RETRY(::pread(descriptor, chunk.data(), wanted, m_tail->offset + done));
+        if (count <= 0) {
+            return tl::unexpected(count < 0 ? SystemError() : changed);
+        }
+        if (to.write(chunk.constData(), count) != count) {
+            return tl::unexpected(to.errorString());
+        }
+        done += count;
+    }
+    // A change while it was copied would leave a new file made of two.
+    if (StampOf(descriptor) != m_tail->file) {
+        return tl::unexpected(changed);
     }
     return {};
 }
@@ -106,7 +182,7 @@ void CProfileFile::Set(const QString& section, const QString& key, QString value
     } else if (place.sectionEnd) {
         m_lines.insert(*place.sectionEnd, line);
         m_index.reset();
-    } else if (!m_unread.isEmpty()) {
+    } else if (m_tail) {
         // At the end of a file read only in part, the section would fall past what the next start reads.
         // Before the first section it is read, and lines of no section stay of none.
         qsizetype first = m_lines.size();

@@ -5,8 +5,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace zeb {
 
@@ -64,7 +62,7 @@ bool CSettings::Set(std::initializer_list<Setting> values) {
         m_unreadable ? tl::expected<void, QString>(tl::unexpect, *m_unreadable) : m_copy.Save(m_path);
     if (saved) {
         m_unsaved.clear();
-        m_stamp = StampNow();
+        m_stamp = StampOf(m_path);
     }
     emit Changed();
     if (!saved && !std::exchange(m_failureTold, true)) {
@@ -76,7 +74,7 @@ bool CSettings::Set(std::initializer_list<Setting> values) {
 }
 
 const CProfileFile& CSettings::Current() const {
-    const Stamp now = StampNow();
+    const FileStamp now = StampOf(m_path);
     if (m_stamp == now) {
         return m_copy;
     }
@@ -92,18 +90,6 @@ const CProfileFile& CSettings::Current() const {
                               .arg(CProfileFile::MostRead >> 10));
     }
     return m_copy;
-}
-
-CSettings::Stamp CSettings::StampNow() const {
-    std::error_code error;
-    const std::filesystem::path path = QFile::encodeName(m_path).toStdString();
-    const auto status = std::filesystem::symlink_status(path, error);
-    if (error || !std::filesystem::exists(status)) {
-        return {};
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    const auto modified = std::filesystem::last_write_time(path, error);
-    return {true, error ? 0 : size, error ? 0 : modified.time_since_epoch().count()};
 }
 
 void CSettings::Apply(CProfileFile& file, const std::vector<Setting>& values) {

@@ -54,18 +54,9 @@ signals:
     void Changed();
 
 private:
-    /// What the file was when it was read: a change by someone else changes one of them.
-    struct Stamp {
-        bool exists = false;
-        std::uintmax_t size = 0;
-        std::int64_t modified = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-
     /// The copy kept, with this run's values in it, read again when the file on the disk is no longer
     /// the one read.
     const CProfileFile& Current() const;
-    [[nodiscard]] Stamp StampNow() const;
     static void Apply(CProfileFile& file, const std::vector<Setting>& values);
     [[nodiscard]] std::optional<QString> Text(const KeyName& name) const;
 
@@ -73,7 +64,7 @@ private:
     CMessageBoxes& m_messages;
     std::vector<Setting> m_unsaved;
     mutable CProfileFile m_copy;
-    mutable std::optional<Stamp> m_stamp;        ///< Of the file that `m_copy` was read from.
+    mutable std::optional<FileStamp> m_stamp;    ///< Of the file that `m_copy` was read from.
     mutable std::optional<QString> m_unreadable; ///< Why the file there could not be read.
     mutable bool m_cutTold = false;
     bool m_failureTold = false;

@@ -66,6 +66,16 @@ TEST_F(PlacementTest, TheWindowOpensWhereItWasLeft) {
     EXPECT_EQ(whole.topLeft(), QPoint(60, 50));
     Exit();
     EXPECT_EQ(ReadPlacement(settings), whole);
+    // What was left is what the next starts show, and write back, whether or not they heard of the frame.
+    for (const bool framed : {true, false, true}) {
+        ASSERT_TRUE(Start());
+        if (framed) {
+            QApplication::processEvents();
+            EXPECT_EQ(Frame().frameGeometry(), whole);
+        }
+        Exit();
+        EXPECT_EQ(ReadPlacement(settings), whole) << (framed ? "framed" : "closed at once");
+    }
 }
 
 TEST_F(PlacementTest, AWindowClosedBeforeTheDesktopToldOfItsFrameKeepsItsPlacement) {

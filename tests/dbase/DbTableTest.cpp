@@ -1,4 +1,5 @@
 #include "dbase/DbBatch.h"
+#include "dbase/DbRelation.h"
 #include "dbase/TableModel.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,41 @@ TEST_F(DbTable, RecordsSortedAsATagSortsThemComeInItsOrderWithoutThoseItLeavesOu
         const CDbTag tag = *table->Tag(name);
         EXPECT_EQ(*tag.Sort(all), *tag.RecordNumbers());
         EXPECT_THAT(*tag.Sort({}), testing::IsEmpty());
+    }
+}
+
+// A query with a term that the tag's filter does not vouch for reads every record once; those that pass
+// come in the tag's order, equal keys by record number, whether few pass (their keys are sorted) or many
+// (the tag is walked). A sort that no tag has gives the order to compare with.
+TEST_F(DbTable, RowsOfATagThatAQueryNarrowsComeInTheTagsOrder) {
+    Fill(600);
+    auto table = Open();
+    for (RecordNumber number = 2; number <= table->RecordCount(); number += 5)
+        std::ignore = table->Delete(number);
+    const struct {
+        const char* query;
+        const char* sort;
+        const char* untagged;
+        bool few;
+    } cases[]{
+        {R"(DELETED()<>.T..AND.DTOS(DAY)="20261010")", "UPPER(NAME)", R"(UPPER(NAME)+"")", true},
+        {R"(DELETED()<>.T..AND.DTOS(DAY)>"20261010")", "UPPER(NAME)", R"(UPPER(NAME)+"")", false},
+        {R"(UPPER(NAME)>="EVE1".AND.UPPER(NAME)<"EVE2")", "DTOS(DAY)+NAME", R"(DTOS(DAY)+NAME+"")", true},
+        {R"(UPPER(NAME)>="C")", "DTOS(DAY)+NAME", R"(DTOS(DAY)+NAME+"")", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        CDbRelation tagged(*table);
+        ASSERT_TRUE(tagged.SetQuery(c.query));
+        ASSERT_TRUE(tagged.SetSort(c.sort));
+        CDbRelation sorted(*table);
+        ASSERT_TRUE(sorted.SetQuery(c.query));
+        ASSERT_TRUE(sorted.SetSort(c.untagged));
+        const Result<std::vector<RecordNumber>> rows = tagged.RecordNumbers();
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(*rows, *sorted.RecordNumbers());
+        EXPECT_EQ(rows->size() < table->RecordCount() / 4, c.few) << rows->size();
+        EXPECT_FALSE(rows->empty());
     }
 }
 

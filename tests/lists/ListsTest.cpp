@@ -477,6 +477,33 @@ TEST_F(ListsTest, InTheDailyViewAClickBesideTheListAsksForTheOtherList) {
     EXPECT_EQ(switched.size(), 1);
 }
 
+// The start fills only the list that is shown; the hidden one is filled, as it is then, when it is shown
+// or something asks for its selection.
+TEST_F(ListsTest, TheStartFillsTheShownListAndTheOtherWhenItIsShownOrAskedFor) {
+    const auto rows = [](CListFrame& frame) { return frame.findChild<CRecordListView*>()->Model().Count(); };
+    const CDateStr yesterday(today.MinusDays(1));
+    CListsController fresh{document, platform, colors};
+    fresh.Start(true, true);
+    EXPECT_EQ(rows(fresh.PhoneBookFrame()), SmallSet.contacts);
+    EXPECT_EQ(rows(fresh.CallLogFrame()), 0);
+    // The day moves on while the call log is hidden; shown, it holds the day's calls as they are then.
+    fresh.SetCurrentDay(yesterday);
+    EXPECT_EQ(rows(fresh.CallLogFrame()), 0);
+    fresh.SetMode(false, true);
+    const auto& shown = fresh.CallLog().View().Model().Rows();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::ranges::all_of(shown, [&](const ListRow& row) {
+        return document.Peek<CallRecord>(row.number)->callDate == yesterday.Text();
+    }));
+
+    CListsController calls{document, platform, colors};
+    calls.Start(false, false);
+    EXPECT_EQ(rows(calls.CallLogFrame()), SmallSet.calls);
+    EXPECT_EQ(rows(calls.PhoneBookFrame()), 0);
+    EXPECT_EQ(calls.SelectedEntry(), lists.PhoneBook().View().Model().Number(0));
+    EXPECT_EQ(rows(calls.PhoneBookFrame()), SmallSet.contacts);
+}
+
 TEST_F(ListsTest, ALoggedCallIsSelectedAfterTheRefill) {
     CallRecord call = Calls().back();
     call.callTime = "23:59";

@@ -184,6 +184,54 @@ TEST_F(SettingsTest, AValueTheFileHoldsAlreadyLeavesItsBytesAndTimeAlone) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(SettingsTest, AFileReadInPartIsNeverWrittenOverOnceChangedFromOutside) {
+    // Its rest is copied from the disk when the file is replaced, and must be the rest of the file read.
+    const QByteArray ours = "[Preferences]\nrebuild=0\n" + QByteArray("; a remark\n").repeated(8000);
+    const QByteArray theirs = QByteArray(ours).replace("remark", "change");
+    const QString other = SettingsFolder() + "/theirs";
+    const QDateTime past = QDateTime::currentDateTime().addDays(-1);
+    const auto touch = [](const QString& path, const QDateTime& time) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::ReadWrite) && file.setFileTime(time, QFile::FileModificationTime));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[]{
+        {"rewritten where it stands", [&] { Given(theirs), touch(SettingsFile(), past.addSecs(1)); }},
+        {"replaced by another file of the same size and time",
+         [&] {
+             WriteFile(other, theirs);
+             touch(other, past);
+             ASSERT_EQ(::rename(QFile::encodeName(other), QFile::encodeName(SettingsFile())), 0);
+         }},
+    };
+    for (const auto& change : changes) {
+        for (const char* value : {"1", "10"}) {
+            SCOPED_TRACE(std::string(change.what) + ", writing " + value);
+            Given(ours);
+            ASSERT_EQ(::chmod(QFile::encodeName(SettingsFile()).constData(), 0600), 0);
+            touch(SettingsFile(), past);
+            auto file = CProfileFile::Load(SettingsFile());
+            ASSERT_TRUE(file && file->IsCut());
+            change.change();
+            file->Set("Preferences", "rebuild", value);
+            EXPECT_FALSE(file->Save(SettingsFile()));
+            EXPECT_EQ(ReadFile(SettingsFile()), theirs);
+        }
+    }
+    // The settings see the other file, and keep it.
+    CSettings fresh(SettingsFile(), messages);
+    EXPECT_FALSE(fresh.Get(setting::Rebuild));
+    touch(SettingsFile(), past);
+    const QByteArray mine = QByteArray(theirs).replace("change", "mine!!");
+    WriteFile(other, mine);
+    touch(other, past);
+    ASSERT_EQ(::rename(QFile::encodeName(other), QFile::encodeName(SettingsFile())), 0);
+    EXPECT_TRUE(fresh.Set(setting::RebuildRequest, "10"));
+    EXPECT_EQ(ReadFile(SettingsFile()), QByteArray(mine).replace("rebuild=0", "rebuild=10"));
+}
+
 TEST_F(SettingsTest, AChangeFromOutsideIsSeenAndKept) {
     EXPECT_TRUE(settings.Set(setting::Hardware, "MODEM"));
     Given("[Preferences]\nrebuild=2\n[Hardware]\ntype=ZEB\n");

@@ -32,6 +32,15 @@ CSampleData::CSampleData(const SampleSize& size, const CDateStr& today, std::uin
     QSet<QString> keys;
     while (std::ssize(m_contacts) < size.contacts) {
         PhoneRecord contact = NewContact();
+        // A private contact's key is its names alone, of which there are a few thousand: a taken one
+        // gets a middle initial, so that a large phone book holds as many private contacts, in
+        // proportion, as a small one.
+        const QString firstName = contact.firstName;
+        for (int tries = 0; tries < 4 && contact.business.isEmpty() && keys.contains(ContactKey(contact));
+             ++tries) {
+            contact.firstName = firstName + ' ' + QChar(u'A' + Below(26)) + '.';
+            contact.callIdName = AnsiUpper(contact.lastName + ' ' + contact.firstName).left(15).trimmed();
+        }
         keys.insert(ContactKey(contact));
         if (keys.size() > std::ssize(m_contacts))
             m_contacts.push_back(std::move(contact));

@@ -19,6 +19,9 @@ struct SampleSize {
     int toDos = 0;
 };
 
+/// Raised with each change that makes the generator's records differ, so that kept sets are made again.
+inline constexpr int SampleGeneration = 2;
+
 inline constexpr SampleSize SmallSet{60, 300, 120, 60};
 inline constexpr SampleSize LargeSet{10'000, 90'000, 20'000, 10'000};
 /// Ten years of a busy office.
