@@ -11,6 +11,12 @@
 namespace zeb::test {
 namespace {
 
+bool ByUnsignedBytes(std::string_view one, std::string_view other) {
+    return std::ranges::lexicographical_compare(one, other, [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+}
+
 /// The order that a tag holds the entries in: by key as unsigned bytes, then by record.
 std::vector<std::uint32_t> ExpectedOrder(const CKeyList& keys) {
     std::vector<std::uint32_t> order(keys.Size());
@@ -19,9 +25,7 @@ std::vector<std::uint32_t> ExpectedOrder(const CKeyList& keys) {
         const std::string_view a = keys.Key(one);
         const std::string_view b = keys.Key(other);
         if (a != b)
-            return std::ranges::lexicographical_compare(a, b, [](char x, char y) {
-                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-            });
+            return ByUnsignedBytes(a, b);
         return keys.Record(one) < keys.Record(other);
     });
     return order;
@@ -49,12 +53,6 @@ std::vector<std::string> MakeKeys(const KeyCase& c, int count) {
         keys.push_back(stem + std::string(random() % 3, char('0' + random() % 10)));
     }
     return keys;
-}
-
-bool ByUnsignedBytes(std::string_view one, std::string_view other) {
-    return std::ranges::lexicographical_compare(one, other, [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
 }
 
 TEST(KeyList, EntriesComeInTheOrderOfATag) {
