@@ -164,6 +164,10 @@ void Delete10000EntriesWithTheirCalls(benchmark::State& state) {
         lists.CallLog().Fill();
         // As between two commands of the program, the lists finish laying out their rows.
         QCoreApplication::processEvents();
+        // Entries that a user deletes were stored long before, and their index blocks written out then:
+        // the blocks that these appends left changed in the cache are not the delete's to write.
+        (void)document.DataFile().Table().Flush();
+        (void)document.Calls().Table().Flush();
         state.ResumeTiming();
         // As the Delete command does with the listed entries: the first question answered Yes to All,
         // then the two lists filled anew.
