@@ -131,6 +131,8 @@ Result<> CTableStore::CopyInto(FilePair& drafts, const RecordView& record) {
 
 Result<> CTableStore::SwitchToCopy(bool keepDeleted) {
     ZEB_TRY_ASSIGN(FilePair drafts, m_files.CreateDrafts());
+    if (drafts.memos)
+        drafts.memos->HoldAppends();
     Result<> copied;
     const auto copy = [&](const RecordView& record) {
         if (keepDeleted || !record.IsDeleted())
