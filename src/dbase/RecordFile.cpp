@@ -105,6 +105,13 @@ void CRecordFile::Put(RecordNumber number, std::string record) {
     }
 }
 
+void CRecordFile::ForgetUpTo(RecordNumber last) {
+    const std::uint64_t end = EndOf(std::min(last, m_written));
+    if (end > m_forgotten)
+        m_file->Forget(m_forgotten, end - m_forgotten);
+    m_forgotten = std::max(m_forgotten, end);
+}
+
 bool CRecordFile::IsFull() const {
     return m_appended.size() + m_changed.size() * m_header.recordLength >= MaxHeldBytes;
 }
