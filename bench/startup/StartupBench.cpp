@@ -206,9 +206,10 @@ BENCHMARK_CAPTURE(StartUp, HugeSet, Found::HugeSet)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(FirstOpenWithoutIndexes, LargeSet, Found::LargeSet)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+// Two starts, since one varies by a tenth with the machine's load and the files' cache.
 BENCHMARK_CAPTURE(FirstOpenWithoutIndexes, HugeSet, Found::HugeSet)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(2);
 BENCHMARK_CAPTURE(StartUpPack, LargeSet, Found::LargeSet)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(StartUpPack, HugeSet, Found::HugeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Idle)->Unit(benchmark::kMillisecond)->Iterations(1);

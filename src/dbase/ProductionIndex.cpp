@@ -238,7 +238,7 @@ Result<> CProductionIndex::Rebuild() {
     ZEB_TRY(EraseStamp());
     Report(0);
     const double records = std::max<double>(1, m_table.Count());
-    std::vector<CKeyList> keys(m_tags.size());
+    std::vector<CBulkKeys> keys(m_tags.size());
     const auto collect = [&](const RecordView& record) {
         for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
             if (m_tags[tag].keys.Make(record, m_key))
@@ -254,9 +254,8 @@ Result<> CProductionIndex::Rebuild() {
     CTreeBuilder builder(*m_file, m_header.PageCount());
     for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
         Report(0.5 + 0.5 * static_cast<double>(tag) / static_cast<double>(m_tags.size()));
-        ZEB_TRY_ASSIGN(state.roots[tag], builder.Build(keys[tag], m_tags[tag].tree.Layout()));
-        // The keys of a tag that is built are no longer needed.
-        keys[tag] = {};
+        // The keys of a tag go with its building.
+        ZEB_TRY_ASSIGN(state.roots[tag], builder.Build(std::move(keys[tag]), m_tags[tag].tree.Layout()));
     }
     Report(1);
     state.space.pageCount = builder.EndPage();

@@ -3,61 +3,74 @@
 #include "dbase/Try.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zeb {
 namespace {
 
 constexpr std::size_t BufferSize = 256 * BlockSize;
 
-/// How many keys ahead of those taken are asked for.
-constexpr std::size_t FetchAhead = 16;
-
 } // namespace
 
-Result<TreeRoot> CTreeBuilder::Build(const CKeyList& keys, const NodeLayout& layout) {
-    const std::vector<std::uint32_t> order = keys.SortedOrder();
+Result<TreeRoot> CTreeBuilder::Build(CBulkKeys&& keys, const NodeLayout& layout) {
+    const auto count = static_cast<std::uint32_t>(keys.Size());
+    // The leaves are filled as the sorted entries come, while they are at hand. The last leaf, which is
+    // the only one and empty when there are no entries, is written after them.
     std::vector<Entry> level;
-    level.reserve(order.size());
-    for (std::size_t next = 0; next < order.size(); ++next) {
-        if (next + FetchAhead < order.size())
-            keys.FetchPlace(order[next + FetchAhead]);
-        level.push_back({keys.Record(order[next]), keys.Key(order[next])});
-    }
+    IndexBlock leaf{};
+    CIndexNode node(leaf, layout);
+    std::string_view highest;
+    Result<> written;
+    const auto fill = [&](std::span<const CBulkKeys::Entry> entries) {
+        for (const CBulkKeys::Entry entry : entries) {
+            if (node.IsFull()) {
+                level.push_back({m_nextPage, highest});
+                written = Append(leaf);
+                if (!written)
+                    return false;
+                leaf = {};
+            }
+            highest = CBulkKeys::Key(entry);
+            node.Insert(node.KeyCount(), CBulkKeys::Record(entry), highest);
+        }
+        return true;
+    };
+    m_sorter.Sort(std::move(keys), fill);
+    ZEB_TRY(written);
+    level.push_back({m_nextPage, highest});
+    ZEB_TRY(Append(leaf));
 
-    for (bool leaves = true; leaves || level.size() > 1; leaves = false) {
-        ZEB_TRY_ASSIGN(level, WriteLevel(level, layout, leaves));
+    while (level.size() > 1) {
+        ZEB_TRY_ASSIGN(level, WriteBranches(level, layout));
     }
     ZEB_TRY(WriteBuffer());
-    return TreeRoot{level.front().number, static_cast<std::uint32_t>(keys.Size())};
+    return TreeRoot{level.front().number, count};
 }
 
-/// Returns the entries of the level above: each node written, with its highest key.
-Result<std::vector<CTreeBuilder::Entry>> CTreeBuilder::WriteLevel(std::span<const Entry> entries,
-                                                                  const NodeLayout& layout, bool leaves) {
+/// Returns the entries of the level above: each branch written, with its highest key.
+Result<std::vector<CTreeBuilder::Entry>> CTreeBuilder::WriteBranches(std::span<const Entry> entries,
+                                                                     const NodeLayout& layout) {
     std::vector<Entry> above;
     do {
-        const auto taken = entries.first(std::min(entries.size(), layout.capacity + (leaves ? 0 : 1)));
+        const auto taken = entries.first(std::min(entries.size(), layout.capacity + 1));
         entries = entries.subspan(taken.size());
-        // The keys lie in the order in which the records were read, all over the memory: those of the
-        // next node are fetched while this one is filled, so that the waits for them overlap.
-        for (const Entry& entry : entries.first(std::min(entries.size(), taken.size())))
-            __builtin_prefetch(entry.key.data());
-
         IndexBlock block{};
         CIndexNode node(block, layout);
-        for (const Entry& entry : leaves ? taken : taken.first(taken.size() - 1))
+        for (const Entry& entry : taken.first(taken.size() - 1))
             node.Insert(node.KeyCount(), entry.number, entry.key);
-        if (!leaves)
-            node.SetNumber(node.KeyCount(), taken.back().number);
-        Seal(block, m_nextPage);
-
-        above.push_back({m_nextPage, taken.empty() ? std::string_view() : taken.back().key});
-        m_buffer.append(block.data(), block.size());
-        m_nextPage += PagesPerBlock;
-        if (m_buffer.size() >= BufferSize)
-            ZEB_TRY(WriteBuffer());
+        node.SetNumber(node.KeyCount(), taken.back().number);
+        above.push_back({m_nextPage, taken.back().key});
+        ZEB_TRY(Append(block));
     } while (!entries.empty());
     return above;
+}
+
+/// Seals the block as the one at the next page, and queues it to be written.
+Result<> CTreeBuilder::Append(IndexBlock& block) {
+    Seal(block, m_nextPage);
+    m_buffer.append(block.data(), block.size());
+    m_nextPage += PagesPerBlock;
+    return m_buffer.size() >= BufferSize ? WriteBuffer() : Result<>{};
 }
 
 Result<> CTreeBuilder::WriteBuffer() {

@@ -18,7 +18,7 @@ class CTreeBuilder {
 public:
     CTreeBuilder(CFile& file, PageNumber firstPage) : m_file(file), m_nextPage(firstPage) {}
 
-    [[nodiscard]] Result<TreeRoot> Build(const CKeyList& keys, const NodeLayout& layout);
+    [[nodiscard]] Result<TreeRoot> Build(CBulkKeys&& keys, const NodeLayout& layout);
 
     /// The page after the last one written.
     [[nodiscard]] PageNumber EndPage() const { return m_nextPage; }
@@ -29,13 +29,14 @@ private:
         std::string_view key;
     };
 
-    Result<std::vector<Entry>> WriteLevel(std::span<const Entry> entries, const NodeLayout& layout,
-                                          bool leaves);
+    Result<std::vector<Entry>> WriteBranches(std::span<const Entry> entries, const NodeLayout& layout);
+    Result<> Append(IndexBlock& block);
     Result<> WriteBuffer();
 
     CFile& m_file;
     PageNumber m_nextPage;
     std::string m_buffer; ///< The blocks just before `m_nextPage`.
+    CBulkSorter m_sorter;
 };
 
 } // namespace zeb

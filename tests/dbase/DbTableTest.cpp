@@ -180,6 +180,31 @@ TEST_F(DbTable, AnIndexThatCannotBeTrustedIsRebuilt) {
     }
 }
 
+/// The date tag holds 31 entries to a node: counts of records that fill nodes exactly, or by one more,
+/// and one whose keys are too many to be sorted in the cache at once.
+TEST(DbTableRebuild, ATagBuiltAtOnceHoldsEveryRecordInOrderWhateverTheirCount) {
+    for (const int count : {0, 1, 31, 32, 992, 993, 40000}) {
+        SCOPED_TRACE(testing::Message() << count << " records");
+        MemoryTable t;
+        Model model;
+        {
+            auto table = t.Open();
+            CModelChanges changes(5);
+            CDbBatch batch(*table);
+            for (int i = 0; i < count; ++i) {
+                ModelRecord record = changes.NewRecord();
+                record.memo.clear();
+                record.deleted = i % 7 == 3;
+                ASSERT_TRUE(table->Append(PeopleRecord(record), ""));
+                model.push_back(std::move(record));
+            }
+            ASSERT_TRUE(batch.Commit());
+        }
+        ASSERT_TRUE(t.files.Remove(MemoryTable::Path(".MDX")));
+        ExpectHolds(*t.Open(), model);
+    }
+}
+
 TEST_F(DbTable, AnIndexNotClosedCleanlyIsRebuilt) {
     Model model = Fill(60);
     std::mt19937 random(5);
