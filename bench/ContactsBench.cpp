@@ -15,6 +15,7 @@
 #include "lists/PhoneBook.h"
 #include "sets/SampleSets.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -135,15 +136,19 @@ void Delete10000EntriesWithTheirCalls(benchmark::State& state) {
     lists.Start(true, false);
     constexpr int Entries = 10'000;
     int deleted = 0;
+    int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         RecordNumbers numbers;
         {
             CBulkScope bulk(document);
+            // Names of each round's own: the calls of the entries deleted before stay, marked, and are
+            // not those of the new entries.
+            ++round;
             for (int i = 0; i < Entries; ++i) {
                 PhoneRecord entry;
                 entry.firstName = QString("Gone%1").arg(i);
-                entry.lastName = "Leaving";
+                entry.lastName = QString("Leaving%1").arg(round);
                 entry.homePhone = QString("555%1").arg(i, 4, 10, QChar('0'));
                 numbers.push_back(document.AppendPhoneRecord(entry).value_or(NoRecord));
                 CallRecord call;
@@ -157,6 +162,8 @@ void Delete10000EntriesWithTheirCalls(benchmark::State& state) {
         }
         lists.PhoneBook().Fill();
         lists.CallLog().Fill();
+        // As between two commands of the program, the lists finish laying out their rows.
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         // As the Delete command does with the listed entries: the first question answered Yes to All,
         // then the two lists filled anew.

@@ -108,21 +108,21 @@ OneChange OneChangeOf(CMeroDoc& document) {
 }
 
 bool CContactDeletion::Erase(RecordNumber number) {
-    const std::optional<QString> key = KeyOf(number);
-    if (!key)
+    const std::optional<std::string> stem = StemOf(number);
+    if (!stem)
         return false;
     CBulkScope change(m_document);
     if (!m_document.DeletePhoneRecord(number)) {
         change.Abandon();
         return false;
     }
-    if (*key == NoContactKey)
+    if (stem->empty())
         return true;
     if (m_together) {
-        m_keys.push_back(*key);
+        m_stems.push_back(*stem);
         return true;
     }
-    if (!MarkCalls({*key}, false)) {
+    if (!MarkCalls({*stem}, false)) {
         change.Abandon();
         return false;
     }
@@ -135,15 +135,15 @@ OneChange CContactDeletion::Together() {
         m_together = true;
         work();
         m_together = false;
-        if (!MarkCalls(std::exchange(m_keys, {}), true))
+        if (!MarkCalls(std::exchange(m_stems, {}), true))
             change.Abandon();
         return change.Commit();
     };
 }
 
-bool CContactDeletion::MarkCalls(const std::vector<QString>& keys, bool told) {
+bool CContactDeletion::MarkCalls(std::vector<std::string> stems, bool told) {
     // In record order, so that the table reads ahead.
-    const RecordNumbers calls = m_document.RecordsOfContacts<CallRecord>(keys);
+    const RecordNumbers calls = m_document.RecordsOfContactStems<CallRecord>(std::move(stems));
     const QString unknown = QStringLiteral("Y");
     const int total = int(calls.size());
     for (int done = 0; done < total; ++done) {
@@ -155,18 +155,14 @@ bool CContactDeletion::MarkCalls(const std::vector<QString>& keys, bool told) {
     return true;
 }
 
-std::optional<QString> CContactDeletion::KeyOf(RecordNumber number) const {
-    // The names alone: neither the other fields nor the notes are read.
-    std::string bytes;
+std::optional<std::string> CContactDeletion::StemOf(RecordNumber number) const {
+    // From the stored names alone: neither the other fields nor the notes are read.
     const CDataFileTable& book = m_document.DataFile();
-    if (const Result<RecordView> stored = book.Table().Read(number, bytes)) {
-        return ContactKey({book.FieldText(*stored, &PhoneRecord::firstName),
-                           book.FieldText(*stored, &PhoneRecord::lastName),
-                           book.FieldText(*stored, &PhoneRecord::business)});
-    }
+    if (const Result<RecordView> stored = book.Table().Read(number, m_record))
+        return book.ContactStem(*stored);
     // The read that tells the user why.
     const std::optional<PhoneRecord> entry = m_document.ReadPhoneRecord(number);
-    return entry ? std::optional(ContactKey(*entry)) : std::nullopt;
+    return entry ? std::optional(ContactStem(ContactKey(*entry))) : std::nullopt;
 }
 
 } // namespace zeb

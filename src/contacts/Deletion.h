@@ -85,12 +85,14 @@ public:
 
 private:
     /// `told`: the progress is told of each call.
-    [[nodiscard]] bool MarkCalls(const std::vector<QString>& keys, bool told);
-    [[nodiscard]] std::optional<QString> KeyOf(RecordNumber number) const;
+    [[nodiscard]] bool MarkCalls(std::vector<std::string> stems, bool told);
+    /// `CRecordTable::ContactStem` of the entry; nothing, after a message, when it cannot be read.
+    [[nodiscard]] std::optional<std::string> StemOf(RecordNumber number) const;
 
     CMeroDoc& m_document;
     bool m_together = false;
-    std::vector<QString> m_keys; ///< Of the entries erased in `Together`.
+    std::vector<std::string> m_stems; ///< Of the entries erased in `Together`.
+    mutable std::string m_record;     ///< The entry that `StemOf` reads.
     std::function<void(int done, int total)> m_marked;
 };
 

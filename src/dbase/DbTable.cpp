@@ -84,6 +84,34 @@ Result<> CDbTable::Replace(const RecordView& old, std::string_view record,
     return EndChange(m_store->Replace(old, record, memo));
 }
 
+Result<bool> CDbTable::Patch(RecordNumber number, std::size_t offset, std::string_view bytes) {
+    const auto refuse = [this](const Error& error) -> Result<bool> {
+        return tl::unexpected(Refuse(error).error());
+    };
+    if (const Result<> fits = m_store->CheckPatch(offset, bytes.size()); !fits)
+        return refuse(fits.error());
+    if (!m_index->Reads(number, {offset, offset + bytes.size()})) {
+        const Result<bool> holds = m_store->Holds(number, offset, bytes);
+        if (!holds)
+            return refuse(holds.error());
+        if (*holds)
+            return false;
+        ZEB_TRY(BeginChange());
+        ZEB_TRY(EndChange(m_store->Patch(number, offset, bytes)));
+        return true;
+    }
+    std::string buffer;
+    const Result<RecordView> old = Read(number, buffer);
+    if (!old)
+        return refuse(old.error());
+    if (old->bytes.substr(offset, bytes.size()) == bytes)
+        return false;
+    std::string record(old->bytes);
+    record.replace(offset, bytes.size(), bytes);
+    ZEB_TRY(Replace(*old, record));
+    return true;
+}
+
 Result<> CDbTable::Delete(RecordNumber number) {
     std::string buffer;
     const Result<RecordView> old = Read(number, buffer);
@@ -91,7 +119,10 @@ Result<> CDbTable::Delete(RecordNumber number) {
         return Refuse(old.error());
     std::string record(old->bytes);
     record.front() = '*';
-    return Replace(*old, record);
+    ZEB_TRY(BeginChange(record));
+    // Only the mark can differ.
+    m_index->RecordChanged(*old, {number, record}, {0, old->IsDeleted() ? 0 : 1});
+    return EndChange(m_store->Patch(number, 0, "*"));
 }
 
 Result<> CDbTable::Pack() {
@@ -131,6 +162,10 @@ Result<> CDbTable::Flush() {
 Result<> CDbTable::BeginChange(std::string_view record) {
     if (record.size() != GetSchema().RecordLength())
         return Refuse({ErrorCode::BadRecord, "That is not a record of " + GetSchema().name});
+    return BeginChange();
+}
+
+Result<> CDbTable::BeginChange() {
     ZEB_TRY(m_batchOutcome);
     const Result<> erased = m_index->EraseStamp();
     return erased ? erased : Refuse(erased.error());

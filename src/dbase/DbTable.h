@@ -81,6 +81,11 @@ public:
     [[nodiscard]] Result<> Replace(const RecordView& old, std::string_view record,
                                    std::optional<std::string_view> memo = std::nullopt);
 
+    /// As `Write` of the record with `bytes` written over it from `offset` on, which must not reach the
+    /// memo's reference. Where no tag reads those bytes the record is not read whole. False when it held
+    /// them already, and nothing changed.
+    [[nodiscard]] Result<bool> Patch(RecordNumber number, std::size_t offset, std::string_view bytes);
+
     /// Marks the record deleted. It keeps its number until the next `Pack`.
     [[nodiscard]] Result<> Delete(RecordNumber number);
 
@@ -107,6 +112,7 @@ private:
     CDbTable(std::unique_ptr<CTableStore> store, std::unique_ptr<CProductionIndex> index);
 
     Result<> BeginChange(std::string_view record);
+    Result<> BeginChange();
     Result<> EndChange(Result<> outcome);
     Result<> EndBatch();
     Result<> Store();

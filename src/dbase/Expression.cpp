@@ -29,6 +29,13 @@ void CollectInputs(const ExpressionNode& node, CExpression::Inputs& inputs) {
         CollectInputs(operand, inputs);
 }
 
+bool IsNotDeleted(const ExpressionNode& node) {
+    using enum ExpressionNode::Kind;
+    return node.kind == Compare && node.operands[0].kind == Deleted && node.operands[0].table == 0 &&
+           node.operands[1].kind == Literal && node.operands[1].type == ValueType::Logical &&
+           node.operands[1].number != 0 && node.outcomes == (ExpressionNode::Less | ExpressionNode::Greater);
+}
+
 void AppendNumber(double value, std::size_t maxLength, std::string& out) {
     std::array<char, 32> digits{};
     const char* end = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, 15).ptr;
@@ -37,7 +44,11 @@ void AppendNumber(double value, std::size_t maxLength, std::string& out) {
 
 } // namespace
 
-CExpression::CExpression(std::shared_ptr<const ExpressionNode> root) : m_root(std::move(root)) {}
+CExpression::CExpression(std::shared_ptr<const ExpressionNode> root)
+    : m_root(std::move(root)), m_isNotDeleted(IsNotDeleted(*m_root)) {
+    if (std::optional<TextPlan> plan = TextPlan::Of(*m_root))
+        m_plan = std::make_shared<const TextPlan>(*std::move(plan));
+}
 
 Result<CExpression> CExpression::Compile(std::string_view text, std::span<const Schema* const> tables) {
     return ParseExpression(text, tables).map([](ExpressionNode root) {
@@ -58,6 +69,8 @@ std::size_t CExpression::MaxLength() const {
 }
 
 bool CExpression::Test(Records records) const {
+    if (m_isNotDeleted)
+        return !records[0].IsDeleted();
     return m_root->type == ValueType::Logical && m_root->Test(records);
 }
 
@@ -66,6 +79,8 @@ void CExpression::AppendText(Records records, std::string& out) const {
         out += m_root->Test(records) ? 'T' : 'F';
     } else if (m_root->type == ValueType::Number) {
         AppendNumber(m_root->Number(records), MaxLength(), out);
+    } else if (m_plan) {
+        m_plan->Append(records, out);
     } else {
         const std::size_t start = out.size();
         out.resize(start + m_root->room);

@@ -12,6 +12,7 @@
 namespace zeb {
 
 struct ExpressionNode;
+struct TextPlan;
 
 enum class ValueType { Text, Number, Date, Logical };
 
@@ -65,6 +66,9 @@ private:
     explicit CExpression(std::shared_ptr<const ExpressionNode> root);
 
     std::shared_ptr<const ExpressionNode> m_root;
+    /// The same value, for the texts that most keys are, without walking the tree.
+    std::shared_ptr<const TextPlan> m_plan;
+    bool m_isNotDeleted = false; ///< The condition that the record is not deleted, and no other.
 };
 
 /// The expression whose value is exactly `text`, whatever it holds. Every text that comes from the

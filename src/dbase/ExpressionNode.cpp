@@ -127,6 +127,79 @@ bool ExpressionNode::Test(Records records) const {
     }
 }
 
+namespace {
+
+bool AddPart(const ExpressionNode& node, std::vector<TextPlan::Part>& parts) {
+    if (node.kind == Kind::Join) {
+        return std::ranges::all_of(node.operands,
+                                   [&](const ExpressionNode& operand) { return AddPart(operand, parts); });
+    }
+    if (node.kind == Kind::Literal) {
+        if (node.type != ValueType::Text)
+            return false;
+        parts.push_back({.literal = node.text});
+        return true;
+    }
+    // From the outside in; upper-casing changes no blank, and so goes anywhere, but a cut must be made
+    // before the trim.
+    TextPlan::Part part{.isField = true};
+    bool cut = false;
+    const ExpressionNode* inner = &node;
+    for (;; inner = &inner->operands[0]) {
+        if (inner->kind == Kind::Upper) {
+            part.upper = true;
+        } else if (inner->kind == Kind::Trim && !cut) {
+            part.trim = true;
+        } else if (inner->kind == Kind::Substring && !cut) {
+            cut = true;
+            part.from = inner->offset;
+            part.length = inner->maxLength;
+        } else {
+            break;
+        }
+    }
+    if (inner->kind != Kind::Field || (inner->type != ValueType::Text && !inner->isDate))
+        return false;
+    part.table = inner->table;
+    part.offset = inner->offset;
+    part.width = inner->maxLength;
+    part.isDate = inner->isDate;
+    if (!cut)
+        part.length = part.width;
+    parts.push_back(std::move(part));
+    return true;
+}
+
+} // namespace
+
+std::optional<TextPlan> TextPlan::Of(const ExpressionNode& root) {
+    TextPlan plan;
+    if (root.type == ValueType::Logical || root.type == ValueType::Number || !AddPart(root, plan.parts))
+        return std::nullopt;
+    return plan;
+}
+
+void TextPlan::Append(Records records, std::string& out) const {
+    for (const Part& part : parts) {
+        if (!part.isField) {
+            out += part.literal;
+            continue;
+        }
+        const std::string_view slot(records[part.table].bytes.data() + part.offset, part.width);
+        // A date keeps its width, with blanks for NULs; any other text ends at its first NUL.
+        const std::size_t whole = part.isDate ? slot.size() : std::min(slot.find('\0'), slot.size());
+        const std::size_t from = std::min(part.from, whole);
+        const std::size_t start = out.size();
+        out.append(slot.substr(from, std::min(part.length, whole - from)));
+        if (part.isDate)
+            std::replace(out.begin() + std::ptrdiff_t(start), out.end(), '\0', ' ');
+        if (part.trim)
+            out.resize(std::max(out.find_last_not_of(' ') + 1, start));
+        if (part.upper)
+            UpperCaseInPlace(out.data() + start, out.data() + out.size());
+    }
+}
+
 double ExpressionNode::Number(Records records) const {
     switch (kind) {
     case Kind::Field:

@@ -2,6 +2,7 @@
 
 #include "dbase/Expression.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,30 @@ struct ExpressionNode {
     char* Write(CExpression::Records records, char* out) const;
     [[nodiscard]] bool Test(CExpression::Records records) const;
     [[nodiscard]] double Number(CExpression::Records records) const;
+};
+
+/// A text that joins literals and fields, each field cut by SUBSTR, then trimmed and upper-cased, or
+/// less: the form of most keys. It writes what its expression writes, without walking the tree.
+struct TextPlan {
+    struct Part {
+        std::string literal; ///< When it is no field.
+        bool isField = false;
+        std::size_t table = 0;
+        std::size_t offset = 0; ///< Of the field within the record.
+        std::size_t width = 0;
+        bool isDate = false;
+        std::size_t from = 0; ///< The cut's start within the field's text.
+        std::size_t length = 0;
+        bool trim = false;
+        bool upper = false;
+    };
+    std::vector<Part> parts;
+
+    /// Nothing when the expression has another form.
+    [[nodiscard]] static std::optional<TextPlan> Of(const ExpressionNode& root);
+
+    /// Appends what `ExpressionNode::Write` would write.
+    void Append(CExpression::Records records, std::string& out) const;
 };
 
 } // namespace zeb

@@ -99,15 +99,30 @@ Result<> CProductionIndex::EraseStamp() {
 }
 
 void CProductionIndex::RecordChanged(const RecordView& before, const RecordView& after) {
+    // Most changes touch a few bytes that most tags do not read: those tags need no keys made.
+    RecordChanged(before, after,
+                  m_stale ? std::pair<std::size_t, std::size_t>() : ChangedRun(before.bytes, after.bytes));
+}
+
+void CProductionIndex::RecordChanged(const RecordView& before, const RecordView& after,
+                                     std::pair<std::size_t, std::size_t> changed) {
     m_aheadOfTable = true;
     if (m_stale)
         return;
-    // Most changes touch a few bytes that most tags do not read: those tags need no keys made.
-    const std::pair<std::size_t, std::size_t> changed = ChangedRun(before.bytes, after.bytes);
     for (Tag& tag : m_tags) {
         if (after.number <= tag.covered)
             Note(tag, before, after, changed);
     }
+}
+
+bool CProductionIndex::Reads(RecordNumber number, std::pair<std::size_t, std::size_t> changed) const {
+    bool read = false;
+    for (std::size_t at = changed.first; at < std::min(changed.second, m_read.size()) && !read; ++at)
+        read = m_read[at];
+    if (m_stale || !read)
+        return false;
+    return std::ranges::any_of(
+        m_tags, [&](const Tag& tag) { return number <= tag.covered && tag.keys.MayDiffer(changed); });
 }
 
 void CProductionIndex::SettleChanges() {
@@ -141,6 +156,14 @@ Result<> CProductionIndex::AddTag(const TagDefinition& definition) {
     ZEB_TRY_ASSIGN(const CTagKeys keys, CTagKeys::Compile(definition, m_table.GetSchema()));
     m_definitions.push_back(definition);
     m_tags.push_back({keys, CTagTree(m_blocks, keys.KeyLength())});
+    const CExpression::Inputs& inputs = keys.Inputs();
+    m_read.resize(m_table.GetSchema().RecordLength());
+    for (std::size_t at = 0; at < m_read.size(); ++at) {
+        m_read[at] =
+            m_read[at] || inputs.otherTables || std::ranges::any_of(inputs.bytes, [&](const auto& range) {
+                return at >= range.first && at < range.first + range.second;
+            });
+    }
     return m_header.AddTag(definition, m_tags.back().tree.Layout());
 }
 

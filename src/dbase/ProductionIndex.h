@@ -64,6 +64,13 @@ public:
     /// Must succeed before the table changes.
     [[nodiscard]] Result<> EraseStamp();
     void RecordChanged(const RecordView& before, const RecordView& after);
+    /// The same, for records that differ only in the bytes from `changed.first` up to `changed.second`.
+    void RecordChanged(const RecordView& before, const RecordView& after,
+                       std::pair<std::size_t, std::size_t> changed);
+
+    /// Whether a change of the record's bytes from `changed.first` up to `changed.second` may concern a
+    /// tag. If not, the index need not be told of it.
+    [[nodiscard]] bool Reads(RecordNumber number, std::pair<std::size_t, std::size_t> changed) const;
 
     /// Puts the key changes of the records that the table has rewritten into the trees, before the table
     /// has stored them. Until `ChangesStored` a failure of the table takes them back.
@@ -118,6 +125,7 @@ private:
     bool m_aheadOfTable = false; ///< It has seen changes that the table has not yet stored.
     std::string m_key;
     std::string m_oldKey;
+    std::vector<bool> m_read; ///< For each byte of a record, whether a tag reads it.
 };
 
 } // namespace zeb

@@ -90,7 +90,7 @@ Result<> CRecordFile::ReadMany(RecordNumber first, RecordNumber count, std::stri
     if (inFile > 0)
         ZEB_TRY(ReadFromFile(first, inFile, buffer));
     for (auto it = m_changed.lower_bound(first); it != m_changed.end() && it->first < first + inFile; ++it)
-        buffer.replace((it->first - first) * length, length, it->second);
+        buffer.replace((it->first - first) * length, length, it->second.bytes);
     if (inFile < count)
         buffer.append(m_appended, (before + inFile - m_written) * length, (count - inFile) * length);
     return {};
@@ -98,7 +98,8 @@ Result<> CRecordFile::ReadMany(RecordNumber first, RecordNumber count, std::stri
 
 void CRecordFile::Put(RecordNumber number, std::string record) {
     if (number <= m_written) {
-        m_changed[number] = std::move(record);
+        const std::size_t length = record.size();
+        m_changed[number] = {std::move(record), 0, length};
         m_journaledAll = false;
     } else {
         m_appended.replace((number - m_written - 1) * record.size(), record.size(), record);
@@ -110,6 +111,53 @@ void CRecordFile::ForgetUpTo(RecordNumber last) {
     if (end > m_forgotten)
         m_file->Forget(m_forgotten, end - m_forgotten);
     m_forgotten = std::max(m_forgotten, end);
+}
+
+Result<> CRecordFile::CheckPlace(RecordNumber number, std::size_t offset, std::size_t size) const {
+    const std::size_t length = m_header.recordLength;
+    if (number == NoRecord || number > Count() || offset > length || size > length - offset)
+        return Fail(ErrorCode::BadRecord,
+                    m_header.schema.name + " has no such bytes in record " + std::to_string(number));
+    return {};
+}
+
+Result<bool> CRecordFile::Holds(RecordNumber number, std::size_t offset, std::string_view bytes) const {
+    ZEB_TRY(CheckPlace(number, offset, bytes.size()));
+    const std::size_t length = m_header.recordLength;
+    if (number > m_written)
+        return std::string_view(m_appended)
+                   .substr((number - m_written - 1) * length + offset, bytes.size()) == bytes;
+    if (const auto changed = m_changed.find(number); changed != m_changed.end())
+        return std::string_view(changed->second.bytes).substr(offset, bytes.size()) == bytes;
+    m_compared.resize(length);
+    ZEB_TRY(ReadFromFile(number, 1, m_compared));
+    return std::string_view(m_compared).substr(offset, bytes.size()) == bytes;
+}
+
+Result<> CRecordFile::Patch(RecordNumber number, std::size_t offset, std::string_view bytes) {
+    ZEB_TRY(CheckPlace(number, offset, bytes.size()));
+    const std::size_t length = m_header.recordLength;
+    if (number > m_written) {
+        m_appended.replace((number - m_written - 1) * length + offset, bytes.size(), bytes);
+        return {};
+    }
+    const auto [place, isNew] = m_changed.try_emplace(number);
+    Held& held = place->second;
+    if (isNew) {
+        held.bytes.resize(length);
+        if (const Result<> read = ReadFromFile(number, 1, held.bytes); !read) {
+            m_changed.erase(place);
+            return read;
+        }
+        held.from = offset;
+        held.to = offset + bytes.size();
+    } else {
+        held.from = std::min(held.from, offset);
+        held.to = std::max(held.to, offset + bytes.size());
+    }
+    held.bytes.replace(offset, bytes.size(), bytes);
+    m_journaledAll = false;
+    return {};
 }
 
 bool CRecordFile::IsFull() const {
@@ -150,7 +198,7 @@ Result<> CRecordFile::WriteChanged() {
         run.clear();
         run.reserve(std::distance(next, end) * m_header.recordLength);
         for (; next != end; ++next)
-            run += next->second;
+            run += next->second.bytes;
         m_unsynced = true;
         ZEB_TRY(m_file->Write(EndOf(first - 1), run));
     }
@@ -364,18 +412,28 @@ Result<> CRecordFile::Journal(bool force) {
 /// into `pieces`. Records after `kept` go anyway.
 Result<> CRecordFile::JournalRuns(std::vector<CUndoJournal::Piece>& pieces, RecordNumber kept) {
     std::string original(m_header.recordLength, '\0');
-    for (const auto& [number, record] : m_changed) {
+    for (const auto& [number, held] : m_changed) {
         if (number > kept)
             continue;
         if (const Result<> read = ReadFromFile(number, 1, original); !read) {
             m_journaledAll = false;
             return read;
         }
-        const auto place = m_originals.records.find(number);
-        const bool known = place != m_originals.records.end();
-        if (known)
+        const auto place = m_originals.records.lower_bound(number);
+        const bool known = place != m_originals.records.end() && place->first == number;
+        // Outside the run that the held value may have changed and the one that the file may have, the
+        // two agree.
+        std::size_t start = held.from;
+        std::size_t end = held.to;
+        if (known) {
             original.replace(place->second.from, place->second.run.size(), place->second.run);
-        auto [from, to] = ChangedRun(original, record);
+            start = std::min(start, place->second.from);
+            end = std::max(end, place->second.from + place->second.run.size());
+        }
+        auto [from, to] = ChangedRun(std::string_view(original).substr(start, end - start),
+                                     std::string_view(held.bytes).substr(start, end - start));
+        from += start;
+        to += start;
         if (known) {
             const Original& before = place->second;
             if (from == to || (from >= before.from && to <= before.from + before.run.size()))
@@ -385,7 +443,8 @@ Result<> CRecordFile::JournalRuns(std::vector<CUndoJournal::Piece>& pieces, Reco
         } else if (from == to) {
             continue;
         }
-        Original& changed = m_originals.records[number];
+        Original& changed =
+            known ? place->second : m_originals.records.emplace_hint(place, number, Original{})->second;
         changed = {from, original.substr(from, to - from), RecordCheck(original)};
         pieces.push_back({number, from, changed.run, changed.check});
     }

@@ -60,6 +60,12 @@ public:
     /// read and will not read again.
     void ForgetUpTo(RecordNumber last);
 
+    /// Whether the record holds `bytes` from `offset` on.
+    [[nodiscard]] Result<bool> Holds(RecordNumber number, std::size_t offset, std::string_view bytes) const;
+
+    /// As `Put` of the record with `bytes` written over it from `offset` on.
+    [[nodiscard]] Result<> Patch(RecordNumber number, std::size_t offset, std::string_view bytes);
+
     /// Whether so much is held that it should be written out.
     [[nodiscard]] bool IsFull() const;
     [[nodiscard]] Result<> WriteHeld();
@@ -101,6 +107,7 @@ public:
 
 private:
     [[nodiscard]] std::uint64_t EndOf(RecordNumber number) const;
+    Result<> CheckPlace(RecordNumber number, std::size_t offset, std::size_t size) const;
     Result<> CutAfterWritten();
     Result<> WriteChanged();
     Result<> ReadFromFile(RecordNumber first, RecordNumber count, std::span<char> out) const;
@@ -114,11 +121,17 @@ private:
                          const std::map<RecordNumber, std::string>& records) const;
 
     std::unique_ptr<CFile> m_file;
-    TableHeader m_header;                          ///< Its count is that of the last sync.
-    RecordNumber m_written;                        ///< The records in the file.
-    std::string m_appended;                        ///< The records that follow them.
-    std::map<RecordNumber, std::string> m_changed; ///< New values of records in the file.
-    bool m_journaledAll = true;                    ///< The originals hold the runs of all of `m_changed`.
+    TableHeader m_header;   ///< Its count is that of the last sync.
+    RecordNumber m_written; ///< The records in the file.
+    std::string m_appended; ///< The records that follow them.
+    /// A new value of a record in the file, and the run of its bytes that may differ from the file's.
+    struct Held {
+        std::string bytes;
+        std::size_t from = 0;
+        std::size_t to = 0;
+    };
+    std::map<RecordNumber, Held> m_changed;
+    bool m_journaledAll = true; ///< The originals hold the runs of all of `m_changed`.
     bool m_unsynced = false;
     bool m_mustCut = false;
     std::unique_ptr<CUndoJournal> m_journal;
@@ -126,6 +139,8 @@ private:
     mutable RecordNumber m_windowFirst = NoRecord;
     mutable RecordNumber m_lastRead = NoRecord;
     std::uint64_t m_forgotten = 0; ///< The bytes of the file that the cache has been let drop.
+
+    mutable std::string m_compared; ///< A record of the file that `Holds` reads.
     /// The run of a record's bytes that has changed since, with its old value. Outside it the file holds
     /// the record's old bytes, since a record is written only once the run that it changes is known.
     struct Original {

@@ -86,6 +86,23 @@ Result<> CTableStore::Replace(const RecordView& old, std::string_view record,
     return Put(m_pair, old.number, std::move(bytes), memo);
 }
 
+Result<> CTableStore::CheckPatch(std::size_t offset, std::size_t size) const {
+    const std::size_t length = GetSchema().RecordLength();
+    const bool outside = offset > length || size > length - offset;
+    if (outside || (m_memoField && offset < m_memoField->offset + m_memoField->width &&
+                    m_memoField->offset < offset + size))
+        return Fail(ErrorCode::BadRecord, "Those bytes cannot be written in a record of " + GetSchema().name);
+    return {};
+}
+
+Result<> CTableStore::Patch(RecordNumber number, std::size_t offset, std::string_view bytes) {
+    ZEB_TRY(CheckPatch(offset, bytes.size()));
+    ZEB_TRY(m_files.Settle());
+    ZEB_TRY(m_pair.records->Patch(number, offset, bytes));
+    ++m_changes;
+    return WriteIfFull(m_pair);
+}
+
 Result<> CTableStore::Sync(const std::function<void()>& meanwhile) {
     return SyncPair(m_pair, meanwhile);
 }
@@ -113,12 +130,15 @@ Result<> CTableStore::Put(FilePair& pair, RecordNumber number, std::string recor
         record.replace(m_memoField->offset, m_memoField->width, reference);
     }
     pair.records->Put(number, std::move(record));
-    const bool isDraft = &pair != &m_pair;
-    if (!isDraft)
+    if (&pair == &m_pair)
         ++m_changes;
+    return WriteIfFull(pair);
+}
+
+Result<> CTableStore::WriteIfFull(FilePair& pair) {
     if (!pair.records->IsFull())
         return {};
-    if (!isDraft)
+    if (&pair == &m_pair)
         ZEB_TRY(SyncMemos(pair));
     return pair.records->WriteHeld();
 }

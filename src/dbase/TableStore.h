@@ -36,6 +36,12 @@ public:
     [[nodiscard]] Result<> Append(std::string_view record, std::string_view memo);
     [[nodiscard]] Result<> Replace(const RecordView& old, std::string_view record,
                                    std::optional<std::string_view> memo);
+    /// Writes `bytes` over the record from `offset` on, which must not reach the memo's reference.
+    [[nodiscard]] Result<> CheckPatch(std::size_t offset, std::size_t size) const;
+    [[nodiscard]] Result<> Patch(RecordNumber number, std::size_t offset, std::string_view bytes);
+    [[nodiscard]] Result<bool> Holds(RecordNumber number, std::size_t offset, std::string_view bytes) const {
+        return m_pair.records->Holds(number, offset, bytes);
+    }
     /// `meanwhile` is called while the disk writes the records, as `CRecordFile::Sync` does.
     [[nodiscard]] Result<> Sync(const std::function<void()>& meanwhile = {});
     void Discard();
@@ -55,6 +61,7 @@ public:
 private:
     Result<> Put(FilePair& pair, RecordNumber number, std::string record,
                  std::optional<std::string_view> memo);
+    Result<> WriteIfFull(FilePair& pair);
     Result<> CopyInto(FilePair& drafts, const RecordView& record);
     Result<> SwitchToCopy(bool keepDeleted);
 

@@ -32,7 +32,11 @@ Result<CTagKeys> CTagKeys::Compile(const TagDefinition& definition, const Schema
 
 bool CTagKeys::MayDiffer(const RecordView& one, const RecordView& other,
                          std::pair<std::size_t, std::size_t> changed) const {
-    if (m_inputs.otherTables || (m_inputs.recordNumber && one.number != other.number))
+    return (m_inputs.recordNumber && one.number != other.number) || MayDiffer(changed);
+}
+
+bool CTagKeys::MayDiffer(std::pair<std::size_t, std::size_t> changed) const {
+    if (m_inputs.otherTables)
         return true;
     const auto [from, to] = changed;
     return from < to && std::ranges::any_of(m_inputs.bytes, [&](const auto& range) {

@@ -28,6 +28,12 @@ public:
     [[nodiscard]] bool MayDiffer(const RecordView& one, const RecordView& other,
                                  std::pair<std::size_t, std::size_t> changed) const;
 
+    /// What of the record the key and the filter read.
+    [[nodiscard]] const CExpression::Inputs& Inputs() const { return m_inputs; }
+
+    /// As `MayDiffer` for a record that keeps its number, without its bytes.
+    [[nodiscard]] bool MayDiffer(std::pair<std::size_t, std::size_t> changed) const;
+
 private:
     CTagKeys(CExpression key, std::optional<CExpression> filter);
 

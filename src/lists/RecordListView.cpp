@@ -70,6 +70,9 @@ void CRecordListView::SetCurrent(int row) {
 }
 
 void CRecordListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // A row among the first batch needs only that batch laid out; one further on, every row at once.
+    if (index.isValid() && !visualRect(index).isValid())
+        doItemsLayout();
     if (index.isValid() && !visualRect(index).isValid()) {
         setLayoutMode(SinglePass);
         doItemsLayout();

@@ -95,6 +95,10 @@ public:
         return Checked<Record>(Table<Record>().RecordsOfContacts(keys));
     }
     template <class Record>
+    [[nodiscard]] RecordNumbers RecordsOfContactStems(std::vector<std::string> stems) {
+        return Checked<Record>(Table<Record>().RecordsOfContactStems(std::move(stems)));
+    }
+    template <class Record>
     [[nodiscard]] RecordNumbers RecordsOfDays(const CDateStr& first, const CDateStr& last) {
         return Checked<Record>(Table<Record>().RecordsOfDays(first, last));
     }

@@ -12,6 +12,8 @@ namespace zeb {
 namespace {
 
 constexpr std::string_view KeyTag = "KEY_T";
+/// The part of the business that a contact key holds.
+constexpr std::size_t BusinessInKey = 30;
 constexpr std::size_t MostDeletedRecordsKept = 500;
 
 /// A contact key less its last TAB and the blanks before that, with which other programs pad the business.
@@ -21,7 +23,28 @@ std::string_view KeyStem(std::string_view key) {
     return key.substr(0, key.find_last_not_of(' ') + 1);
 }
 
+std::string_view TrimmedRight(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 } // namespace
+
+CRecordTable::CRecordTable(Schema schema, std::span<const TagDefinition> tags)
+    : m_schema(std::move(schema)), m_tags(tags) {
+    for (const char* name : {"LASTNAME", "FIRSTNAME", "BUSINESS"}) {
+        if (const FieldInfo* field = m_schema.Find(name))
+            m_names.push_back(*field);
+    }
+    if (m_names.size() < 3)
+        m_names.clear();
+}
+
+std::string ContactStem(const QString& key) {
+    const std::optional<std::string> bytes = ToWindows1252(key);
+    if (!bytes || key.isEmpty() || key == NoContactKey)
+        return {};
+    return std::string(KeyStem(*bytes));
+}
 
 bool NeedsPacking(std::size_t recordCount, std::size_t liveCount) {
     const std::size_t deleted = recordCount - liveCount;
@@ -96,11 +119,31 @@ Result<RecordNumbers> CRecordTable::RecordsOfContact(const QString& key) const {
 
 Result<RecordNumbers> CRecordTable::RecordsOfContacts(std::span<const QString> keys) const {
     std::vector<std::string> stems;
-    for (const QString& key : keys) {
-        const std::optional<std::string> bytes = ToWindows1252(key);
-        if (bytes && !key.isEmpty() && key != NoContactKey)
-            stems.emplace_back(KeyStem(*bytes));
-    }
+    for (const QString& key : keys)
+        stems.push_back(zeb::ContactStem(key));
+    return RecordsOfContactStems(std::move(stems));
+}
+
+std::string CRecordTable::ContactStem(const RecordView& record) const {
+    if (m_names.empty())
+        return {};
+    // As the key: the names without the blanks after them, then the start of the business, whose blanks
+    // at the end the stem leaves out.
+    const std::string_view last = TrimmedRight(record.Text(m_names[0]));
+    const std::string_view first = TrimmedRight(record.Text(m_names[1]));
+    const std::string_view business = TrimmedRight(record.Text(m_names[2]).substr(0, BusinessInKey));
+    if (last.empty() && first.empty() && business.empty())
+        return {};
+    std::string stem;
+    stem.reserve(last.size() + first.size() + business.size() + 2);
+    stem.append(last).append(1, '\t').append(first).append(1, '\t').append(business);
+    return stem;
+}
+
+Result<RecordNumbers> CRecordTable::RecordsOfContactStems(std::vector<std::string> owned) const {
+    // Views sort faster than the texts.
+    std::vector<std::string_view> stems(owned.begin(), owned.end());
+    std::erase(stems, std::string_view());
     std::ranges::sort(stems);
     stems.erase(std::ranges::unique(stems).begin(), stems.end());
     RecordNumbers numbers;
@@ -109,8 +152,8 @@ Result<RecordNumbers> CRecordTable::RecordsOfContacts(std::span<const QString> k
     ZEB_TRY_ASSIGN(CDbTag tag, Tag(KeyTag));
     // A few steps forward are cheaper than a seek from the root.
     constexpr int StepsBeforeASeek = 8;
-    const std::string* previous = nullptr;
-    for (const std::string& stem : stems) {
+    const std::string_view* previous = nullptr;
+    for (const std::string_view& stem : stems) {
         // After the keys that start with the previous stem the cursor stands at or before the first key
         // of this one, unless this one starts with the previous (its keys were passed): then it seeks.
         bool placed = false;

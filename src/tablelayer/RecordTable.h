@@ -58,6 +58,14 @@ public:
     /// `RecordsOfContact` of many keys at once, with one cursor that moves through the tag in key order.
     [[nodiscard]] Result<RecordNumbers> RecordsOfContacts(std::span<const QString> keys) const;
 
+    /// The same for the stems that `ContactStem` makes, which need no texts.
+    [[nodiscard]] Result<RecordNumbers> RecordsOfContactStems(std::vector<std::string> stems) const;
+
+    /// What the key tag looks for when it seeks the records of the contact that a record of this table
+    /// names, made from its stored bytes: as `RecordsOfContact` makes it of that record's `ContactKey`.
+    /// Empty when the record names no contact, whose key is `NoContactKey`.
+    [[nodiscard]] std::string ContactStem(const RecordView& record) const;
+
     /// The record keeps its number until the table is packed.
     [[nodiscard]] Result<> DeleteRecord(RecordNumber number);
 
@@ -65,8 +73,7 @@ public:
     [[nodiscard]] Result<> PackIfNeeded();
 
 protected:
-    CRecordTable(Schema schema, std::span<const TagDefinition> tags)
-        : m_schema(std::move(schema)), m_tags(tags) {}
+    CRecordTable(Schema schema, std::span<const TagDefinition> tags);
     ~CRecordTable() = default;
 
     [[nodiscard]] Result<> CheckOpen() const;
@@ -79,7 +86,13 @@ private:
     Schema m_schema;
     std::span<const TagDefinition> m_tags;
     std::unique_ptr<CDbTable> m_table;
+    /// The last name, first name and business, of which a contact key is made, where the table has them.
+    std::vector<FieldInfo> m_names;
 };
+
+/// The stem of a `ContactKey` that the key tag is sought with: empty for `NoContactKey`, and for a key
+/// that cannot be stored.
+[[nodiscard]] std::string ContactStem(const QString& key);
 
 /// True once the deleted records are more than half of all, or more than 500.
 [[nodiscard]] bool NeedsPacking(std::size_t recordCount, std::size_t liveCount);

@@ -49,8 +49,7 @@ void ShiftPriority(QString& priority, int offset) {
 
 /// Only character fields are padded with NULs, trailing blanks included: other programs could not read
 /// such a date or number. Numbers are aligned right, everything else left; what is too long is cut.
-void Store(RecordBuffer& buffer, const FieldInfo& field, FieldType type, std::string_view text) {
-    const std::span<char> bytes = std::span(buffer.bytes).subspan(field.offset, field.width);
+void Fill(std::span<char> bytes, FieldType type, std::string_view text) {
     text = text.substr(0, bytes.size());
     if (type == FieldType::Character)
         text = text.substr(0, text.find_last_not_of(' ') + 1);
@@ -58,6 +57,10 @@ void Store(RecordBuffer& buffer, const FieldInfo& field, FieldType type, std::st
     const auto start = type == FieldType::Numeric ? bytes.begin() + padding : bytes.begin();
     std::ranges::fill(bytes, type == FieldType::Character ? '\0' : ' ');
     std::ranges::copy(text, start);
+}
+
+void Store(RecordBuffer& buffer, const FieldInfo& field, FieldType type, std::string_view text) {
+    Fill(std::span(buffer.bytes).subspan(field.offset, field.width), type, text);
 }
 
 /// An unchanged memo keeps its blocks, and its length even if another program made it longer than ours.
@@ -291,17 +294,19 @@ Result<bool> CTableOf<Record, Order>::StoreField(RecordNumber number, QString Re
                                                  const QString& text) {
     ZEB_TRY(CheckOpen());
     const RecordField<Record>& field = FieldOf<Record>(member);
-    const std::optional<std::string> bytes = StoredBytes(text);
-    if (field.type != FieldType::Character || !bytes)
+    std::string bytes;
+    bool storable = AsPlainBytes(text, bytes);
+    if (!storable) {
+        std::optional<std::string> coded = StoredBytes(text);
+        storable = coded.has_value();
+        bytes = std::move(coded).value_or("");
+    }
+    if (field.type != FieldType::Character || !storable)
         return Fail(ErrorCode::BadRecord, std::string(field.name) + " cannot take that text");
-    RecordBuffer buffer;
-    ZEB_TRY_ASSIGN(const RecordView view, Table().Read(number, buffer.bytes));
-    const std::string old(view.bytes);
-    Store(buffer, Field(member), field.type, *bytes);
-    if (buffer.bytes == old)
-        return false;
-    ZEB_TRY(Table().Replace(RecordView{number, old}, buffer.bytes));
-    return true;
+    const FieldInfo& info = Field(member);
+    std::string slot(info.width, '\0');
+    Fill(slot, field.type, bytes);
+    return Table().Patch(number, info.offset, slot);
 }
 
 template class CTableOf<PhoneRecord, PhoneOrder>;

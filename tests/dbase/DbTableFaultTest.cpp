@@ -77,6 +77,20 @@ std::vector<Operation> Operations() {
              return batch.Commit().has_value();
          },
          appended(12), true},
+        {"a batch of deletes among rewrites",
+         [](CDbTable& t) {
+             CDbBatch batch(t);
+             const bool done = t.Delete(3) && t.Write(4, PeopleRecord(Newcomer(4)), Newcomer(4).memo) &&
+                               t.Delete(4) && t.Delete(6) && t.Delete(6);
+             return batch.Commit().has_value() && done;
+         },
+         [](Model model) {
+             model[2].deleted = model[5].deleted = true;
+             model[3] = Newcomer(4);
+             model[3].deleted = true;
+             return model;
+         },
+         true},
         {"a batch of rewrites",
          [](CDbTable& t) {
              CDbBatch batch(t);

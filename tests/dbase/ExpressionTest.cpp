@@ -1,4 +1,5 @@
 #include "dbase/Expression.h"
+#include "dbase/UpperCase.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,56 @@ TEST(Expression, RefusesWhatItCannotEvaluate) {
         const auto result = CExpression::Compile(text, Tables);
         ASSERT_FALSE(result) << text;
         EXPECT_EQ(result.error().code, ErrorCode::BadExpression);
+    }
+}
+
+TEST(Expression, KeysOfFieldsAndLiteralsAreThoseThatTheWholeLanguageGives) {
+    // The same expressions inside an IIF, which takes the long way.
+    const char* const keys[] = {
+        "LAST",
+        "UPPER(TRIM(LAST))+\"\t\"+UPPER(SUBSTR(FIRST,1,4))+\"\t\"",
+        "TRIM(SUBSTR(FIRST,2,4))+SUBSTR(UPPER(LAST),3,9)+SUBSTR(LAST,7,1)",
+        "SUBSTR(TRIM(FIRST),2,3)+'|'",
+        "TRIM(TRIM(UPPER(FIRST)))+SUBSTR(SUBSTR(LAST,2,5),2,2)",
+        "DTOS(BORN)+TRIM(DTOS(BORN))+SUBSTR(DTOS(BORN),5,4)+TRIM(SUBSTR(DTOS(BORN),7,9))",
+        "(LAST+'-')+(FIRST+VISITS->LAST)+DTOS(VISITS->DAY)",
+    };
+    const std::string bytes = std::string("aZ éÿ") + '\0';
+    std::mt19937 random(3);
+    for (int round = 0; round < 300; ++round) {
+        std::string person = Person;
+        std::string visit = Visit;
+        for (std::size_t at = 1; at < 23; ++at)
+            person[at] = bytes[random() % bytes.size()];
+        for (std::size_t at = 1; at < visit.size(); ++at)
+            visit[at] = bytes[random() % bytes.size()];
+        const std::array records{RecordView{1, person}, RecordView{2, visit}};
+        for (const char* key : keys) {
+            std::string quick;
+            std::string slow;
+            Compiled(key).AppendText(records, quick);
+            Compiled("IIF(.T.," + std::string(key) + ",'')").AppendText(records, slow);
+            ASSERT_EQ(quick, slow) << key << " of " << testing::PrintToString(person);
+        }
+        person[0] = round % 2 ? '*' : ' ';
+        EXPECT_EQ(Compiled("DELETED()<>.TRUE.").Test(records[0]), round % 2 == 0);
+    }
+}
+
+TEST(Expression, UpperCasingManyBytesAtOnceIsUpperCasingEach) {
+    // The letters' edges, blanks, and bytes past ASCII that end the quick way.
+    const std::string bytes = "`az{@AZ[ \x7F\x80\xE0\xF7\xFF";
+    std::mt19937 random(9);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(random() % 40, ' ');
+        const bool ascii = round % 2 == 0;
+        for (char& c : text)
+            c = bytes[random() % (ascii ? 9 : bytes.size())];
+        std::string each = text;
+        for (char& c : each)
+            c = UpperCase(c);
+        UpperCaseInPlace(text.data(), text.data() + text.size());
+        ASSERT_EQ(text, each);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "dbase/Bytes.h"
 #include "dbase/IndexNode.h"
 #include "dbase/UndoJournal.h"
 #include "support/MemoryFileSystem.h"
@@ -79,6 +80,27 @@ TEST(RecordCheck, IsTheChecksumOfTheRecordPaddedToWholeBlocks) {
         std::string padded = record;
         padded.resize((length + 31) / 32 * 32, '\0');
         EXPECT_EQ(RecordCheck(record), Checksum(padded, 0x52454344) ^ std::uint32_t(length)) << length;
+    }
+}
+
+TEST(ChangedRun, ReachesFromTheFirstToTheLastByteThatDiffers) {
+    for (const std::size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 25, 827}) {
+        std::string record(length, ' ');
+        for (std::size_t at = 0; at < length; ++at)
+            record[at] = char('A' + at * 7 % 53);
+        EXPECT_EQ(ChangedRun(record, record), std::pair(length, length)) << length;
+        // Every pair of changed bytes, in all the shorter records; in the long one, those near the ends
+        // and the middle.
+        for (std::size_t first = 0; first < length; ++first) {
+            for (std::size_t last = first; last < length; ++last) {
+                if (length > 30 && first % 400 > 10 && last % 400 > 10)
+                    continue;
+                std::string changed = record;
+                changed[first] ^= 0x20;
+                changed[last] ^= 0x01;
+                EXPECT_EQ(ChangedRun(record, changed), std::pair(first, last + 1)) << length << " " << first;
+            }
+        }
     }
 }
 

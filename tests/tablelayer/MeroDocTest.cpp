@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <random>
+#include <tuple>
 
 namespace zeb {
 namespace {
@@ -200,6 +202,71 @@ TEST_F(MeroDoc, TheCallsOfManyContactsAreThoseOfEachOne) {
         EXPECT_EQ(document->RecordsOfContacts<CallRecord>(keys), each(keys));
     }
     EXPECT_GT(each(all).size(), 400U);
+}
+
+TEST_F(MeroDoc, AFieldStoredAloneReachesItsRecordWhereverThatStands) {
+    CallRecord call;
+    call.lastName = "Lee";
+    call.newNumber = "N";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(document->Append(call));
+    CallRecord renamed = call;
+    renamed.lastName = "Park";
+    {
+        CBulkScope change(*document);
+        // On the disk, held rewritten, held appended, and one that already holds the text.
+        ASSERT_TRUE(document->Update(2, renamed));
+        ASSERT_TRUE(document->Append(call));
+        for (const RecordNumber number : {1, 2, 4})
+            EXPECT_EQ(document->StoreField(number, &CallRecord::newNumber, "Y"), true) << number;
+        EXPECT_EQ(document->StoreField(3, &CallRecord::newNumber, "N"), false);
+        EXPECT_EQ(document->ReadCallRecord(2)->lastName, "Park");
+        EXPECT_EQ(document->ReadCallRecord(4)->newNumber, "Y");
+    }
+    EXPECT_EQ(document->StoreField(1, &CallRecord::newNumber, QString(QChar(0x4e00))), std::nullopt);
+    EXPECT_THAT(messages.Take(), ElementsAre("Error in Update CALL record"));
+    Reopen();
+    for (const auto& [number, last, mark] :
+         {std::tuple{1, "Lee", "Y"}, {2, "Park", "Y"}, {3, "Lee", "N"}, {4, "Lee", "Y"}}) {
+        const std::optional<CallRecord> stored = document->ReadCallRecord(RecordNumber(number));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->newNumber, mark) << number;
+        EXPECT_EQ(stored->lastName, last) << number;
+    }
+    EXPECT_THAT(document->RecordsOfContact<CallRecord>(ContactKey(renamed)), ElementsAre(2));
+}
+
+TEST_F(MeroDoc, TheStemMadeFromTheStoredNamesIsThatOfTheirKey) {
+    // Blanks where the key's part of the business ends.
+    const char* const longBusiness = "Bartholomew Brothers Builder   Ltd";
+    const struct {
+        const char* first;
+        const char* last;
+        const char* business;
+    } rows[] = {
+        {"Ann", "Lee", ""},        {"", "", ""},
+        {" Ann", "Lee", "Acme"},   {"Zo\xC3\xAB", "M\xC3\xBCller", "Caf\xC3\xA9 \xE2\x82\xAC"},
+        {"", "", "   "},           {"", "Lee", ""},
+        {"Ann", "", longBusiness}, {"", "", longBusiness},
+    };
+    const CDataFileTable& book = document->DataFile();
+    const FieldInfo& last = *book.GetSchema().Find("LASTNAME");
+    for (const auto& row : rows) {
+        const std::optional<RecordNumber> number =
+            document->AppendPhoneRecord(Entry(row.first, row.last, row.business));
+        ASSERT_TRUE(number);
+        // Another program pads with blanks.
+        if (*row.last) {
+            std::string padded(last.width, ' ');
+            padded.replace(0, std::strlen(row.last), row.last);
+            ASSERT_TRUE(book.Table().Patch(*number, last.offset, padded));
+        }
+        std::string bytes;
+        const Result<RecordView> stored = book.Table().Read(*number, bytes);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(book.ContactStem(*stored), ContactStem(ContactKey(*document->ReadPhoneRecord(*number))))
+            << row.first << "|" << row.last << "|" << row.business;
+    }
 }
 
 TEST_F(MeroDoc, AWriteStoresThatRecordWhereverOthersStand) {
