@@ -124,25 +124,27 @@ QString KeptHugeSet() {
     return kept;
 }
 
-bool CopyHugeSet(const CSettings& settings, bool withIndexes) {
-    const QString kept = KeptHugeSet();
-    if (kept.isEmpty())
-        return false;
-    const std::filesystem::path to = QFile::encodeName(DataFolder(settings)).toStdString();
-    for (const QString& file : TableFiles(QDir(kept))) {
+bool CopyTables(const QString& from, const QString& to, bool withIndexes) {
+    const std::filesystem::path target = QFile::encodeName(to).toStdString();
+    for (const QString& file : TableFiles(QDir(from))) {
         if (!withIndexes && file.endsWith(".MDX"))
             continue;
         // The index's stamp holds the time of its table's last change, so the copy keeps it.
-        const std::filesystem::path from = QFile::encodeName(QDir(kept).filePath(file)).toStdString();
-        if (!CopyByWriting(from, to / file.toStdString()))
+        const std::filesystem::path source = QFile::encodeName(QDir(from).filePath(file)).toStdString();
+        if (!CopyByWriting(source, target / file.toStdString()))
             return false;
         std::error_code failed;
-        std::filesystem::last_write_time(to / file.toStdString(), std::filesystem::last_write_time(from),
-                                         failed);
+        std::filesystem::last_write_time(target / file.toStdString(),
+                                         std::filesystem::last_write_time(source), failed);
         if (failed)
             return false;
     }
     return true;
+}
+
+bool CopyHugeSet(const CSettings& settings, bool withIndexes) {
+    const QString kept = KeptHugeSet();
+    return !kept.isEmpty() && CopyTables(kept, DataFolder(settings), withIndexes);
 }
 
 SampleOrganiser::SampleOrganiser(BenchSet set) {

@@ -22,6 +22,10 @@ inline const CDateStr SampleDay{2027, 3, 15};
 /// The folder of the kept huge set, made when it is missing or not whole. Empty when it cannot be made.
 [[nodiscard]] QString KeptHugeSet();
 
+/// Copies the table, memo and index files of folder `from` into folder `to`, keeping their times, and
+/// leaving out the indexes when asked to.
+[[nodiscard]] bool CopyTables(const QString& from, const QString& to, bool withIndexes = true);
+
 /// Copies the kept huge set into the data folder of `settings`, leaving out the indexes when asked to, as
 /// if another program had written the tables.
 [[nodiscard]] bool CopyHugeSet(const CSettings& settings, bool withIndexes = true);

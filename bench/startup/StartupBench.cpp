@@ -62,8 +62,8 @@ enum class Found { EmptyTables, LargeSet, HugeSet };
 }
 
 /// Starts the organiser, paints its window and ends it again; returns its resident megabytes at the peak.
-/// Only the start and the painting are timed.
-double StartOnce(benchmark::State& state, FakePlatform& machine) {
+/// Only the start and the painting are timed, and nothing outside the benchmark's loop.
+double StartOnce(benchmark::State& state, FakePlatform& machine, bool timed = true) {
     // A start of the program reads the settings file afresh.
     CSettings settings(SettingsFile(), machine.messages);
     Platform platform{machine.clock,    machine.port,     machine.sound,
@@ -74,11 +74,13 @@ double StartOnce(benchmark::State& state, FakePlatform& machine) {
         return 0;
     }
     benchmark::DoNotOptimize(organiser->Frame()->grab());
-    state.PauseTiming();
+    if (timed)
+        state.PauseTiming();
     const double resident = ResidentMegabytes();
     organiser.reset();
     QApplication::processEvents();
-    state.ResumeTiming();
+    if (timed)
+        state.ResumeTiming();
     return resident;
 }
 
@@ -128,28 +130,47 @@ void FirstOpenWithoutIndexes(benchmark::State& state, Found found) {
 }
 
 /// A start that finds every tenth call deleted, and so packs the call log before it fills the lists.
+/// Each start finds the same tables: they are put back before it and written out to the disk, so that
+/// the start does not wait behind the write-back of that copy (a user's tables were written long before).
+/// The first pack runs untimed: it is the first use of the memory that the page cache of its new files
+/// takes, which on a virtual machine may first have to be handed back by the host.
 void StartUpPack(benchmark::State& state, Found found) {
     WarmUp();
     Machine machine;
     if (!Store(machine, found))
         return state.SkipWithError("The sample tables could not be made");
-    double deleted = 0;
+    RecordNumber deleted = 0;
+    {
+        CMeroDoc document(machine.platform);
+        if (!document.OpenDatabase())
+            return state.SkipWithError("The tables did not open");
+        CBulkScope bulk(document);
+        const RecordNumber count = document.Calls().RecordCount();
+        for (RecordNumber number = 1; number <= count; number += 10)
+            std::ignore = document.DeleteCallRecord(number);
+        deleted = (count + 9) / 10;
+    }
+    const QString data = DataFolder(machine.settings);
+    const QString unpacked = data + "-unpacked";
+    if (!QDir().mkpath(unpacked) || !CopyTables(data, unpacked))
+        return state.SkipWithError("The tables could not be kept");
+    const auto putBack = [&] {
+        if (!CopyTables(unpacked, data))
+            return false;
+        ::sync();
+        return true;
+    };
+    if (!putBack())
+        return state.SkipWithError("The tables could not be put back");
+    StartOnce(state, machine, false);
     for (auto _ : state) {
         state.PauseTiming();
-        {
-            CMeroDoc document(machine.platform);
-            if (!document.OpenDatabase())
-                return state.SkipWithError("The tables did not open");
-            CBulkScope bulk(document);
-            const RecordNumber count = document.Calls().RecordCount();
-            for (RecordNumber number = 1; number <= count; number += 10)
-                std::ignore = document.DeleteCallRecord(number);
-            deleted = static_cast<double>((count + 9) / 10);
-        }
+        if (!putBack())
+            return state.SkipWithError("The tables could not be put back");
         state.ResumeTiming();
         StartOnce(state, machine);
     }
-    state.counters["deleted"] = deleted;
+    state.counters["deleted"] = static_cast<double>(deleted);
 }
 
 /// The share of a core that the program takes while it only waits, with the real clock ticking.
@@ -189,8 +210,8 @@ BENCHMARK_CAPTURE(FirstOpenWithoutIndexes, LargeSet, Found::LargeSet)
 BENCHMARK_CAPTURE(FirstOpenWithoutIndexes, HugeSet, Found::HugeSet)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
-BENCHMARK_CAPTURE(StartUpPack, LargeSet, Found::LargeSet)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(StartUpPack, HugeSet, Found::HugeSet)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(StartUpPack, LargeSet, Found::LargeSet)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(StartUpPack, HugeSet, Found::HugeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Idle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -90,6 +90,12 @@ public:
         std::ignore = ::sync_file_range(m_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
     }
+    void Forget(std::uint64_t offset, std::uint64_t length) override {
+        // Bytes still to be written stay cached until they are; the rest go at once.
+        std::ignore = ::posix_fadvise(m_descriptor, static_cast<off_t>(offset), static_cast<off_t>(length),
+                                      POSIX_FADV_DONTNEED);
+    }
+
     Result<> SyncAsFolder() {
         return Check(::fsync(m_descriptor), m_path);
     }

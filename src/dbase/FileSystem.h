@@ -33,6 +33,10 @@ public:
     /// Lets the disk start on what has been written, so that a `Sync` a little later waits less. It
     /// promises nothing.
     virtual void StartSync() {}
+
+    /// Lets the system drop what it caches of these bytes, which will not be read again soon, so that the
+    /// memory goes to other uses first. It changes nothing that is read.
+    virtual void Forget(std::uint64_t /*offset*/, std::uint64_t /*length*/) {}
     [[nodiscard]] virtual Result<FileStatus> Status() = 0;
 };
 

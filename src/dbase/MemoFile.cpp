@@ -27,6 +27,9 @@ constexpr char EndMark = 0x1A;
 
 constexpr std::uint64_t WindowSize = 64 << 10;
 
+/// How much a file that holds its appends lets gather before it writes them.
+constexpr std::size_t HeldBytes = 1 << 20;
+
 /// A next free block further than this beyond the file's end is taken for noise.
 constexpr std::uint64_t MaxLostBlocks = 1 << 20;
 
@@ -115,6 +118,7 @@ Result<std::unique_ptr<CMemoFile>> CMemoFile::Create(std::unique_ptr<CFile> file
 }
 
 Result<std::string> CMemoFile::Read(std::string_view reference) const {
+    ZEB_TRY(WriteHeld());
     const std::optional<std::uint32_t> block =
         m_form == MemoForm::Fox ? ParseFoxReference(reference) : ParseReference(reference);
     if (block == 0u)
@@ -149,7 +153,20 @@ Result<std::string> CMemoFile::Append(std::string_view text, std::size_t width) 
     }
     blocks.resize(BlocksFor(blocks.size(), m_blockSize) * m_blockSize);
     m_window.clear();
-    ZEB_TRY(m_file->Write(m_nextBlock * m_blockSize, blocks));
+    if (!m_holdsAppends) {
+        ZEB_TRY(m_file->Write(m_nextBlock * m_blockSize, blocks));
+    } else {
+        if (m_held.empty())
+            m_heldAt = m_nextBlock * m_blockSize;
+        m_held += blocks;
+        if (m_held.size() >= HeldBytes) {
+            const Result<> written = WriteHeld();
+            if (!written) {
+                m_held.resize(m_held.size() - blocks.size());
+                return tl::unexpected(written.error());
+            }
+        }
+    }
 
     std::string reference = std::string(width, ' ') + std::to_string(m_nextBlock);
     m_nextBlock += blocks.size() / m_blockSize;
@@ -158,9 +175,18 @@ Result<std::string> CMemoFile::Append(std::string_view text, std::size_t width) 
     return reference.substr(reference.size() - width);
 }
 
+Result<> CMemoFile::WriteHeld() const {
+    if (m_held.empty())
+        return {};
+    ZEB_TRY(m_file->Write(m_heldAt, m_held));
+    m_held.clear();
+    return {};
+}
+
 Result<> CMemoFile::Sync() {
     if (!m_unsynced)
         return {};
+    ZEB_TRY(WriteHeld());
     std::array<char, sizeof(std::uint32_t)> next{};
     Store<std::uint32_t>(next.data(), m_nextBlock);
     m_window.clear();

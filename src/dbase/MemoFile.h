@@ -45,12 +45,18 @@ public:
     [[nodiscard]] Result<std::string> Append(std::string_view text, std::size_t width);
     [[nodiscard]] Result<> Sync();
 
+    /// From now on the blocks that `Append` makes are held and written a good stretch at a time, at the
+    /// latest by `Sync` or the next read. For a file that only a copy of a table fills: until the copy
+    /// is adopted, a crash that loses what is held loses nothing of the table.
+    void HoldAppends() { m_holdsAppends = true; }
+
 private:
     Result<std::string> ReadCounted(std::uint64_t offset) const;
     Result<std::string> ReadTerminated(std::uint64_t offset) const;
     void CutAtNextMemo(std::string& bytes) const;
     Result<std::string> ReadFox(std::uint64_t offset) const;
     Result<> ReadBytes(std::uint64_t offset, std::span<char> out) const;
+    Result<> WriteHeld() const;
 
     std::unique_ptr<CFile> m_file;
     MemoForm m_form;
@@ -58,6 +64,12 @@ private:
     std::uint64_t m_size = 0;
     std::uint64_t m_nextBlock = 0;
     bool m_unsynced = false;
+    bool m_holdsAppends = false;
+
+    // What `Append` has made and not yet written, with the offset at which it goes. Reads write it
+    // first, so they are served from the file alone.
+    mutable std::string m_held;
+    std::uint64_t m_heldAt = 0;
 
     // Memos lie in the order they were written, which a scan of the table follows: reads that go on
     // forward are served from a window of the bytes ahead, read at once.

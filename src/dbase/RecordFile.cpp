@@ -106,6 +106,13 @@ void CRecordFile::Put(RecordNumber number, std::string record) {
     }
 }
 
+void CRecordFile::ForgetUpTo(RecordNumber last) {
+    const std::uint64_t end = EndOf(std::min(last, m_written));
+    if (end > m_forgotten)
+        m_file->Forget(m_forgotten, end - m_forgotten);
+    m_forgotten = std::max(m_forgotten, end);
+}
+
 Result<> CRecordFile::CheckPlace(RecordNumber number, std::size_t offset, std::size_t size) const {
     const std::size_t length = m_header.recordLength;
     if (number == NoRecord || number > Count() || offset > length || size > length - offset)

@@ -56,6 +56,10 @@ public:
     /// Replaces a record, or with `Count() + 1` appends one.
     void Put(RecordNumber number, std::string record);
 
+    /// Lets the system drop what it caches of the file up to record `last`, which a copy of the table has
+    /// read and will not read again.
+    void ForgetUpTo(RecordNumber last);
+
     /// Whether the record holds `bytes` from `offset` on.
     [[nodiscard]] Result<bool> Holds(RecordNumber number, std::size_t offset, std::string_view bytes) const;
 
@@ -134,6 +138,8 @@ private:
     mutable std::string m_window; ///< Records of the file from `m_windowFirst` on, as they are there.
     mutable RecordNumber m_windowFirst = NoRecord;
     mutable RecordNumber m_lastRead = NoRecord;
+    std::uint64_t m_forgotten = 0; ///< The bytes of the file that the cache has been let drop.
+
     mutable std::string m_compared; ///< A record of the file that `Holds` reads.
     /// The run of a record's bytes that has changed since, with its old value. Outside it the file holds
     /// the record's old bytes, since a record is written only once the run that it changes is known.

@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::size_t ScanBytes = 96 << 10;
 
+/// A copy of the table lets the cache drop the records it has read in steps of about this much, so that
+/// the new file takes the memory that the old one leaves rather than fresh memory.
+constexpr std::size_t ForgetBytes = 4 << 20;
+
 Result<> SyncMemos(FilePair& pair) {
     return pair.memos ? pair.memos->Sync() : Result<>{};
 }
@@ -151,10 +155,15 @@ Result<> CTableStore::CopyInto(FilePair& drafts, const RecordView& record) {
 
 Result<> CTableStore::SwitchToCopy(bool keepDeleted) {
     ZEB_TRY_ASSIGN(FilePair drafts, m_files.CreateDrafts());
+    if (drafts.memos)
+        drafts.memos->HoldAppends();
     Result<> copied;
+    const RecordNumber forgetEvery = ForgetBytes / GetSchema().RecordLength() + 1;
     const auto copy = [&](const RecordView& record) {
         if (keepDeleted || !record.IsDeleted())
             copied = CopyInto(drafts, record);
+        if (record.number % forgetEvery == 0)
+            m_pair.records->ForgetUpTo(record.number);
         return copied.has_value();
     };
     ZEB_TRY(Scan(copy, 1));

@@ -152,12 +152,33 @@ void Cut(CMemoryFileSystem& files, const Fault& fault, std::mt19937& random) {
         files.PowerCut(random);
 }
 
+/// Seventy records, a few of their memos many blocks long.
+Model FillSome(MemoryTable& t) {
+    return t.Fill(70, 13);
+}
+
+/// Memos of about 1.3 MB in all after a pack, more than its new memo file holds at once: one stretch of
+/// them is written while the records are still being copied, the rest when the copy is synced.
+Model FillWithLongMemos(MemoryTable& t) {
+    CModelChanges changes(21);
+    Model model;
+    auto table = t.Open();
+    for (int i = 0; i < 20; ++i) {
+        ModelRecord record = changes.NewRecord();
+        record.memo.assign(80'000 + i * 997, static_cast<char>('a' + i % 26));
+        record.deleted = i % 4 == 1;
+        EXPECT_TRUE(table->Append(PeopleRecord(record), record.memo));
+        model.push_back(std::move(record));
+    }
+    return model;
+}
+
 /// Runs the operation with the `call`th I/O call failing. False once the operation no longer meets it.
 bool RunWithFailureAt(const Operation& operation, std::uint64_t call, const Fault& fault,
-                      std::uint32_t cut = 0) {
+                      std::uint32_t cut = 0, Model (*fill)(MemoryTable&) = FillSome) {
     SCOPED_TRACE(testing::Message() << operation.name << ", call " << call << " failing, cut " << cut);
     MemoryTable t;
-    const Model old = t.Fill(70, 13);
+    const Model old = fill(t);
     EXPECT_GE(old.size(), 7U);
     const Model made = operation.outcome(old);
     std::mt19937 random(static_cast<std::uint32_t>(call) * 16 + cut);
@@ -198,6 +219,22 @@ TEST_P(DbTableFaults, EveryCallFailedInTurnLeavesTheOldOrTheNewTableWhole) {
         ASSERT_FALSE(HasFailure());
         EXPECT_GT(call, 3U) << operation.name;
     }
+}
+
+TEST_P(DbTableFaults, APackWhoseMemosGoOutInStretchesLeavesTheOldOrTheNewTableWhole) {
+    const Operation pack = Operations()[4];
+    ASSERT_STREQ(pack.name, "pack");
+    std::uint64_t call = 1;
+    const auto everyCut = [&] {
+        bool met = true;
+        for (std::uint32_t cut = 0; cut < GetParam().cutsPerCall; ++cut)
+            met = RunWithFailureAt(pack, call, GetParam(), cut, FillWithLongMemos) && met;
+        return met;
+    };
+    while (everyCut())
+        ++call;
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GT(call, 3U);
 }
 
 /// Creating a table is interrupted at each step in turn: the next start must still get a sound table.
