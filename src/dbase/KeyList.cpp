@@ -353,9 +353,15 @@ char* CBulkSorter::Room::Take(std::size_t wanted) {
     return bytes.get();
 }
 
-/// Sorts the entries that `m_items` point to, whose keys agree in their first `depth` bytes, and gives
+/// Sorts the entries that `forEach` goes through, whose keys agree in their first `depth` bytes, and gives
 /// them on.
-bool CBulkSorter::SortInCache(std::size_t depth, const Take& take) {
+template <class ForEach>
+bool CBulkSorter::SortInCache(const ForEach& forEach, std::size_t depth, const Take& take) {
+    m_items.clear();
+    forEach([&](CBulkKeys::Entry entry) {
+        m_items.push_back({0, reinterpret_cast<std::uintptr_t>(entry)});
+        return true;
+    });
     const PackedKeys packed;
     SortKeys(packed, m_items, depth, m_scratch);
     m_sorted.resize(m_items.size());
@@ -369,12 +375,7 @@ bool CBulkSorter::SortInCache(std::size_t depth, const Take& take) {
 bool CBulkSorter::Arrange(char* at, char* other, std::size_t length, std::size_t depth, const Take& take) {
     const auto forEach = [&](auto each) { ForEachIn(at, length, each); };
     if (length <= MostBytesInCache) {
-        m_items.clear();
-        forEach([&](CBulkKeys::Entry entry) {
-            m_items.push_back({0, reinterpret_cast<std::uintptr_t>(entry)});
-            return true;
-        });
-        return SortInCache(depth, take);
+        return SortInCache(forEach, depth, take);
     }
     const Shares shares = Count(forEach, depth);
     DealOut(forEach, shares, depth, other);
@@ -409,12 +410,7 @@ bool CBulkSorter::Sort(CBulkKeys&& keys, const Take& take) {
     const Shares shares = Count(forEach, depth);
     const std::size_t length = shares.starts.back();
     if (length <= MostBytesInCache) {
-        m_items.clear();
-        forEach([&](CBulkKeys::Entry entry) {
-            m_items.push_back({0, reinterpret_cast<std::uintptr_t>(entry)});
-            return true;
-        });
-        return SortInCache(depth, take);
+        return SortInCache(forEach, depth, take);
     }
     char* const dealt = m_dealt.Take(length);
     DealOut(forEach, shares, depth, dealt);

@@ -130,7 +130,8 @@ private:
         char* Take(std::size_t wanted);
     };
 
-    bool SortInCache(std::size_t depth, const Take& take);
+    template <class ForEach>
+    bool SortInCache(const ForEach& forEach, std::size_t depth, const Take& take);
     bool Arrange(char* at, char* other, std::size_t length, std::size_t depth, const Take& take);
     bool ArrangeShares(const Shares& shares, char* dealt, char* other, std::size_t depth, const Take& take);
 
