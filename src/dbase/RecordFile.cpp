@@ -14,6 +14,10 @@ namespace {
 constexpr std::string_view EndOfFile = "\x1A";
 /// Enough for a run of 4000 changes of the widest records, which then costs one frame of the journal.
 constexpr std::size_t MaxHeldBytes = 8 << 20;
+/// About what holding a record costs besides its bytes.
+constexpr std::size_t HeldRecordBytes = 96;
+/// About how much of the held records goes out in one write.
+constexpr std::size_t WriteBytes = 256 << 10;
 constexpr std::size_t ReadAheadBytes = 64 << 10;
 /// How far on the next record read may lie, from the last, for reading ahead.
 constexpr RecordNumber ReadAheadGap = 16;
@@ -90,7 +94,8 @@ Result<> CRecordFile::ReadMany(RecordNumber first, RecordNumber count, std::stri
     if (inFile > 0)
         ZEB_TRY(ReadFromFile(first, inFile, buffer));
     for (auto it = m_changed.lower_bound(first); it != m_changed.end() && it->first < first + inFile; ++it)
-        buffer.replace((it->first - first) * length, length, it->second.bytes);
+        buffer.replace((it->first - first) * length + it->second.from, it->second.bytes.size(),
+                       it->second.bytes);
     if (inFile < count)
         buffer.append(m_appended, (before + inFile - m_written) * length, (count - inFile) * length);
     return {};
@@ -98,8 +103,7 @@ Result<> CRecordFile::ReadMany(RecordNumber first, RecordNumber count, std::stri
 
 void CRecordFile::Put(RecordNumber number, std::string record) {
     if (number <= m_written) {
-        const std::size_t length = record.size();
-        m_changed[number] = {std::move(record), 0, length};
+        Hold(number, {0, std::move(record)});
         m_journaledAll = false;
     } else {
         m_appended.replace((number - m_written - 1) * record.size(), record.size(), record);
@@ -127,11 +131,15 @@ Result<bool> CRecordFile::Holds(RecordNumber number, std::size_t offset, std::st
     if (number > m_written)
         return std::string_view(m_appended)
                    .substr((number - m_written - 1) * length + offset, bytes.size()) == bytes;
-    if (const auto changed = m_changed.find(number); changed != m_changed.end())
-        return std::string_view(changed->second.bytes).substr(offset, bytes.size()) == bytes;
-    m_compared.resize(length);
-    ZEB_TRY(ReadFromFile(number, 1, m_compared));
-    return std::string_view(m_compared).substr(offset, bytes.size()) == bytes;
+    if (const auto changed = m_changed.find(number); changed != m_changed.end()) {
+        const Held& held = changed->second;
+        if (offset >= held.from && offset + bytes.size() <= held.To())
+            return std::string_view(held.bytes).substr(offset - held.from, bytes.size()) == bytes;
+        ZEB_TRY(NewValue(number, held, m_compared));
+        return std::string_view(m_compared).substr(offset, bytes.size()) == bytes;
+    }
+    ZEB_TRY_ASSIGN(const std::string_view stored, FromFile(number));
+    return stored.substr(offset, bytes.size()) == bytes;
 }
 
 Result<> CRecordFile::Patch(RecordNumber number, std::size_t offset, std::string_view bytes) {
@@ -141,27 +149,51 @@ Result<> CRecordFile::Patch(RecordNumber number, std::size_t offset, std::string
         m_appended.replace((number - m_written - 1) * length + offset, bytes.size(), bytes);
         return {};
     }
-    const auto [place, isNew] = m_changed.try_emplace(number);
-    Held& held = place->second;
-    if (isNew) {
-        held.bytes.resize(length);
-        if (const Result<> read = ReadFromFile(number, 1, held.bytes); !read) {
-            m_changed.erase(place);
-            return read;
-        }
-        held.from = offset;
-        held.to = offset + bytes.size();
+    const auto place = m_changed.find(number);
+    if (place == m_changed.end()) {
+        Hold(number, {offset, std::string(bytes)});
+    } else if (Held& held = place->second; offset >= held.from && offset + bytes.size() <= held.To()) {
+        held.bytes.replace(offset - held.from, bytes.size(), bytes);
     } else {
-        held.from = std::min(held.from, offset);
-        held.to = std::max(held.to, offset + bytes.size());
+        // The run grows to take in the new bytes, and those of the file between.
+        std::string record;
+        ZEB_TRY(NewValue(number, held, record));
+        record.replace(offset, bytes.size(), bytes);
+        const std::size_t from = std::min(held.from, offset);
+        const std::size_t to = std::max(held.To(), offset + bytes.size());
+        Hold(number, {from, record.substr(from, to - from)});
     }
-    held.bytes.replace(offset, bytes.size(), bytes);
     m_journaledAll = false;
     return {};
 }
 
+/// The whole new value of a held record.
+Result<> CRecordFile::NewValue(RecordNumber number, const Held& held, std::string& record) const {
+    if (held.bytes.size() == m_header.recordLength) {
+        record = held.bytes;
+        return {};
+    }
+    ZEB_TRY_ASSIGN(const std::string_view stored, FromFile(number));
+    record.assign(stored);
+    record.replace(held.from, held.bytes.size(), held.bytes);
+    return {};
+}
+
+void CRecordFile::Hold(RecordNumber number, Held held) {
+    const auto [place, isNew] = m_changed.try_emplace(number);
+    if (!isNew)
+        m_heldBytes -= place->second.bytes.size() + HeldRecordBytes;
+    m_heldBytes += held.bytes.size() + HeldRecordBytes;
+    place->second = std::move(held);
+}
+
+void CRecordFile::ForgetHeld() {
+    m_changed.clear();
+    m_heldBytes = 0;
+}
+
 bool CRecordFile::IsFull() const {
-    return m_appended.size() + m_changed.size() * m_header.recordLength >= MaxHeldBytes;
+    return m_appended.size() + m_heldBytes >= MaxHeldBytes;
 }
 
 Result<> CRecordFile::WriteHeld() {
@@ -182,25 +214,34 @@ Result<> CRecordFile::WriteHeld() {
     }
     ZEB_TRY(Journal());
     ZEB_TRY(WriteChanged());
-    m_changed.clear();
+    ForgetHeld();
     return {};
 }
 
-/// Records that follow each other in the file go out in one write.
+/// Records that follow each other in the file go out many in one write. Where only runs of them are
+/// held, the rest of their bytes is what the file holds, read first.
 Result<> CRecordFile::WriteChanged() {
     m_window.clear();
-    std::string run;
+    const std::size_t length = m_header.recordLength;
+    const RecordNumber atOnce = std::max<RecordNumber>(WriteBytes / length, 1);
     for (auto next = m_changed.begin(); next != m_changed.end();) {
         const RecordNumber first = next->first;
-        auto end = std::next(next);
-        while (end != m_changed.end() && end->first == std::prev(end)->first + 1)
+        auto end = next;
+        bool whole = true;
+        do {
+            whole = whole && end->second.bytes.size() == length;
             ++end;
-        run.clear();
-        run.reserve(std::distance(next, end) * m_header.recordLength);
-        for (; next != end; ++next)
-            run += next->second.bytes;
+        } while (end != m_changed.end() && end->first == std::prev(end)->first + 1 &&
+                 end->first - first < atOnce);
+        m_run.resize((std::prev(end)->first - first + 1) * length);
+        if (!whole)
+            ZEB_TRY(m_file->Read(EndOf(first - 1), m_run));
+        for (; next != end; ++next) {
+            const Held& held = next->second;
+            std::ranges::copy(held.bytes, m_run.begin() + (next->first - first) * length + held.from);
+        }
         m_unsynced = true;
-        ZEB_TRY(m_file->Write(EndOf(first - 1), run));
+        ZEB_TRY(m_file->Write(EndOf(first - 1), m_run));
     }
     return {};
 }
@@ -250,7 +291,7 @@ void CRecordFile::Discard() {
 /// Forgets what is held and puts back the originals, so that reads see what a crash now would leave.
 Result<> CRecordFile::TakeBack() {
     m_appended.clear();
-    m_changed.clear();
+    ForgetHeld();
     const RecordNumber kept =
         m_inChange ? std::min(m_originals.count, m_header.recordCount) : m_header.recordCount;
     m_mustCut = m_mustCut || m_unsynced || kept < m_written;
@@ -411,27 +452,36 @@ Result<> CRecordFile::Journal(bool force) {
 /// Puts the runs of the held records that have changed beyond what the originals hold into them, and
 /// into `pieces`. Records after `kept` go anyway.
 Result<> CRecordFile::JournalRuns(std::vector<CUndoJournal::Piece>& pieces, RecordNumber kept) {
-    std::string original(m_header.recordLength, '\0');
+    std::string earlier;
+    std::string current;
     for (const auto& [number, held] : m_changed) {
         if (number > kept)
             continue;
-        if (const Result<> read = ReadFromFile(number, 1, original); !read) {
+        const Result<std::string_view> stored = FromFile(number);
+        if (!stored) {
             m_journaledAll = false;
-            return read;
+            return tl::unexpected(stored.error());
         }
         const auto place = m_originals.records.lower_bound(number);
         const bool known = place != m_originals.records.end() && place->first == number;
         // Outside the run that the held value may have changed and the one that the file may have, the
         // two agree.
         std::size_t start = held.from;
-        std::size_t end = held.to;
+        std::size_t end = held.To();
+        std::string_view original = *stored;
+        std::string_view fresh = held.bytes;
         if (known) {
-            original.replace(place->second.from, place->second.run.size(), place->second.run);
+            // The file holds a value written since: the old one is that with the original's run.
+            earlier.assign(*stored);
+            earlier.replace(place->second.from, place->second.run.size(), place->second.run);
+            current.assign(*stored);
+            current.replace(held.from, held.bytes.size(), held.bytes);
             start = std::min(start, place->second.from);
             end = std::max(end, place->second.from + place->second.run.size());
+            original = earlier;
+            fresh = std::string_view(current).substr(start, end - start);
         }
-        auto [from, to] = ChangedRun(std::string_view(original).substr(start, end - start),
-                                     std::string_view(held.bytes).substr(start, end - start));
+        auto [from, to] = ChangedRun(original.substr(start, end - start), fresh);
         from += start;
         to += start;
         if (known) {
@@ -445,7 +495,7 @@ Result<> CRecordFile::JournalRuns(std::vector<CUndoJournal::Piece>& pieces, Reco
         }
         Original& changed =
             known ? place->second : m_originals.records.emplace_hint(place, number, Original{})->second;
-        changed = {from, original.substr(from, to - from), RecordCheck(original)};
+        changed = {from, std::string(original.substr(from, to - from)), RecordCheck(original)};
         pieces.push_back({number, from, changed.run, changed.check});
     }
     return {};
@@ -471,6 +521,18 @@ Result<> CRecordFile::Restore() {
             ZEB_TRY(m_file->Write(EndOf(number - 1) + original.from, original.run));
     }
     return {};
+}
+
+/// The record as the file holds it, read as `ReadFromFile` reads; the view lasts until the next read.
+Result<std::string_view> CRecordFile::FromFile(RecordNumber number) const {
+    const std::size_t length = m_header.recordLength;
+    if (number >= m_windowFirst && number - m_windowFirst < m_window.size() / length) {
+        m_lastRead = number;
+        return std::string_view(m_window).substr((number - m_windowFirst) * length, length);
+    }
+    m_single.resize(length);
+    ZEB_TRY(ReadFromFile(number, 1, m_single));
+    return std::string_view(m_single);
 }
 
 /// Records read one after another in the order of the file, though not always next to each other, are

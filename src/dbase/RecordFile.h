@@ -106,11 +106,17 @@ public:
     [[nodiscard]] Result<> LeaveChange();
 
 private:
+    struct Held;
+
     [[nodiscard]] std::uint64_t EndOf(RecordNumber number) const;
     Result<> CheckPlace(RecordNumber number, std::size_t offset, std::size_t size) const;
     Result<> CutAfterWritten();
     Result<> WriteChanged();
     Result<> ReadFromFile(RecordNumber first, RecordNumber count, std::span<char> out) const;
+    Result<std::string_view> FromFile(RecordNumber number) const;
+    Result<> NewValue(RecordNumber number, const Held& held, std::string& record) const;
+    void Hold(RecordNumber number, Held held);
+    void ForgetHeld();
     Result<> Journal(bool force = false);
     Result<> JournalRuns(std::vector<CUndoJournal::Piece>& pieces, RecordNumber kept);
     Result<> Restore();
@@ -124,14 +130,18 @@ private:
     TableHeader m_header;   ///< Its count is that of the last sync.
     RecordNumber m_written; ///< The records in the file.
     std::string m_appended; ///< The records that follow them.
-    /// A new value of a record in the file, and the run of its bytes that may differ from the file's.
+    /// The run of a record's new value that may differ from what the file holds, from byte `from` on.
+    /// Outside it the new value is the file's: a field written alone costs its own bytes, not a copy of
+    /// the record.
     struct Held {
-        std::string bytes;
         std::size_t from = 0;
-        std::size_t to = 0;
+        std::string bytes;
+
+        [[nodiscard]] std::size_t To() const { return from + bytes.size(); }
     };
     std::map<RecordNumber, Held> m_changed;
-    bool m_journaledAll = true; ///< The originals hold the runs of all of `m_changed`.
+    std::size_t m_heldBytes = 0; ///< The memory that `m_changed` takes, about.
+    bool m_journaledAll = true;  ///< The originals hold the runs of all of `m_changed`.
     bool m_unsynced = false;
     bool m_mustCut = false;
     std::unique_ptr<CUndoJournal> m_journal;
@@ -140,7 +150,9 @@ private:
     mutable RecordNumber m_lastRead = NoRecord;
     std::uint64_t m_forgotten = 0; ///< The bytes of the file that the cache has been let drop.
 
-    mutable std::string m_compared; ///< A record of the file that `Holds` reads.
+    mutable std::string m_single;   ///< A record that `FromFile` read outside the window.
+    mutable std::string m_compared; ///< A record that `Holds` puts together.
+    std::string m_run;              ///< Records on their way out, many at a time.
     /// The run of a record's bytes that has changed since, with its old value. Outside it the file holds
     /// the record's old bytes, since a record is written only once the run that it changes is known.
     struct Original {
