@@ -189,6 +189,7 @@ void CRecordFile::Hold(RecordNumber number, Held held) {
 
 void CRecordFile::ForgetHeld() {
     m_changed.clear();
+    m_heldPlaces.release();
     m_heldBytes = 0;
 }
 

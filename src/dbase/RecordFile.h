@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -139,7 +140,9 @@ private:
 
         [[nodiscard]] std::size_t To() const { return from + bytes.size(); }
     };
-    std::map<RecordNumber, Held> m_changed;
+    /// Records are held one by one and let go all at once, so their places are taken from one stretch.
+    std::pmr::monotonic_buffer_resource m_heldPlaces;
+    std::pmr::map<RecordNumber, Held> m_changed{&m_heldPlaces};
     std::size_t m_heldBytes = 0; ///< The memory that `m_changed` takes, about.
     bool m_journaledAll = true;  ///< The originals hold the runs of all of `m_changed`.
     bool m_unsynced = false;
