@@ -9,6 +9,7 @@
 #include "widgets/Look.h"
 #include "widgets/TuneFileDlg.h"
 
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -59,6 +60,27 @@ void CPhoneEntryDlg::FitToScreen(const QScrollArea& scroller, const QWidget& fie
     resize(whole.boundedTo(room));
 }
 
+void CPhoneEntryDlg::ArrangeGroups(bool oneColumn) {
+    if (m_oneColumn == oneColumn)
+        return;
+    m_oneColumn = oneColumn;
+    // The groups stay; only the layout that places them is made anew.
+    delete m_fieldsPanel->layout();
+    QWidget* const* group = m_groups.data();
+    m_fieldsPanel->setLayout(
+        oneColumn ? Column{group[0], group[1], group[2], group[3], group[4]}
+                  : Column{Row{Column{group[0], group[1]}, Column{group[2], group[3]}}, group[4]});
+    m_fieldsPanel->layout()->setContentsMargins({});
+}
+
+void CPhoneEntryDlg::resizeEvent(QResizeEvent* event) {
+    CDialog::resizeEvent(event);
+    if (layout() == nullptr)
+        return;
+    const QMargins margins = layout()->contentsMargins();
+    ArrangeGroups(event->size().width() - margins.left() - margins.right() < m_twoColumnsWidth);
+}
+
 CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const PhoneRecord& entry,
                                const EntryDialogContext& context, RecordClipboard& clipboard)
     : CDialog(platform, Caption(kind)),
@@ -73,11 +95,11 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
     QPushButton* add = Button("&Add", [this] { OnAdd(); });
     add->setVisible(kind == EntryDialogKind::Add);
     add->setEnabled(!context.fromCall);
-    auto* fields = new QWidget;
-    fields->setLayout(Column{Row{Column{PersonGroup(), HomeGroup()}, Column{BusinessGroup(), OtherGroup()}},
-                             Group{"Notes", m_notes}});
-    fields->layout()->setContentsMargins({});
-    QScrollArea* scroller = Scroller(fields);
+    m_fieldsPanel = new QWidget;
+    m_groups = {PersonGroup(), HomeGroup(), BusinessGroup(), OtherGroup(), Group{"Notes", m_notes}};
+    ArrangeGroups(false);
+    m_twoColumnsWidth = m_fieldsPanel->sizeHint().width();
+    QScrollArea* scroller = Scroller(m_fieldsPanel);
     const Buttons buttons{ok,
                           add,
                           Cancel(),
@@ -86,7 +108,7 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
                           Button("R&ing", [this] { OnRing(); }),
                           Help(HelpTopic::PhoneRecord)};
     setLayout(Column{scroller, buttons});
-    FitToScreen(*scroller, *fields, AddDialogButtonsWidth(*buttons, *ok, *add));
+    FitToScreen(*scroller, *m_fieldsPanel, AddDialogButtonsWidth(*buttons, *ok, *add));
     Load(entry);
     m_paste->setEnabled(m_clipboard.has_value());
     m_fields.front().edit->setFocus();

@@ -13,9 +13,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <gmock/gmock.h>
@@ -229,6 +232,42 @@ TEST_F(EntryEditingTest, BothEntryDialogsAreOneWidthAndLongFieldsShowThirtyChara
         EXPECT_LT(captions[0]->width(), captions[0]->fontMetrics().horizontalAdvance(captions[0]->text()));
     }
     EXPECT_EQ(widths[0], widths[1]);
+}
+
+TEST_F(EntryEditingTest, OnANarrowScreenTheGroupsStandInOneColumnAndScrollOnlyUpAndDown) {
+    RecordClipboard clipboard;
+    CPhoneEntryDlg dialog(platform, EntryDialogKind::Add, {}, {}, clipboard);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QSize wide = dialog.size();
+    const auto group = [&](const QString& title) {
+        const auto groups = FindAll<QGroupBox>(dialog);
+        const auto found = std::ranges::find(groups, title, &QGroupBox::title);
+        return found == groups.end() ? nullptr : *found;
+    };
+    const struct {
+        const char* what;
+        QSize size;
+        bool oneColumn;
+    } cases[]{
+        {"as it opens", wide, false},
+        {"in the room of a 640 x 480 screen", {620, 440}, true},
+        {"made wide again", wide, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog.resize(c.size);
+        QCoreApplication::processEvents();
+        const QGroupBox* name = group("Name");
+        const QGroupBox* business = group("Business");
+        ASSERT_TRUE(name && business);
+        EXPECT_EQ(business->x() == name->x(), c.oneColumn);
+        EXPECT_EQ(business->y() > name->y(), c.oneColumn);
+        const auto& scroller = *dialog.findChild<QScrollArea*>();
+        EXPECT_EQ(scroller.horizontalScrollBar()->maximum(), 0);
+        const auto& field = Find<QLineEdit>(dialog, "E-Mail");
+        EXPECT_GE(field.width(), field.fontMetrics().horizontalAdvance(QString(30, 'n')));
+    }
 }
 
 TEST_F(EntryEditingTest, EveryFieldHasANameOfItsOwnForAScreenReader) {
