@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace zeb {
@@ -77,8 +78,14 @@ void CPhoneEntryDlg::resizeEvent(QResizeEvent* event) {
     CDialog::resizeEvent(event);
     if (layout() == nullptr)
         return;
+    // Side by side, the groups need their own width inside the scroller's frame, and beside them the room
+    // of its scroll bar when they are taller than it.
     const QMargins margins = layout()->contentsMargins();
-    ArrangeGroups(event->size().width() - margins.left() - margins.right() < m_twoColumnsWidth);
+    const int frame = 2 * m_scroller->frameWidth();
+    const bool tooTall = m_twoColumns.height() > m_scroller->height() - frame;
+    const int needed =
+        m_twoColumns.width() + frame + (tooTall ? m_scroller->verticalScrollBar()->sizeHint().width() : 0);
+    ArrangeGroups(event->size().width() - margins.left() - margins.right() < needed);
 }
 
 CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const PhoneRecord& entry,
@@ -98,8 +105,8 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
     m_fieldsPanel = new QWidget;
     m_groups = {PersonGroup(), HomeGroup(), BusinessGroup(), OtherGroup(), Group{"Notes", m_notes}};
     ArrangeGroups(false);
-    m_twoColumnsWidth = m_fieldsPanel->sizeHint().width();
-    QScrollArea* scroller = Scroller(m_fieldsPanel);
+    m_twoColumns = m_fieldsPanel->sizeHint();
+    m_scroller = Scroller(m_fieldsPanel);
     const Buttons buttons{ok,
                           add,
                           Cancel(),
@@ -107,8 +114,8 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
                           m_paste,
                           Button("R&ing", [this] { OnRing(); }),
                           Help(HelpTopic::PhoneRecord)};
-    setLayout(Column{scroller, buttons});
-    FitToScreen(*scroller, *m_fieldsPanel, AddDialogButtonsWidth(*buttons, *ok, *add));
+    setLayout(Column{m_scroller, buttons});
+    FitToScreen(*m_scroller, *m_fieldsPanel, AddDialogButtonsWidth(*buttons, *ok, *add));
     Load(entry);
     m_paste->setEnabled(m_clipboard.has_value());
     m_fields.front().edit->setFocus();

@@ -79,7 +79,8 @@ private:
     QWidget* m_fieldsPanel = nullptr;
     std::vector<QWidget*> m_groups; ///< In the order the Tab key visits them; the notes last.
     std::optional<bool> m_oneColumn;
-    int m_twoColumnsWidth = 0; ///< Of the fields side by side.
+    QScrollArea* m_scroller = nullptr;
+    QSize m_twoColumns; ///< Of the groups side by side.
 };
 
 } // namespace zeb
