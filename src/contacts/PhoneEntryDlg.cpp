@@ -72,6 +72,8 @@ void CPhoneEntryDlg::ArrangeGroups(bool oneColumn) {
         oneColumn ? Column{group[0], group[1], group[2], group[3], group[4]}
                   : Column{Row{Column{group[0], group[1]}, Column{group[2], group[3]}}, group[4]});
     m_fieldsPanel->layout()->setContentsMargins({});
+    // A layout built before it is set does not place its widgets until the panel is next resized or shown.
+    m_fieldsPanel->layout()->activate();
 }
 
 void CPhoneEntryDlg::resizeEvent(QResizeEvent* event) {

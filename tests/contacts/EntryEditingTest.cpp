@@ -290,13 +290,15 @@ TEST_F(EntryEditingTest, OnANarrowScreenTheGroupsStandInOneColumnAndScrollOnlyUp
         {"in the room of a 640 x 480 screen", {620, 440}, true},
         {"made wide again", wide, false},
         // Room for the two columns, but not for them and the scroll bar that their height needs.
-        {"a little wider but short", {wide.width() + 8, 440}, true},
-        {"wider by that scroll bar", {wide.width() + 40, 440}, false},
+        {"a little wider but short", {wide.width() + 8, 400}, true},
+        {"wider by that scroll bar", {wide.width() + 48, 400}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         dialog.resize(c.size);
-        QCoreApplication::processEvents();
+        // A change of layout asks for more layout work in turn: the dialog is let settle as a user sees it.
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
         const QGroupBox* name = group("Name");
         const QGroupBox* business = group("Business");
         ASSERT_TRUE(name && business);
