@@ -19,6 +19,18 @@ if(ZEB_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # The JPEG library has a thread-local, and Qt opens it at run time with its JPEG plugin (to read a JPEG
+    # picture, and when a PDF page compresses one). A library opened at run time gets its thread-local
+    # block from the sanitizer's malloc, and GCC 12's sanitizer runtime takes a block that starts 16 bytes
+    # into a page for one with an older C library's header in front of it: it reads its own chunk header
+    # as the block's bounds, and the leak check at exit faults scanning that range. Whether a block lands
+    # there depends on the allocations before it, so any program and any test could meet it. Linked from
+    # the start, the library's thread-locals are in each thread's static block, which the leak check scans
+    # as it should; nothing is left unchecked.
+    find_library(ZEB_JPEG_LIBRARY NAMES libjpeg.so.62)
+    if(ZEB_JPEG_LIBRARY)
+        add_link_options(LINKER:--push-state,--no-as-needed,${ZEB_JPEG_LIBRARY},--pop-state)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -9,8 +9,10 @@
 #include "widgets/Look.h"
 #include "widgets/TuneFileDlg.h"
 
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace zeb {
@@ -59,6 +61,35 @@ void CPhoneEntryDlg::FitToScreen(const QScrollArea& scroller, const QWidget& fie
     resize(whole.boundedTo(room));
 }
 
+void CPhoneEntryDlg::ArrangeGroups(bool oneColumn) {
+    if (m_oneColumn == oneColumn)
+        return;
+    m_oneColumn = oneColumn;
+    // The groups stay; only the layout that places them is made anew.
+    delete m_fieldsPanel->layout();
+    QWidget* const* group = m_groups.data();
+    m_fieldsPanel->setLayout(
+        oneColumn ? Column{group[0], group[1], group[2], group[3], group[4]}
+                  : Column{Row{Column{group[0], group[1]}, Column{group[2], group[3]}}, group[4]});
+    m_fieldsPanel->layout()->setContentsMargins({});
+    // A layout built before it is set does not place its widgets until the panel is next resized or shown.
+    m_fieldsPanel->layout()->activate();
+}
+
+void CPhoneEntryDlg::resizeEvent(QResizeEvent* event) {
+    CDialog::resizeEvent(event);
+    if (layout() == nullptr)
+        return;
+    // Side by side, the groups need their own width inside the scroller's frame, and beside them the room
+    // of its scroll bar when they are taller than it.
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * m_scroller->frameWidth();
+    const bool tooTall = m_twoColumns.height() > m_scroller->height() - frame;
+    const int needed =
+        m_twoColumns.width() + frame + (tooTall ? m_scroller->verticalScrollBar()->sizeHint().width() : 0);
+    ArrangeGroups(event->size().width() - margins.left() - margins.right() < needed);
+}
+
 CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const PhoneRecord& entry,
                                const EntryDialogContext& context, RecordClipboard& clipboard)
     : CDialog(platform, Caption(kind)),
@@ -73,11 +104,11 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
     QPushButton* add = Button("&Add", [this] { OnAdd(); });
     add->setVisible(kind == EntryDialogKind::Add);
     add->setEnabled(!context.fromCall);
-    auto* fields = new QWidget;
-    fields->setLayout(Column{Row{Column{PersonGroup(), HomeGroup()}, Column{BusinessGroup(), OtherGroup()}},
-                             Group{"Notes", m_notes}});
-    fields->layout()->setContentsMargins({});
-    QScrollArea* scroller = Scroller(fields);
+    m_fieldsPanel = new QWidget;
+    m_groups = {PersonGroup(), HomeGroup(), BusinessGroup(), OtherGroup(), Group{"Notes", m_notes}};
+    ArrangeGroups(false);
+    m_twoColumns = m_fieldsPanel->sizeHint();
+    m_scroller = Scroller(m_fieldsPanel);
     const Buttons buttons{ok,
                           add,
                           Cancel(),
@@ -85,8 +116,8 @@ CPhoneEntryDlg::CPhoneEntryDlg(Platform& platform, EntryDialogKind kind, const P
                           m_paste,
                           Button("R&ing", [this] { OnRing(); }),
                           Help(HelpTopic::PhoneRecord)};
-    setLayout(Column{scroller, buttons});
-    FitToScreen(*scroller, *fields, AddDialogButtonsWidth(*buttons, *ok, *add));
+    setLayout(Column{m_scroller, buttons});
+    FitToScreen(*m_scroller, *m_fieldsPanel, AddDialogButtonsWidth(*buttons, *ok, *add));
     Load(entry);
     m_paste->setEnabled(m_clipboard.has_value());
     m_fields.front().edit->setFocus();

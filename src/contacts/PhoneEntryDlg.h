@@ -44,6 +44,10 @@ public:
 private:
     /// The size that shows every field and `buttonsWidth`, or the screen's room when that is less.
     void FitToScreen(const QScrollArea& scroller, const QWidget& fields, int buttonsWidth);
+    /// The groups side by side in two columns, or one below the other where two columns would not fit,
+    /// so that the fields scroll only up and down.
+    void ArrangeGroups(bool oneColumn);
+    void resizeEvent(QResizeEvent* event) override;
 
     struct Field {
         QString Contact::*member;
@@ -72,6 +76,11 @@ private:
     std::vector<Field> m_fields;
     CTextEdit* m_notes;
     QPushButton* m_paste;
+    QWidget* m_fieldsPanel = nullptr;
+    std::vector<QWidget*> m_groups; ///< In the order the Tab key visits them; the notes last.
+    std::optional<bool> m_oneColumn;
+    QScrollArea* m_scroller = nullptr;
+    QSize m_twoColumns; ///< Of the groups side by side.
 };
 
 } // namespace zeb

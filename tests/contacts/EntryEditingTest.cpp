@@ -10,12 +10,16 @@
 #include "widgets/Fields.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <gmock/gmock.h>
@@ -229,6 +233,97 @@ TEST_F(EntryEditingTest, BothEntryDialogsAreOneWidthAndLongFieldsShowThirtyChara
         EXPECT_LT(captions[0]->width(), captions[0]->fontMetrics().horizontalAdvance(captions[0]->text()));
     }
     EXPECT_EQ(widths[0], widths[1]);
+}
+
+/// The groups and fields that a screen reader finds in `part`, in the order it reads them out.
+void Heard(QAccessibleInterface& part, QWidgetList& heard) {
+    if (part.role() == QAccessible::Grouping || part.role() == QAccessible::EditableText)
+        heard << qobject_cast<QWidget*>(part.object());
+    for (int at = 0; at < part.childCount(); ++at)
+        Heard(*part.child(at), heard);
+}
+
+/// The names of `parts`: a group's title, a field's label.
+QStringList Names(const QWidgetList& parts) {
+    QStringList names;
+    for (const QWidget* part : parts) {
+        const auto* group = qobject_cast<const QGroupBox*>(part);
+        names << (group ? group->title() : part->accessibleName());
+    }
+    return names;
+}
+
+/// The fields of the groups in the order of the Tab key, each group's title before its first field.
+QWidgetList Tabbed(QWidget& dialog) {
+    QWidgetList tabbed;
+    QWidget* first = &Find<QLineEdit>(dialog, "First Name");
+    QWidget* at = first;
+    do {
+        if (auto* group = qobject_cast<QGroupBox*>(at->parentWidget());
+            group && (qobject_cast<QLineEdit*>(at) || qobject_cast<CTextEdit*>(at))) {
+            if (!tabbed.contains(group))
+                tabbed << group;
+            tabbed << at;
+        }
+        at = at->nextInFocusChain();
+    } while (at != first);
+    return tabbed;
+}
+
+TEST_F(EntryEditingTest, OnANarrowScreenTheGroupsStandInOneColumnAndScrollOnlyUpAndDown) {
+    RecordClipboard clipboard;
+    CPhoneEntryDlg dialog(platform, EntryDialogKind::Add, {}, {{"User1", "User2", "User3"}}, clipboard);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QSize wide = dialog.size();
+    const auto group = [&](const QString& title) {
+        const auto groups = FindAll<QGroupBox>(dialog);
+        const auto found = std::ranges::find(groups, title, &QGroupBox::title);
+        return found == groups.end() ? nullptr : *found;
+    };
+    const struct {
+        const char* what;
+        QSize size;
+        bool oneColumn;
+    } cases[]{
+        {"as it opens", wide, false},
+        {"in the room of a 640 x 480 screen", {620, 440}, true},
+        {"made wide again", wide, false},
+        // Room for the two columns, but not for them and the scroll bar that their height needs.
+        {"a little wider but short", {wide.width() + 8, 400}, true},
+        {"wider by that scroll bar", {wide.width() + 48, 400}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog.resize(c.size);
+        // A change of layout asks for more layout work in turn: the dialog is let settle as a user sees it.
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        const QGroupBox* name = group("Name");
+        const QGroupBox* business = group("Business");
+        ASSERT_TRUE(name && business);
+        EXPECT_EQ(business->x() == name->x(), c.oneColumn);
+        EXPECT_EQ(business->y() > name->y(), c.oneColumn);
+        const auto& scroller = *dialog.findChild<QScrollArea*>();
+        EXPECT_EQ(scroller.horizontalScrollBar()->maximum(), 0);
+        const auto& field = Find<QLineEdit>(dialog, "E-Mail");
+        EXPECT_GE(field.width(), field.fontMetrics().horizontalAdvance(QString(30, 'n')));
+        // A screen reader reads each group's fields after its title, in the order of the Tab key, and each
+        // group after one that stands above it or in a column to its left.
+        QWidgetList heard;
+        Heard(*QAccessible::queryAccessibleInterface(&dialog), heard);
+        EXPECT_EQ(Names(heard), Names(Tabbed(dialog)));
+        QList<QPoint> groupsHeard;
+        for (const QWidget* part : heard)
+            if (qobject_cast<const QGroupBox*>(part))
+                groupsHeard << part->pos();
+        EXPECT_EQ(groupsHeard.size(), 5);
+        EXPECT_EQ(std::ranges::adjacent_find(groupsHeard,
+                                             [](QPoint before, QPoint after) {
+                                                 return after.y() <= before.y() && after.x() <= before.x();
+                                             }),
+                  groupsHeard.end());
+    }
 }
 
 TEST_F(EntryEditingTest, EveryFieldHasANameOfItsOwnForAScreenReader) {
