@@ -216,8 +216,12 @@ Result<> CDbTable::UndoChange() {
 Result<> CDbTable::Rewrite(bool keepDeleted) {
     ZEB_TRY(Sync());
     ZEB_TRY(m_index->EraseStamp());
-    m_index->Invalidate();
-    ZEB_TRY(m_store->Rewrite(keepDeleted));
+    Result<std::vector<RecordNumber>> renumbered = m_store->Rewrite(keepDeleted);
+    if (!renumbered) {
+        m_index->Invalidate();
+        return tl::unexpected(renumbered.error());
+    }
+    m_index->RecordsRenumbered(std::move(*renumbered));
     return m_index->Flush();
 }
 

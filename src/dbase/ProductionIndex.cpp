@@ -3,6 +3,7 @@
 #include "dbase/Bytes.h"
 #include "dbase/KeyList.h"
 #include "dbase/TreeBuilder.h"
+#include "dbase/TreeReader.h"
 #include "dbase/Try.h"
 
 #include <algorithm>
@@ -256,35 +257,80 @@ Result<> CProductionIndex::Settle(Tag& tag) {
     return tag.tree.InsertInOrder(inserted, toInsert);
 }
 
-/// Reading the records takes about as long as building the trees, so each is told as half of the work.
+void CProductionIndex::RecordsRenumbered(std::vector<RecordNumber> renumbered) {
+    const auto inStep = [&](const Tag& tag) {
+        return tag.covered + 1 == renumbered.size() && tag.erased.Size() == 0 && tag.inserted.Size() == 0;
+    };
+    const bool sound = !m_stale && std::ranges::all_of(m_tags, inStep);
+    Invalidate();
+    if (sound)
+        m_renumbered = std::move(renumbered);
+}
+
+/// Reading the records takes about as long as building the trees, so each is told as half of the work;
+/// reading the old trees is told with the records, in proportion to the tags that it makes.
 Result<> CProductionIndex::Rebuild() {
     ZEB_TRY(EraseStamp());
     Report(0);
-    const double records = std::max<double>(1, m_table.Count());
     std::vector<CBulkKeys> keys(m_tags.size());
-    const auto collect = [&](const RecordView& record) {
-        for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
-            if (m_tags[tag].keys.Make(record, m_key))
-                keys[tag].Add(m_key, record.number);
-        }
-        if (record.number % ProgressStep == 0)
-            Report(record.number / records / 2);
-        return true;
-    };
-    ZEB_TRY(m_table.Scan(collect, 1));
+    const std::vector<bool> inOrder = TakeOldTrees(keys);
+    const auto tags = static_cast<double>(m_tags.size());
+    const double taken = 0.5 * static_cast<double>(std::ranges::count(inOrder, true)) / std::max(1.0, tags);
+    if (std::ranges::count(inOrder, false) > 0) {
+        const double records = std::max<double>(1, m_table.Count());
+        const auto collect = [&](const RecordView& record) {
+            for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
+                if (!inOrder[tag] && m_tags[tag].keys.Make(record, m_key))
+                    keys[tag].Add(m_key, record.number);
+            }
+            if (record.number % ProgressStep == 0)
+                Report(taken + (0.5 - taken) * record.number / records);
+            return true;
+        };
+        ZEB_TRY(m_table.Scan(collect, 1));
+    }
 
     IndexState state{.roots = std::vector<TreeRoot>(m_tags.size())};
     CTreeBuilder builder(*m_file, m_header.PageCount());
     for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
-        Report(0.5 + 0.5 * static_cast<double>(tag) / static_cast<double>(m_tags.size()));
+        Report(0.5 + 0.5 * static_cast<double>(tag) / tags);
+        const NodeLayout& layout = m_tags[tag].tree.Layout();
         // The keys of a tag go with its building.
-        ZEB_TRY_ASSIGN(state.roots[tag], builder.Build(std::move(keys[tag]), m_tags[tag].tree.Layout()));
+        ZEB_TRY_ASSIGN(state.roots[tag], inOrder[tag] ? builder.BuildInOrder(std::move(keys[tag]), layout)
+                                                      : builder.Build(std::move(keys[tag]), layout));
     }
     Report(1);
     state.space.pageCount = builder.EndPage();
     ZEB_TRY(m_file->Truncate(state.space.pageCount * PageSize));
     Adopt(state);
     return {};
+}
+
+/// After the table was copied, gives each tag whose tree can be trusted and whose keys stay as they were
+/// its entries from that tree, renumbered, in its order. Returns which tags it gave. A tag whose tree
+/// turns out damaged is left to be made from the records.
+std::vector<bool> CProductionIndex::TakeOldTrees(std::vector<CBulkKeys>& keys) {
+    std::vector<bool> taken(m_tags.size(), false);
+    const std::vector<RecordNumber> renumbered = std::exchange(m_renumbered, {});
+    // The trees are read from the file, which must then hold every change.
+    if (renumbered.empty() || !m_blocks.WriteChanged())
+        return taken;
+    CTreeReader reader(*m_file, m_blocks.Space().pageCount);
+    std::size_t given = 0;
+    for (std::size_t tag = 0; tag < m_tags.size(); ++tag) {
+        const CExpression::Inputs& inputs = m_tags[tag].keys.Inputs();
+        if (inputs.recordNumber || inputs.otherTables)
+            continue;
+        const bool holdsAll = m_definitions[tag].filter.empty();
+        taken[tag] =
+            reader.Read(m_tags[tag].tree.Root(), m_tags[tag].tree.Layout(), holdsAll, renumbered, keys[tag])
+                .has_value();
+        if (!taken[tag])
+            keys[tag] = {};
+        else
+            Report(0.5 * static_cast<double>(++given) / static_cast<double>(m_tags.size()));
+    }
+    return taken;
 }
 
 void CProductionIndex::Report(double done) const {

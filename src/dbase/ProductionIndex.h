@@ -81,7 +81,15 @@ public:
 
     /// The table has taken back changes that it could not store.
     void ChangesDiscarded();
-    void Invalidate() { m_stale = true; }
+    void Invalidate() {
+        m_stale = true;
+        m_renumbered = {};
+    }
+
+    /// The table has been copied into new files, with `renumbered[old]` the new number of each old record
+    /// (`NoRecord` for one dropped). The tags are built anew for it; where the index was in step with
+    /// the old table, each is made from its old tree, which is far cheaper than from the records.
+    void RecordsRenumbered(std::vector<RecordNumber> renumbered);
 
     /// Brings every tag up to date, writes it out and stamps the file. The table must be synced.
     [[nodiscard]] Result<> Flush();
@@ -108,6 +116,7 @@ private:
               std::pair<std::size_t, std::size_t> changed);
     Result<> Settle(Tag& tag);
     Result<> Rebuild();
+    std::vector<bool> TakeOldTrees(std::vector<CBulkKeys>& keys);
     void Report(double done) const;
     Result<> WriteOut();
 
@@ -126,6 +135,8 @@ private:
     std::string m_key;
     std::string m_oldKey;
     std::vector<bool> m_read; ///< For each byte of a record, whether a tag reads it.
+    /// Given by `RecordsRenumbered` for the next rebuild, while the trees are those of the old records.
+    std::vector<RecordNumber> m_renumbered;
 };
 
 } // namespace zeb

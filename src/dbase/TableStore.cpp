@@ -117,10 +117,12 @@ Result<> CTableStore::UndoChange() {
     return m_pair.records->UndoChange();
 }
 
-Result<> CTableStore::Rewrite(bool keepDeleted) {
-    const Result<> switched = SwitchToCopy(keepDeleted);
+Result<std::vector<RecordNumber>> CTableStore::Rewrite(bool keepDeleted) {
+    std::vector<RecordNumber> renumbered;
+    const Result<> switched = SwitchToCopy(keepDeleted, renumbered);
     const Result<> settled = m_files.Settle();
-    return switched ? settled : switched;
+    ZEB_TRY(switched ? settled : switched);
+    return renumbered;
 }
 
 Result<> CTableStore::Put(FilePair& pair, RecordNumber number, std::string record,
@@ -153,15 +155,18 @@ Result<> CTableStore::CopyInto(FilePair& drafts, const RecordView& record) {
     return Put(drafts, drafts.records->Count() + 1, std::string(record.bytes), *memo);
 }
 
-Result<> CTableStore::SwitchToCopy(bool keepDeleted) {
+Result<> CTableStore::SwitchToCopy(bool keepDeleted, std::vector<RecordNumber>& renumbered) {
     ZEB_TRY_ASSIGN(FilePair drafts, m_files.CreateDrafts());
     if (drafts.memos)
         drafts.memos->HoldAppends();
     Result<> copied;
     const RecordNumber forgetEvery = ForgetBytes / GetSchema().RecordLength() + 1;
+    renumbered.assign(std::size_t(Count()) + 1, NoRecord);
     const auto copy = [&](const RecordView& record) {
-        if (keepDeleted || !record.IsDeleted())
+        if (keepDeleted || !record.IsDeleted()) {
             copied = CopyInto(drafts, record);
+            renumbered[record.number] = drafts.records->Count();
+        }
         if (record.number % forgetEvery == 0)
             m_pair.records->ForgetUpTo(record.number);
         return copied.has_value();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zeb {
 
@@ -55,15 +56,16 @@ public:
     [[nodiscard]] Result<> UndoChange();
     [[nodiscard]] Result<> LeaveChange() { return m_pair.records->LeaveChange(); }
 
-    /// Copies the table into fresh files, which then take the place of the old ones.
-    [[nodiscard]] Result<> Rewrite(bool keepDeleted);
+    /// Copies the table into fresh files, which then take the place of the old ones. Returns the new
+    /// number of each old record, by its old number, and `NoRecord` for those dropped.
+    [[nodiscard]] Result<std::vector<RecordNumber>> Rewrite(bool keepDeleted);
 
 private:
     Result<> Put(FilePair& pair, RecordNumber number, std::string record,
                  std::optional<std::string_view> memo);
     Result<> WriteIfFull(FilePair& pair);
     Result<> CopyInto(FilePair& drafts, const RecordView& record);
-    Result<> SwitchToCopy(bool keepDeleted);
+    Result<> SwitchToCopy(bool keepDeleted, std::vector<RecordNumber>& renumbered);
 
     CTableFiles m_files;
     FilePair m_pair;

@@ -14,6 +14,19 @@ constexpr std::size_t BufferSize = 256 * BlockSize;
 
 Result<TreeRoot> CTreeBuilder::Build(CBulkKeys&& keys, const NodeLayout& layout) {
     const auto count = static_cast<std::uint32_t>(keys.Size());
+    return BuildFrom(count, layout,
+                     [&](const CBulkSorter::Take& fill) { m_sorter.Sort(std::move(keys), fill); });
+}
+
+Result<TreeRoot> CTreeBuilder::BuildInOrder(CBulkKeys&& keys, const NodeLayout& layout) {
+    const CBulkKeys taken = std::move(keys);
+    return BuildFrom(static_cast<std::uint32_t>(taken.Size()), layout, [&](const auto& fill) {
+        taken.ForEach([&](CBulkKeys::Entry entry) { return fill({&entry, 1}); });
+    });
+}
+
+template <class Feed>
+Result<TreeRoot> CTreeBuilder::BuildFrom(std::uint32_t count, const NodeLayout& layout, const Feed& feed) {
     // The leaves are filled as the sorted entries come, while they are at hand. The last leaf, which is
     // the only one and empty when there are no entries, is written after them.
     std::vector<Entry> level;
@@ -35,7 +48,7 @@ Result<TreeRoot> CTreeBuilder::Build(CBulkKeys&& keys, const NodeLayout& layout)
         }
         return true;
     };
-    m_sorter.Sort(std::move(keys), fill);
+    feed(fill);
     ZEB_TRY(written);
     level.push_back({m_nextPage, highest});
     ZEB_TRY(Append(leaf));

@@ -20,6 +20,9 @@ public:
 
     [[nodiscard]] Result<TreeRoot> Build(CBulkKeys&& keys, const NodeLayout& layout);
 
+    /// As `Build`, for keys added in the tree's order already: by key, then by record.
+    [[nodiscard]] Result<TreeRoot> BuildInOrder(CBulkKeys&& keys, const NodeLayout& layout);
+
     /// The page after the last one written.
     [[nodiscard]] PageNumber EndPage() const { return m_nextPage; }
 
@@ -29,6 +32,9 @@ private:
         std::string_view key;
     };
 
+    /// `feed` gives the entries in order to the function that it is passed, run after run.
+    template <class Feed>
+    Result<TreeRoot> BuildFrom(std::uint32_t count, const NodeLayout& layout, const Feed& feed);
     Result<std::vector<Entry>> WriteBranches(std::span<const Entry> entries, const NodeLayout& layout);
     Result<> Append(IndexBlock& block);
     Result<> WriteBuffer();

@@ -1,4 +1,5 @@
 #include "dbase/Bytes.h"
+#include "dbase/IndexNode.h"
 #include "dbase/TableModel.h"
 
 #include <gmock/gmock.h>
@@ -125,6 +126,66 @@ TEST_F(DbTableDamage, APackOrACompressionNeverDropsAMemoThatCannotBeRead) {
         table.reset();
         EXPECT_EQ(t.files.Bytes(Path(".DBT")), memos);
         EXPECT_EQ(ReadModel(*t.Open()).size(), model.size());
+    }
+}
+
+/// Changes the first leaf of the date tag in the index file, sealing it again unless told not to.
+void ChangeALeafOfTheDateTag(Folder& t, const std::function<void(CIndexNode&)>& change, bool seal = true) {
+    const NodeLayout layout(28);
+    t.Change(".MDX", [&](std::string& bytes) {
+        for (PageNumber page = PagesPerBlock; (page + PagesPerBlock) * PageSize <= bytes.size();
+             page += PagesPerBlock) {
+            IndexBlock block;
+            std::copy_n(bytes.data() + page * PageSize, BlockSize, block.data());
+            CIndexNode node(block, layout);
+            if (!Unseal(block, page) || node.KeyCount() < 3 || !node.Key(0).starts_with("2026") ||
+                !node.IsLeaf())
+                continue;
+            change(node);
+            if (seal)
+                Seal(block, page);
+            std::copy_n(block.data(), BlockSize, bytes.data() + page * PageSize);
+            return;
+        }
+        ADD_FAILURE() << "no leaf of the date tag";
+    });
+}
+
+/// A damaged tag that no one read before the pack: the pack cannot make the new tag from it, and makes
+/// it from the records.
+TEST_F(DbTableDamage, APackOverADamagedTagMakesThatTagFromTheRecords) {
+    const struct {
+        const char* what;
+        std::function<void(CIndexNode&)> change;
+        bool seal = true;
+    } cases[]{
+        {"a seal that does not hold", [](CIndexNode& leaf) { leaf.SetNumber(1, leaf.Number(1) + 1); }, false},
+        {"two entries swapped",
+         [](CIndexNode& leaf) {
+             const std::string first(leaf.Key(0));
+             const std::uint32_t number = leaf.Number(0);
+             leaf.SetKey(0, leaf.Key(1));
+             leaf.SetNumber(0, leaf.Number(1));
+             leaf.SetKey(1, first);
+             leaf.SetNumber(1, number);
+         }},
+        {"a record beyond the table", [](CIndexNode& leaf) { leaf.SetNumber(0, 5000); }},
+        {"a record twice", [](CIndexNode& leaf) { leaf.SetNumber(2, leaf.Number(0)); }},
+        {"an entry missing", [](CIndexNode& leaf) { leaf.Erase(1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder t;
+        Model model = t.Fill(150);
+        auto table = t.Open();
+        ASSERT_TRUE(table->Delete(5));
+        model[4].deleted = true;
+        ChangeALeafOfTheDateTag(t, c.change, c.seal);
+        ASSERT_TRUE(table->Pack());
+        std::erase_if(model, [](const ModelRecord& record) { return record.deleted; });
+        ExpectHolds(*table, model);
+        table.reset();
+        ExpectHolds(*t.Open(), model);
     }
 }
 

@@ -14,6 +14,9 @@ struct Operation {
     std::function<bool(CDbTable&)> run;
     std::function<Model(Model)> outcome;
     bool mayStopHalfway = false; ///< A batch, which is no transaction, may be stored in part.
+    /// Changes made beforehand in the same session, which none of the calls fails: what they make of
+    /// the model.
+    std::function<Model(CDbTable&, Model)> before;
 };
 
 ModelRecord Newcomer(int i) {
@@ -64,6 +67,17 @@ std::vector<Operation> Operations() {
          emptied},
         {"delete", [](CDbTable& t) { return t.Delete(7).has_value(); }, deleted},
         {"pack", [](CDbTable& t) { return t.Pack().has_value(); }, packed},
+        {"pack after changes that the index still holds in its cache",
+         [](CDbTable& t) { return t.Pack().has_value(); }, packed, false,
+         [](CDbTable& t, Model model) {
+             EXPECT_TRUE(t.Delete(3));
+             model[2].deleted = true;
+             ModelRecord moved = Newcomer(10);
+             moved.memo = model[9].memo;
+             EXPECT_TRUE(t.Write(10, PeopleRecord(moved)));
+             model[9] = moved;
+             return model;
+         }},
         {"compress memos", [](CDbTable& t) { return t.CompressMemos().has_value(); },
          [](Model m) { return m; }},
         {"reindex", [](CDbTable& t) { return t.Reindex().has_value(); }, [](Model m) { return m; }},
@@ -178,12 +192,14 @@ bool RunWithFailureAt(const Operation& operation, std::uint64_t call, const Faul
                       std::uint32_t cut = 0, Model (*fill)(MemoryTable&) = FillSome) {
     SCOPED_TRACE(testing::Message() << operation.name << ", call " << call << " failing, cut " << cut);
     MemoryTable t;
-    const Model old = fill(t);
-    EXPECT_GE(old.size(), 7U);
+    Model old = fill(t);
+    EXPECT_GE(old.size(), 10U);
+    auto table = t.Open();
+    if (operation.before)
+        old = operation.before(*table, std::move(old));
     const Model made = operation.outcome(old);
     std::mt19937 random(static_cast<std::uint32_t>(call) * 16 + cut);
 
-    auto table = t.Open();
     t.files.FailAt(call, fault.failure);
     const bool succeeded = operation.run(*table);
     const bool met = t.files.HasFailed();

@@ -1,5 +1,6 @@
 #include "dbase/DbBatch.h"
 #include "dbase/DbRelation.h"
+#include "dbase/DbTag.h"
 #include "dbase/TableModel.h"
 
 #include <gmock/gmock.h>
@@ -370,6 +371,76 @@ TEST_F(DbTable, PackDropsTheDeletedAndKeepsTheRest) {
     ExpectHolds(*table, model);
     table.reset();
     ExpectHolds(*Open(), model);
+}
+
+/// Every tag's entries, key and record, in its order.
+std::vector<std::vector<std::pair<std::string, RecordNumber>>> TagEntries(const CDbTable& table) {
+    std::vector<std::vector<std::pair<std::string, RecordNumber>>> tags;
+    for (const TagDefinition& definition : table.Tags()) {
+        Result<CDbTag> tag = table.Tag(definition.name);
+        EXPECT_TRUE(tag);
+        auto& entries = tags.emplace_back();
+        for (Result<bool> on = tag->GoTop(); on && *on && !tag->AtEnd();
+             on = tag->Skip().map([](auto n) { return n > 0; }))
+            entries.emplace_back(tag->Key(), tag->RecordNumber());
+    }
+    return tags;
+}
+
+/// The pack makes each tag from the old one, unless the tag reads the record number: the index must be
+/// what building it from the packed records makes, byte for byte, changes made since the open included.
+TEST(DbTablePack, EachTagComesOutAsARebuildFromThePackedRecordsMakesIt) {
+    const std::vector<TagDefinition> peoples(PeopleTags().begin(), PeopleTags().end());
+    std::vector<TagDefinition> numbered = peoples;
+    numbered.push_back({"LATE_T", "NAME", "RECNO()>700"});
+    const struct {
+        const char* what;
+        std::vector<TagDefinition> tags;
+        bool readsRecords;
+    } cases[]{{"tags on the fields", peoples, false}, {"a tag that reads the record number", numbered, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryTable t;
+        const auto open = [&] { return CDbTable::Open(t.context, PeopleSchema(), c.tags); };
+        CModelChanges changes(11);
+        {
+            auto table = open();
+            ASSERT_TRUE(table);
+            CDbBatch batch(**table);
+            for (int i = 0; i < 2000; ++i) {
+                ModelRecord record = changes.NewRecord();
+                record.deleted = i % 5 == 2 || (i > 1500 && i < 1700);
+                ASSERT_TRUE((*table)->Append(PeopleRecord(record), record.memo));
+            }
+            ASSERT_TRUE(batch.Commit());
+        }
+        auto table = open();
+        ASSERT_TRUE(table);
+        // Changes still in the index's cache when the pack begins: keys moved, records deleted and added.
+        for (RecordNumber number = 7; number < 2000; number += 97) {
+            ModelRecord record = changes.NewRecord();
+            ASSERT_TRUE((*table)->Write(number, PeopleRecord(record)));
+            ASSERT_TRUE((*table)->Delete(number + 1));
+        }
+        for (int i = 0; i < 30; ++i)
+            ASSERT_TRUE((*table)->Append(PeopleRecord(changes.NewRecord())));
+
+        ASSERT_TRUE((*table)->Pack());
+        EXPECT_EQ(t.files.Reads(MemoryTable::Path(".DBF")) > 0, c.readsRecords);
+        const auto packed = TagEntries(**table);
+        const std::string index = t.files.Bytes(MemoryTable::Path(".MDX"));
+        ExpectHolds(**table, ReadModel(**table));
+
+        ASSERT_TRUE((*table)->Reindex());
+        const auto rebuilt = TagEntries(**table);
+        ASSERT_EQ(packed.size(), c.tags.size());
+        for (std::size_t tag = 0; tag < c.tags.size(); ++tag) {
+            SCOPED_TRACE(c.tags[tag].name);
+            EXPECT_FALSE(packed[tag].empty());
+            EXPECT_EQ(packed[tag], rebuilt[tag]);
+        }
+        EXPECT_TRUE(t.files.Bytes(MemoryTable::Path(".MDX")) == index);
+    }
 }
 
 TEST_F(DbTable, MemosReadInAnyOrderAreTheOnesWritten) {

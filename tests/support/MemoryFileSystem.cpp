@@ -35,6 +35,7 @@ public:
         ZEB_TRY(Check());
         if (offset > m_inode->bytes.size() || out.size() > m_inode->bytes.size() - offset)
             return Fail(ErrorCode::Damaged, m_path.string() + " ends too soon");
+        ++m_inode->reads;
         m_inode->bytes.copy(out.data(), out.size(), offset);
         return {};
     }
@@ -178,6 +179,11 @@ void CMemoryFileSystem::Cut(const std::function<bool()>& keepPresent,
 std::string CMemoryFileSystem::Bytes(const Path& path) const {
     const auto found = m_names.find(path);
     return found == m_names.end() ? std::string() : found->second->bytes;
+}
+
+std::uint64_t CMemoryFileSystem::Reads(const Path& path) const {
+    const auto found = m_names.find(path);
+    return found == m_names.end() ? 0 : found->second->reads;
 }
 
 void CMemoryFileSystem::SetBytes(const Path& path, std::string bytes) {

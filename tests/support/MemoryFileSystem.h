@@ -26,6 +26,7 @@ public:
         bool truncated = false;
         int readers = 0;
         bool held = false;
+        std::uint64_t reads = 0; ///< Since the file was made.
     };
 
     enum class Failure {
@@ -58,6 +59,8 @@ public:
     /// The file's present bytes; empty when there is no such file.
     [[nodiscard]] std::string Bytes(const std::filesystem::path& path) const;
     void SetBytes(const std::filesystem::path& path, std::string bytes);
+    /// The reads of the file now at that path since it was made; 0 when there is no such file.
+    [[nodiscard]] std::uint64_t Reads(const std::filesystem::path& path) const;
     [[nodiscard]] bool Has(const std::filesystem::path& path) const { return m_names.contains(path); }
 
     Result<std::unique_ptr<CFile>> Open(const std::filesystem::path& path, OpenMode mode) override;

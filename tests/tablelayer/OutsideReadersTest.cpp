@@ -98,6 +98,22 @@ TEST_F(OutsideReaders, AnotherReaderSeesOurTags) {
     }
 }
 
+/// A pack makes the new tags from the old ones: other readers agree with them, entry by entry.
+TEST_F(OutsideReaders, AnotherReaderAgreesOnTheTagsThatAPackMade) {
+    MakeTables();
+    Reopen();
+    CDbTable& calls = m_document->Calls().Table();
+    for (RecordNumber number = 1; number <= calls.RecordCount(); number += 3)
+        ASSERT_TRUE(calls.Delete(number));
+    const RecordNumber before = calls.RecordCount();
+    ASSERT_TRUE(calls.Pack());
+    ASSERT_LT(calls.RecordCount(), before);
+    m_document.reset();
+    Reopen();
+    if (!ExpectOutsideReadersAgree(m_document->Calls(), DataFolder(settings)))
+        GTEST_SKIP() << "an outside reader is not installed";
+}
+
 /// A crash tore the rewrite of two calls after their old values went into the journal: the next open
 /// takes them back, and other readers then agree with us on the records and on every rebuilt tag.
 TEST_F(OutsideReaders, AnotherReaderAgreesAfterATornRewriteIsTakenBack) {
