@@ -2,6 +2,7 @@
 
 #include "dbase/Try.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -15,6 +16,12 @@ namespace zeb {
 namespace {
 
 using Path = std::filesystem::path;
+
+/// The most that one call hands to the system. The page cache sizes the memory it takes for a write by
+/// the write's length: a write of megabytes takes blocks of megabytes, which a system short of them (or a
+/// virtual machine that gives idle memory back to its host) must first put together, where pieces of this
+/// size come from the small blocks just freed. The bytes and where they go are the same either way.
+constexpr std::size_t WritePiece = 256 << 10;
 
 tl::unexpected<Error> SystemError(const Path& path, ErrorCode code = ErrorCode::Io) {
     const int number = errno;
@@ -71,8 +78,8 @@ public:
 
     Result<> Write(std::uint64_t offset, std::string_view bytes) override {
         while (!bytes.empty()) {
-            const ssize_t count =
-                TEMP_FAILURE_RETRY(::pwrite(m_descriptor, bytes.data(), bytes.size(), offset));
+            const ssize_t count = TEMP_FAILURE_RETRY(
+                ::pwrite(m_descriptor, bytes.data(), std::min(bytes.size(), WritePiece), offset));
             if (count <= 0)
                 return SystemError(m_path);
             bytes.remove_prefix(count);
