@@ -13,6 +13,17 @@ constexpr std::size_t MaxDepth = 32;
 
 constexpr PageNumber StretchPages = 256 * PagesPerBlock;
 
+/// The number of bits set, in a few instructions where the processor has no instruction of its own for
+/// it that the build may use.
+constexpr unsigned BitsSet(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555'5555'5555'5555;
+    bits = (bits & 0x3333'3333'3333'3333) + ((bits >> 2) & 0x3333'3333'3333'3333);
+    bits = (bits + (bits >> 4)) & 0x0F0F'0F0F'0F0F'0F0F;
+    return static_cast<unsigned>((bits * 0x0101'0101'0101'0101) >> 56);
+}
+
+static_assert(BitsSet(0) == 0 && BitsSet(~std::uint64_t{0}) == 64 && BitsSet(0x8000'0000'0000'0001) == 2);
+
 tl::unexpected<Error> DamagedTree(std::string_view why) {
     return Fail(ErrorCode::Damaged, "An index tag is damaged: " + std::string(why));
 }
@@ -22,9 +33,8 @@ tl::unexpected<Error> DamagedTree(std::string_view why) {
 Result<> CTreeReader::Read(const TreeRoot& root, const NodeLayout& layout, bool holdsAll,
                            std::span<const RecordNumber> renumbered, CBulkKeys& keys) {
     m_layout = &layout;
-    m_renumbered = renumbered;
+    ZEB_TRY(TakeNumbers(renumbered));
     m_keys = &keys;
-    m_seen.assign(renumbered.size(), false);
     m_entries = 0;
     m_blocks = 0;
     m_expected = root.keyCount;
@@ -37,6 +47,29 @@ Result<> CTreeReader::Read(const TreeRoot& root, const NodeLayout& layout, bool 
         ZEB_TRY(Visit(root.page, 0));
     if (m_entries != root.keyCount)
         return DamagedTree("it holds another number of entries than it says");
+    return {};
+}
+
+Result<> CTreeReader::TakeNumbers(std::span<const RecordNumber> renumbered) {
+    if (renumbered.data() == m_renumbered.data() && renumbered.size() == m_renumbered.size()) {
+        for (Word& word : m_words)
+            word.seen = 0;
+        return {};
+    }
+    m_renumbered = {};
+    m_words.assign(renumbered.size() / 64 + 1, Word{});
+    RecordNumber kept = 0;
+    for (std::size_t record = 1; record < renumbered.size(); ++record) {
+        Word& word = m_words[record / 64];
+        if (record % 64 == 0)
+            word.keptBefore = kept;
+        if (renumbered[record] == NoRecord)
+            continue;
+        if (renumbered[record] != ++kept)
+            return Fail(ErrorCode::Damaged, "The records' new numbers do not keep their order");
+        word.kept |= std::uint64_t{1} << (record % 64);
+    }
+    m_renumbered = renumbered;
     return {};
 }
 
@@ -65,9 +98,13 @@ Result<> CTreeReader::TakeLeaf(const CIndexNode& leaf) {
     for (std::size_t slot = 0; slot < leaf.KeyCount(); ++slot) {
         const RecordNumber record = leaf.Number(slot);
         const std::string_view key = leaf.Key(slot);
-        if (record == NoRecord || record >= m_renumbered.size() || m_seen[record])
-            return DamagedTree("an entry of no record, or of one already seen");
-        m_seen[record] = true;
+        if (record == NoRecord || record >= m_renumbered.size())
+            return DamagedTree("an entry of no record");
+        Word& word = m_words[record / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (record % 64);
+        if (word.seen & bit)
+            return DamagedTree("an entry of a record already seen");
+        word.seen |= bit;
         if (m_entries++ > 0) {
             const int order = key.compare(previous);
             if (order < 0 || (order == 0 && record <= previousRecord))
@@ -81,8 +118,9 @@ Result<> CTreeReader::TakeLeaf(const CIndexNode& leaf) {
         if (!std::all_of(key.begin() + static_cast<std::ptrdiff_t>(used), key.end(),
                          [](char c) { return c == '\0'; }))
             return DamagedTree("a key that no record gives");
-        if (const RecordNumber renumber = m_renumbered[record]; renumber != NoRecord)
-            m_keys->Add(key.substr(0, used), renumber);
+        if (word.kept & bit)
+            m_keys->Add(key.substr(0, used),
+                        word.keptBefore + static_cast<RecordNumber>(BitsSet(word.kept & (bit - 1))) + 1);
         previous = key;
         previousRecord = record;
     }

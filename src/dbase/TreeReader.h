@@ -21,9 +21,11 @@ public:
     CTreeReader(CFile& file, PageNumber pageCount) : m_file(file), m_pageCount(pageCount) {}
 
     /// Adds the tree's entries to `keys` in its order, without their padding, each record renumbered
-    /// through `renumbered`; those that it numbers `NoRecord` are left out. `Damaged` unless every block
-    /// is sound and the entries come in order, each of a record that `renumbered` knows, none twice, and
-    /// are `root.keyCount` in all, or one for every record when `holdsAll`.
+    /// through `renumbered`; those that it numbers `NoRecord` are left out. `renumbered` must number the
+    /// records it keeps 1, 2, 3... in their old order, as a copy that leaves records out does, so that
+    /// entries of one key stay in order. `Damaged` unless it does, every block is sound and
+    /// the entries come in order, each of a record that `renumbered` knows, none twice, and are
+    /// `root.keyCount` in all, or one for every record when `holdsAll`.
     [[nodiscard]] Result<> Read(const TreeRoot& root, const NodeLayout& layout, bool holdsAll,
                                 std::span<const RecordNumber> renumbered, CBulkKeys& keys);
 
@@ -35,6 +37,17 @@ private:
         std::string bytes;
     };
 
+    /// Sixty-four records side by side: which of them are kept and which were seen in the tree being
+    /// read, and how many records before them are kept. A table of these is a small fraction of the
+    /// new numbers themselves, so that the entries of a tag in another order than the records' find
+    /// theirs in the processor's nearer cache.
+    struct Word {
+        std::uint64_t kept = 0;
+        std::uint64_t seen = 0;
+        RecordNumber keptBefore = 0;
+    };
+
+    Result<> TakeNumbers(std::span<const RecordNumber> renumbered);
     Result<> Visit(PageNumber page, std::size_t depth);
     Result<> TakeLeaf(const CIndexNode& leaf);
     Result<> ReadBlock(PageNumber page, std::size_t depth, IndexBlock& block);
@@ -47,7 +60,7 @@ private:
     const NodeLayout* m_layout = nullptr;
     std::span<const RecordNumber> m_renumbered;
     CBulkKeys* m_keys = nullptr;
-    std::vector<bool> m_seen;
+    std::vector<Word> m_words;
     std::uint64_t m_entries = 0;
     std::uint64_t m_blocks = 0;
     std::uint64_t m_expected = 0;
